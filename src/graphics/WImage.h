@@ -1,0 +1,105 @@
+#pragma once
+// TWImage: the program's own bitmap — 32-bit BGRX or 8-bit pixels, row 0 at the top — with the
+// script's image number and file name. The blend kernels are its methods (Kernels.cpp).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TPixelFormat { pf8bit, pf32bit };
+
+/// A colour as the scripts give it: lowest byte red, then green, then blue.
+using TColor = uint32_t;
+constexpr TColor KeyColor = 6250335;  // grey RGB(95, 95, 95)
+
+class TWImage {
+public:
+  TWImage() = default;
+  TWImage(int width, int height, TPixelFormat format = TPixelFormat::pf32bit);
+
+  int32_t ID = 0;
+  std::string FFileName;
+  const std::string& FileName() const { return FFileName; }
+  void SetFileName(const std::string& Value) { FFileName = Value; }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ <= 0 || height_ <= 0; }
+  TPixelFormat PixelFormat() const { return format_; }
+  int BytesPerPixel() const { return format_ == TPixelFormat::pf32bit ? 4 : 1; }
+  int Stride() const { return width_ * BytesPerPixel(); }
+
+  /// New size; the pixels become zero.
+  void SetSize(int width, int height);
+  /// Converts the pixels: to 32 bits with a fourth byte of 0, or to 8 bits as grey level.
+  void SetPixelFormat(TPixelFormat format);
+
+  uint8_t* ScanLine(int y) { return pixels_.data() + static_cast<size_t>(y) * Stride(); }
+  const uint8_t* ScanLine(int y) const {
+    return pixels_.data() + static_cast<size_t>(y) * Stride();
+  }
+  uint8_t* Bits() { return pixels_.data(); }
+  const uint8_t* Bits() const { return pixels_.data(); }
+
+  /// Solid fill with a colour (fourth byte 0); an 8-bit picture takes the colour's grey level.
+  void Fill(TColor color);
+  /// Fills the rectangle [x1, x2) × [y1, y2), clipped to the picture.
+  void FillRect(int x1, int y1, int x2, int y2, TColor color);
+
+  /// The bitmap's own transparency, used where the picture is drawn by the stretching draw.
+  bool Transparent = false;
+  /// Fixed transparent colour, or automatic (the colour of the bottom-left pixel).
+  bool TransparentFixed = false;
+  TColor TransparentColor = 0;
+  /// The colour the stretching draw leaves out: fixed, else the bottom-left pixel's.
+  TColor EffectiveTransparentColor() const;
+
+  // Blend kernels. This image is the source, imag2 the destination; positions and sizes are whole
+  // pixels; every kernel clips first and draws nothing when nothing is left.
+  bool Clipping(const TWImage& imag2, int& SorceLeft, int& SourceTop, int& Width, int& Height,
+                int& Left, int& Top) const;
+  void ScrollAlphaMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                      int Left, int Top, TWImage& imag2) const;
+  void ScrollAddMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                    int Left, int Top, TWImage& imag2) const;
+  void ScrollSubMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                    int Left, int Top, TWImage& imag2) const;
+  void ScrollDark(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height, int Left,
+                  int Top, TWImage& imag2) const;
+  void ScrollTransMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                      int Left, int Top, TWImage& imag2, TWImage& AlphaBMP) const;
+  void ColorKeyDraw(int SorceLeft, int SourceTop, int Width, int Height, int Left, int Top,
+                    TWImage& imag2) const;
+  void ColorKeyAlphaMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                        int Left, int Top, TWImage& imag2) const;
+  void ColorKeyAddMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                      int Left, int Top, TWImage& imag2) const;
+  void ColorKeySubMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                      int Left, int Top, TWImage& imag2) const;
+  void ColorKeyDark(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                    int Left, int Top, TWImage& imag2) const;
+  void AlphaChMMX(int SorceLeft, int SourceTop, int Width, int Height, int Left, int Top,
+                  TWImage& imag2) const;
+  void AlphaChAlphaMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
+                       int Left, int Top, TWImage& imag2) const;
+
+  /// The platform's block copy: pixels unchanged; only what lies inside both pictures is copied
+  /// (no sliding back). Correct when source and destination are the same picture and overlap.
+  void BlockCopy(int SorceLeft, int SourceTop, int Width, int Height, int Left, int Top,
+                 TWImage& imag2) const;
+  /// The platform's stretching draw of the whole picture into [x1, x2) × [y1, y2) of dst,
+  /// nearest-neighbour; when Transparent, pixels of EffectiveTransparentColor() are left out.
+  void StretchDraw(TWImage& dst, int x1, int y1, int x2, int y2) const;
+  /// Draws the whole picture at (x, y) of dst, leaving out pixels whose colour is key.
+  void DrawTransparent(TWImage& dst, int x, int y, TColor key) const;
+
+  /// Pixel at (x, y) as a TColor (32-bit pictures); 0 outside.
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor color);
+
+private:
+  int width_ = 0;
+  int height_ = 0;
+  TPixelFormat format_ = TPixelFormat::pf32bit;
+  std::vector<uint8_t> pixels_;
+};
