@@ -1,0 +1,69 @@
+#include "app/MainForm.h"
+
+#include <cstdlib>
+
+#include "app/Host.h"
+#include "graphics/Cpu.h"
+#include "script/DataModule.h"
+#include "sound/SoundSystem.h"
+
+TMainForm::TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options)
+    : Host(host), Sound(sound), bCorvina(options.bCorvina),
+      strExecPath(std::move(options.strExecPath)), LeftPanelWidth(options.LeftPanelWidth) {
+  Scene.Glyphs = glyphs;
+  Scene.DirectOut = this;
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+  // Development mode is chosen by the program's option; the rest follows start-up's order.
+  SystemRun.bSaveBitmap = false;
+  Window_Top = 0;
+  Window_Left = bCorvina ? LeftPanelWidth : 0;
+  Scene.WinRect_x1 = {0, 0, 640, 480};
+  if (Sound) Sound->SetPrimaryBufferFotmat(44100, 16, true);
+  bFullScreen = false;
+  bSkip = false;
+  SystemRun = TSystemRun{};
+  table_name = "Script";
+  Scene.WorkImage_ID = 0;
+  Scene.PastImage_ID = 1;
+  key_wait = true;
+  Win_img_default();
+  Whirl.Whirl_Deafault();
+  if (!bCorvina) SequenceStart(0);
+}
+
+bool TMainForm::FormShow() {
+  if (MMXCheck()) return true;
+  ShowMessage("このプログラムはMMX対応CPUでしか動きません");
+  Host.Close();
+  return false;
+}
+
+void TMainForm::FormClose() {
+  if (SystemRun.bRunning) {
+    SequenceStop();
+    return;
+  }
+  try {
+    Scene.ResetObjects();
+    if (Sound) Sound->StopAllWaves();
+    SystemRun.bRunning = false;
+  } catch (...) {
+    std::_Exit(0);  // a failure while freeing ends the program at once, without a message
+  }
+}
+
+void TMainForm::ShowMessage(const std::string& text) { Host.Message(text); }
+
+void TMainForm::DirectGlyph(const TWImage& glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }
+
+void TMainForm::GlyphPause(uint32_t ms) { Host.Wait(ms); }
+
+void TMainForm::ScriptRead() { DataModule1->ScriptRead(table_name); }
+
+void TMainForm::MI_SysExitClick() { Host.Close(); }
+
+void TMainForm::FormPaint() { Host.Present(*Scene.PastEfxID->SrcImage); }

@@ -1,0 +1,150 @@
+#pragma once
+// TMainForm: the game core. Owns all run-time state — registries, run records, flags — and
+// carries the handlers of the main window: start-up, the sequencer and its main loop, the resets,
+// input and skipping. The Qt main window is only its view; it reaches the world through THost.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "graphics/Point.h"
+#include "graphics/Scene.h"
+#include "graphics/Whirl.h"
+#include "script/Script.h"
+#include "sound/SoundPlay.h"
+
+class THost;
+class TDataModule1;
+class TSoundSystem;
+class TGlyphRenderer;
+
+struct TSystemRun {
+  bool bUseTimer = true;
+  bool bSeq_NoWait = false;
+  bool bKidokuFFW = false;
+  bool bRunning = false;
+  bool bSaveBitmap = false;
+  int32_t iLoopMode = 0;
+};
+
+/// The run panel's controls as far as the core reads them; the Qt panel only shows them.
+struct TRunPanel {
+  std::string edtStopSeq = "30000000";
+  std::string edtDTime = "50";
+  std::string edtStartSeq = "1";
+  int cmbExecMode = 0;  // -1 = no item selected
+  std::string edtSaveBMP;
+  std::string btnExecCaption = "実 行";
+  bool btnExecRed = false;
+  bool btnSoundVisible = true;  // btnSoundStart and btnSoundStop
+};
+
+class TMainForm : private TDirectOutSink {
+public:
+  /// What the program starts with: the game folder and whether it is development mode.
+  struct Options {
+    std::string strExecPath;  // with trailing separator
+    bool bCorvina = false;
+    int32_t LeftPanelWidth = 0;
+  };
+  TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options);
+  ~TMainForm();
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+
+  // Start-up and shutdown.
+  void FormCreate();
+  /// Attaches the data module once it exists (it is made after the main window).
+  void SetDataModule(TDataModule1* dataModule) { DataModule1 = dataModule; }
+  bool FormShow();  // false: the processor check failed and the window closes
+  void FormClose();
+
+  // Sequencer.
+  void SequenceStart(int32_t mode);
+  void SequenceStop();
+  void SequenceStop_Btn_Sound();
+  void NextStep() { key_wait = false; }
+  void FormIdle_On();
+  void FormIdle_Off();
+  void Timer1Timer();
+  /// Returns Done: always false, so the idle event keeps coming.
+  bool FormIdle();
+  void Application_Loop();
+  void Win_img_default();
+  void Win_img_default2();
+  void ScriptRead();
+
+  // Input.
+  void FormMouseDown(int x, int y) { MouseDownPoint = {x, y}; }
+  void FormMouseMove(int x, int y) { MouseNowPoint = {x, y}; }
+  void FormClick();
+  void SelectLabel(TSelectID& choice);
+  bool SelectLabel_Color_ck();
+  void FormPaint();
+
+  // Skipping and the menus.
+  void MN_ReadSkipClick();
+  void mn_NextSkipClick();
+  void mn_BeforeSkipClick();
+  void mn_SkipToStartClick();
+  void mn_ReturnOpeningClick();
+  void Continue_Exec();
+  void btnExecClick();
+  void MI_SysExitClick();
+
+  void ShowMessage(const std::string& text);
+
+  // Run-time state.
+  THost& Host;
+  TDataModule1* DataModule1 = nullptr;
+  TSoundSystem* Sound = nullptr;
+  TScript ST;
+  TScene Scene;
+  TWhirl Whirl;
+
+  bool bCorvina = false;
+  std::string strExecPath;
+  std::string table_name = "Script";
+  TSystemRun SystemRun;
+  TRunPanel RunPanel;
+  std::array<int32_t, 101> Flag{};
+  TSoundPlay SoundPlay;
+  bool move_ck = false;
+  bool key_wait = false;
+  int32_t& d_time = Scene.d_time;  // the scene's layers read the tick length too
+  int32_t limit_Seq = 0;
+  int32_t Total_Time = 0;
+  uint32_t Now_Tick = 0;
+  uint32_t PastDraw_Tick = 0;
+  uint32_t PastRead_Tick = 0;
+  int32_t OutputFileNo = 0;
+  TPoint MouseDownPoint, MouseNowPoint;
+  int32_t CD_Index = 0;
+  bool bFullScreen = false;
+  bool bSkip = false;
+  int32_t Window_Left = 0, Window_Top = 0;
+  int32_t LeftPanelWidth = 0;  // width of LeftPanel in development mode
+  /// Called with every row the interpreter executes (the renderer's --trace).
+  std::function<void(const TScriptRow&)> TraceRow;
+  /// The last run ended at the end of the script or the stop line (not on an error or a stop).
+  bool bRunEnded = false;
+
+  /// Limit on rows one pass may run, so a jump onto the label above it cannot hang the loop.
+  static constexpr int kMaxRowsPerPass = 100000;
+
+private:
+  bool runStopped_ = false;  // SequenceStop ran since the last SequenceStart
+  void DirectGlyph(const TWImage& glyph, int x, int y) override;
+  void GlyphPause(uint32_t ms) override;
+  void ResetRunState(bool clearFlags);
+  void PresentFrame(const TWImage& surface);
+  void ShowComposedFrame();
+  void RunDueRows();
+  void CancelClickWaits();
+  void DetectChange(bool& bSelectColorChange);
+  void PlayTransition();
+  void WriteFrameFile(const TWImage& surface);
+  void StartRunFromCurrentRow();
+};

@@ -1,0 +1,135 @@
+// Player input and skip navigation: clicks, choices taken, read-text fast-forward and the jumps
+// between read labels.
+
+#include "app/Host.h"
+#include "app/MainForm.h"
+#include "app/PanelInteger.h"
+#include "script/DataModule.h"
+#include "text/Choices.h"
+
+namespace {
+constexpr int32_t cmdLabel = 83;
+
+bool IsReadLabel(const TQuery& q) {
+  return q.AsInteger("command") == cmdLabel && q.AsInteger("TickCount") >= 0;
+}
+
+// Steps forward one row at a time; true when a read label was reached before the end.
+bool StepForwardToReadLabel(TQuery& q) {
+  while (!q.Eof()) {
+    q.Next();
+    if (!q.Eof() && IsReadLabel(q)) return true;
+  }
+  return false;
+}
+
+// Steps backward one row at a time; true when a read label was reached before the start.
+bool StepBackToReadLabel(TQuery& q) {
+  while (q.RecNo() > 0) {
+    q.Prior();
+    if (IsReadLabel(q)) return true;
+  }
+  return false;
+}
+
+int64_t CurrentSeqNo(const TQuery& q) { return q.Eof() ? -1 : q.AsInteger("seq_no"); }
+
+// Goes back to a remembered row; a row past the end stays at the end.
+void ReturnTo(TQuery& q, int64_t seq_no) {
+  if (seq_no < 0 || !q.Locate("seq_no", seq_no)) q.MoveTo(q.RecordCount());
+}
+}  // namespace
+
+void TMainForm::FormClick() {
+  Host.RemoveQueuedMouseMessages();
+  if (!Scene.SelectIDList.empty()) {
+    TSelectID* hit =
+        ChoiceAt(Scene, MouseDownPoint.x - Window_Left, MouseDownPoint.y - Window_Top);
+    if (hit) {
+      SelectLabel(*hit);
+      return;
+    }
+  }
+  NextStep();
+}
+
+void TMainForm::SelectLabel(TSelectID& choice) {
+  try {
+    if (choice.flagID >= 0 && choice.flagID < static_cast<int32_t>(Flag.size()))
+      Flag[choice.flagID] = choice.flag;
+    if (choice.go_Label > 0) DataModule1->adoMAIN.Locate("seq_no", choice.go_Label);
+    Scene.SelectIDList.clear();
+    key_wait = false;
+  } catch (const std::exception&) {
+    ShowMessage("SelectLabel 実行部でえらーdeath");
+  }
+}
+
+void TMainForm::MN_ReadSkipClick() { SystemRun.bKidokuFFW = !SystemRun.bKidokuFFW; }
+
+void TMainForm::StartRunFromCurrentRow() {
+  Win_img_default();
+  SequenceStart(SystemRun.iLoopMode);
+}
+
+void TMainForm::mn_NextSkipClick() {
+  SequenceStop();
+  TQuery& q = DataModule1->adoMAIN;
+  const int64_t remembered = CurrentSeqNo(q);
+  if (StepForwardToReadLabel(q)) {
+    StartRunFromCurrentRow();
+  } else {
+    ReturnTo(q, remembered);
+    Continue_Exec();
+  }
+}
+
+void TMainForm::mn_BeforeSkipClick() {
+  SequenceStop();
+  TQuery& q = DataModule1->adoMAIN;
+  const int64_t b = CurrentSeqNo(q);
+  if (!StepBackToReadLabel(q)) ReturnTo(q, b);
+  const int64_t a = CurrentSeqNo(q);
+  if (StepBackToReadLabel(q)) {
+    StartRunFromCurrentRow();
+  } else {
+    ReturnTo(q, a);
+    Continue_Exec();
+  }
+}
+
+void TMainForm::mn_SkipToStartClick() {
+  SequenceStop();
+  DataModule1->adoMAIN.First();
+  StartRunFromCurrentRow();
+}
+
+void TMainForm::mn_ReturnOpeningClick() {
+  SequenceStop();
+  table_name = "script";
+  ScriptRead();
+  DataModule1->adoMAIN.First();
+  StartRunFromCurrentRow();
+}
+
+void TMainForm::Continue_Exec() {
+  if (RunPanel.cmbExecMode < 0) return;
+  RunPanel.btnExecCaption = "実行中!";
+  RunPanel.btnExecRed = true;
+  RunPanel.btnSoundVisible = false;
+  Total_Time = 0;
+  limit_Seq = PanelInteger(RunPanel.edtStopSeq);
+  d_time = PanelInteger(RunPanel.edtDTime);
+  CD_Index = 0;
+  SystemRun.bRunning = false;
+  SequenceStart(RunPanel.cmbExecMode);
+}
+
+void TMainForm::btnExecClick() {
+  if (RunPanel.cmbExecMode < 0) return;
+  RunPanel.btnExecCaption = "実行中";
+  RunPanel.btnExecRed = true;
+  RunPanel.btnSoundVisible = false;
+  Win_img_default();
+  SequenceStart(RunPanel.cmbExecMode);
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "GameFolder.h"
+#include "graphics/Bmp.h"
+
+namespace {
+TRowSpec Row(int64_t seq, int64_t command, int64_t execTime = 0) {
+  return {{"seq_no", seq}, {"command", command}, {"ExecTime", execTime}};
+}
+
+// Records in which loop pass each row ran.
+std::map<int32_t, int> TracePasses(TGame& game) {
+  auto passes = std::make_shared<std::map<int32_t, int>>();
+  game.form->TraceRow = [passes, &game](const TScriptRow& r) { (*passes)[r.seq_no] = game.host.passes; };
+  game.RunTimer();
+  return *passes;
+}
+
+// Starts a fresh run from the first row, as a restart does.
+void Restart(TGame& game, int mode = 0) {
+  game.form->Win_img_default();
+  game.data->adoMAIN.First();
+  game.form->SequenceStart(mode);
+}
+}  // namespace
+
+TEST(Sequencer, PlayerModeStartsOnTheFirstTimerTick) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84));
+  TGame game(folder);
+  EXPECT_TRUE(game.host.timerEnabled);
+  EXPECT_EQ(game.host.timerInterval, 50);
+  game.RunTimer();
+  EXPECT_GE(folder.QueryInt("select TickCount from Script where seq_no = 1"), 0);
+  EXPECT_TRUE(game.form->bRunEnded);
+  EXPECT_FALSE(game.host.timerEnabled);
+}
+
+TEST(Sequencer, ExecTimeIsReachedInTheTenthDuePass) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84, 0));
+  folder.AddScriptRow(Row(2, 84, 500));
+  TGame game(folder);
+  const auto passes = TracePasses(game);
+  ASSERT_EQ(passes.size(), 2u);
+  EXPECT_EQ(passes.at(2) - passes.at(1), 10);
+}
+
+TEST(Sequencer, StopLineEndsTheRunAndExchangesTheSurfaces) {
+  TGameFolder folder;
+  for (int seq : {10, 20, 30}) folder.AddScriptRow(Row(seq, 84));
+  TGame game(folder);
+  game.form->RunPanel.edtStopSeq = "20";
+  Restart(game);
+  game.RunTimer();
+  EXPECT_EQ(folder.QueryInt("select count(*) from Script where TickCount >= 0"), 2);
+  EXPECT_EQ(folder.QueryInt("select TickCount from Script where seq_no = 30"), -1);
+  EXPECT_EQ(game.form->Scene.WorkImage_ID, 1);
+  EXPECT_EQ(game.form->Scene.PastImage_ID, 0);
+  EXPECT_EQ(game.form->limit_Seq, -1);
+  EXPECT_TRUE(game.form->bRunEnded);
+}
+
+TEST(Sequencer, ClickWaitHoldsInTimerModeButNotInLoopMode) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 80));
+  folder.AddScriptRow(Row(2, 84));
+  {
+    TGame game(folder);
+    game.RunTimer(20);
+    EXPECT_TRUE(game.form->key_wait);
+    EXPECT_EQ(folder.QueryInt("select TickCount from Script where seq_no = 2"), -1);
+    game.Click();
+    game.RunTimer();
+    EXPECT_GE(folder.QueryInt("select TickCount from Script where seq_no = 2"), 0);
+  }
+  folder.Exec("update Script set TickCount = -1");
+  TGame game(folder);
+  game.host.SetTimer(false, 0);
+  Restart(game, 2);
+  EXPECT_EQ(folder.QueryInt("select count(*) from Script where TickCount >= 0"), 2);
+  EXPECT_EQ(game.form->SystemRun.iLoopMode, 2);
+}
+
+TEST(Sequencer, ReadTextFastForwardStopsAtTheFirstUnreadRow) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 80));
+  folder.AddScriptRow({{"seq_no", 2}, {"command", 84}, {"TickCount", 5}});
+  folder.AddScriptRow(Row(3, 80));
+  folder.AddScriptRow(Row(4, 84));  // never run
+  TGame game(folder);
+  game.form->MN_ReadSkipClick();
+  game.RunTimer(30);
+  EXPECT_TRUE(game.form->key_wait);
+  EXPECT_EQ(game.data->adoMAIN.AsInteger("seq_no"), 4);
+  EXPECT_EQ(folder.QueryInt("select TickCount from Script where seq_no = 4"), -1);
+  game.form->mn_SkipToStartClick();  // any restart turns fast-forward off
+  EXPECT_FALSE(game.form->SystemRun.bKidokuFFW);
+}
+
+TEST(Sequencer, FramesGoToNumberedFilesInsteadOfTheWindow) {
+  TGameFolder folder;
+  std::filesystem::create_directory(folder.Path() / "Movie");
+  TWImage picture(8, 8);
+  picture.Fill(0x0000FF);
+  WriteBmpFile(picture, (folder.Path() / "red.bmp").string());
+  folder.AddScriptRow({{"seq_no", 1}, {"command", 1}, {"ID1", 3}, {"Image_ID", 10},
+                       {"text_exec", std::string("red.bmp")}});
+  // Fade in over four frames.
+  folder.AddScriptRow({{"seq_no", 2}, {"command", 12}, {"ID1", 3}, {"Image_ID", 10}, {"c3", 8},
+                       {"c4", 8}, {"Effect", 2}, {"e_time", 4}, {"e_mode", 1}, {"e_end", 255}});
+  TGame game(folder, true);
+  game.form->SystemRun.bSaveBitmap = true;
+  game.form->RunPanel.edtSaveBMP = "take";
+  game.form->btnExecClick();
+  game.RunTimer();
+  ASSERT_TRUE(game.host.messages.empty()) << game.host.messages.front();
+  EXPECT_EQ(game.host.framesPresented, 0);
+  int files = 0;
+  while (std::filesystem::exists(folder.Path() / ("Movie/take_0000" + std::to_string(files) + ".bmp")))
+    ++files;
+  EXPECT_GE(files, 5);  // the start frame and the fade's frames
+  const auto name = [&](int i) {
+    return (folder.Path() / ("Movie/take_0000" + std::to_string(i) + ".bmp")).string();
+  };
+  EXPECT_EQ(ReadBmpFile(name(files - 1)).Pixel(0, 0), TColor{0x0000FF});  // faded in: plain
+  EXPECT_NE(ReadBmpFile(name(1)).Pixel(0, 0), TColor{0x0000FF});          // still fading
+}
+
+TEST(Sequencer, AMissingMovieFolderStopsTheRunWithTheLoopMessage) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84));
+  TGame game(folder);
+  game.form->SystemRun.bSaveBitmap = true;
+  game.RunTimer();
+  ASSERT_EQ(game.host.messages.size(), 1u);
+  EXPECT_EQ(game.host.messages[0], "実行ループ  seq_no : 1の直前でErrorを生じています");
+  EXPECT_FALSE(game.host.timerEnabled);
+}
+
+TEST(Sequencer, AJumpOntoTheLabelAboveDoesNotHangThePump) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(10, 83));
+  folder.AddScriptRow({{"seq_no", 20}, {"command", 82}, {"c3", 10}});
+  TGame game(folder);
+  // The player stops the endless loop from a menu: the pump must keep running to deliver it.
+  std::function<void()> stopLater = [&] {
+    if (game.host.passes >= 3)
+      game.form->SequenceStop();
+    else
+      game.host.AtNextPump(stopLater);
+  };
+  game.host.AtNextPump(stopLater);
+  game.RunTimer(5);
+  EXPECT_GE(game.host.passes, 3);
+  EXPECT_FALSE(game.form->SystemRun.bRunning);
+  EXPECT_GT(game.form->Total_Time, 0);
+}
+
+TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
+  TGameFolder folder;
+  folder.Exec(
+      "WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 20000) "
+      "INSERT INTO Script (seq_no, command) SELECT v, 84 FROM n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TGame game(folder);
+    game.form->TraceRow = [](const TScriptRow& r) {
+      if (r.seq_no == 15000) raise(SIGKILL);
+    };
+    game.host.SetTimer(false, 0);
+    Restart(game, 2);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  TDatabase db(folder.DatabasePath());
+  sqlite3_stmt* check = db.Prepare("PRAGMA integrity_check");
+  ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+  sqlite3_reset(check);
+  {
+    TGame game(folder);
+    game.host.SetTimer(false, 0);
+    Restart(game, 2);
+  }
+  EXPECT_EQ(folder.QueryInt("select count(*) from Script where TickCount < 0"), 0);
+}

@@ -1,0 +1,32 @@
+#include "TestHost.h"
+
+#include <algorithm>
+
+void TTestHost::Present(const TWImage& surface) {
+  ++framesPresented;
+  screen = surface;
+  if (keepFrames) frames.push_back(surface);
+}
+
+void TTestHost::FillScreen(TColor color) { screen.Fill(color); }
+
+void TTestHost::DrawDirect(const TWImage& glyph, int x, int y) {
+  directGlyphs.push_back({x, y, glyph.Width(), glyph.Height()});
+  glyph.DrawTransparent(screen, x, y, KeyColor);
+}
+
+void TTestHost::PumpMessages() {
+  std::vector<std::function<void()>> now;
+  now.swap(pending);
+  for (auto& action : now) action();
+}
+
+void TTestHost::SetTimer(bool enabled, int interval_ms) {
+  timerEnabled = enabled;
+  timerInterval = interval_ms;
+}
+
+void TTestHost::LoopPassBegins(int32_t d_time) {
+  ++passes;
+  clock += static_cast<uint32_t>(std::max(1, d_time + 1));
+}

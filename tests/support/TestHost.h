@@ -1,0 +1,53 @@
+#pragma once
+// A host for tests: a virtual millisecond clock that moves only when a loop pass begins or the
+// core waits, recorded frames and messages, and scripted events delivered by PumpMessages.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Host.h"
+#include "graphics/WImage.h"
+
+class TTestHost : public THost {
+public:
+  void Present(const TWImage& surface) override;
+  void FillScreen(TColor color) override;
+  void DrawDirect(const TWImage& glyph, int x, int y) override;
+  void Message(std::string_view text) override { messages.emplace_back(text); }
+  void PumpMessages() override;
+  void RemoveQueuedMouseMessages() override { ++mouseRemovals; }
+  void SetTimer(bool enabled, int interval_ms) override;
+  void SetIdleHook(bool installed) override { idleHook = installed; }
+  uint32_t TickCount() override { return clock; }
+  void Wait(uint32_t ms) override {
+    clock += ms;
+    waited += ms;
+  }
+  void WaitForEvents(uint32_t max_ms) override { clock += max_ms; }
+  void LoopPassBegins(int32_t d_time) override;
+  void Close() override { closed = true; }
+
+  /// Runs once, at the next pump.
+  void AtNextPump(std::function<void()> action) { pending.push_back(std::move(action)); }
+
+  uint32_t clock = 1000;
+  uint64_t waited = 0;
+  int passes = 0;
+  bool timerEnabled = false;
+  int timerInterval = 0;
+  bool idleHook = false;
+  bool closed = false;
+  int mouseRemovals = 0;
+  bool keepFrames = false;  // keep a copy of every presented frame
+  int framesPresented = 0;
+  std::vector<TWImage> frames;
+  TWImage screen{640, 480};
+  std::vector<std::string> messages;
+  std::vector<std::function<void()>> pending;
+  struct Glyph {
+    int x, y, width, height;
+  };
+  std::vector<Glyph> directGlyphs;
+};
