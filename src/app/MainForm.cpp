@@ -7,7 +7,7 @@
 #include "script/DataModule.h"
 #include "sound/SoundSystem.h"
 
-TMainForm::TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options)
+TMainForm::TMainForm(THost &host, TSoundSystem *sound, TGlyphRenderer *glyphs, Options options)
     : Host(host), Sound(sound), bCorvina(options.bCorvina),
       strExecPath(std::move(options.strExecPath)), LeftPanelWidth(options.LeftPanelWidth) {
   Scene.Glyphs = glyphs;
@@ -22,7 +22,8 @@ void TMainForm::FormCreate() {
   Window_Top = 0;
   Window_Left = bCorvina ? LeftPanelWidth : 0;
   Scene.WinRect_x1 = {0, 0, 640, 480};
-  if (Sound) Sound->SetPrimaryBufferFotmat(44100, 16, true);
+  if (Sound)
+    Sound->SetPrimaryBufferFotmat(44100, 16, true);
   bFullScreen = false;
   bSkip = false;
   SystemRun = TSystemRun{};
@@ -32,11 +33,13 @@ void TMainForm::FormCreate() {
   key_wait = true;
   Win_img_default();
   Whirl.Whirl_Deafault();
-  if (!bCorvina) SequenceStart(0);
+  if (!bCorvina)
+    SequenceStart(0);
 }
 
 bool TMainForm::FormShow() {
-  if (MMXCheck()) return true;
+  if (MMXCheck())
+    return true;
   ShowMessage("このプログラムはMMX対応CPUでしか動きません");
   Host.Close();
   return false;
@@ -49,16 +52,17 @@ void TMainForm::FormClose() {
   }
   try {
     Scene.ResetObjects();
-    if (Sound) Sound->StopAllWaves();
+    if (Sound)
+      Sound->StopAllWaves();
     SystemRun.bRunning = false;
   } catch (...) {
-    std::_Exit(0);  // a failure while freeing ends the program at once, without a message
+    std::_Exit(0); // a failure while freeing ends the program at once, without a message
   }
 }
 
-void TMainForm::ShowMessage(const std::string& text) { Host.Message(text); }
+void TMainForm::ShowMessage(const std::string &text) { Host.Message(text); }
 
-void TMainForm::DirectGlyph(const TWImage& glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }
+void TMainForm::DirectGlyph(const TWImage &glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }
 
 void TMainForm::GlyphPause(uint32_t ms) { Host.Wait(ms); }
 

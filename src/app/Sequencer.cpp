@@ -16,7 +16,7 @@ namespace {
 bool Due(uint32_t now, uint32_t past, int32_t d_time) {
   return d_time < 0 || now - past > static_cast<uint32_t>(d_time);
 }
-}  // namespace
+} // namespace
 
 void TMainForm::SequenceStart(int32_t mode) {
   bRunEnded = false;
@@ -40,7 +40,8 @@ void TMainForm::SequenceStart(int32_t mode) {
     SystemRun.bSeq_NoWait = true;
     Application_Loop();
     break;
-  default: break;
+  default:
+    break;
   }
   SystemRun.iLoopMode = mode;
 }
@@ -54,8 +55,10 @@ void TMainForm::SequenceStop() {
   Host.SetIdleHook(false);
   limit_Seq = -1;
   SequenceStop_Btn_Sound();
-  if (Sound) Sound->StopCD();
-  if (Sound) Sound->StopAllWaves();
+  if (Sound)
+    Sound->StopCD();
+  if (Sound)
+    Sound->StopAllWaves();
 }
 
 void TMainForm::SequenceStop_Btn_Sound() {
@@ -69,45 +72,52 @@ void TMainForm::SequenceStop_Btn_Sound() {
 }
 
 void TMainForm::FormIdle_On() {
-  if (!SystemRun.bUseTimer) Host.SetIdleHook(true);
+  if (!SystemRun.bUseTimer)
+    Host.SetIdleHook(true);
 }
 
 void TMainForm::FormIdle_Off() {
-  if (!SystemRun.bUseTimer) Host.SetIdleHook(false);
+  if (!SystemRun.bUseTimer)
+    Host.SetIdleHook(false);
 }
 
 void TMainForm::Timer1Timer() {
-  if (!SystemRun.bRunning) Application_Loop();
+  if (!SystemRun.bRunning)
+    Application_Loop();
 }
 
 bool TMainForm::FormIdle() {
-  if (!SystemRun.bRunning) Application_Loop();
+  if (!SystemRun.bRunning)
+    Application_Loop();
   return false;
 }
 
 void TMainForm::Application_Loop() {
   SystemRun.bRunning = true;
   bool bSelectColorChange = false;
-  TDatabase& db = DataModule1->Database();
+  TDatabase &db = DataModule1->Database();
   for (;;) {
     try {
       Scene.bSeq_NoWait = SystemRun.bSeq_NoWait;
       Host.LoopPassBegins(d_time);
       Now_Tick = Host.TickCount();
       if (SystemRun.bSeq_NoWait || Due(Now_Tick, PastDraw_Tick, d_time)) {
-        if (bSelectColorChange || move_ck) ShowComposedFrame();
+        if (bSelectColorChange || move_ck)
+          ShowComposedFrame();
         db.BeginDeferred();
         RunDueRows();
         CancelClickWaits();
         DetectChange(bSelectColorChange);
         if (bSelectColorChange || move_ck) {
           Scene.ComposeLayers();
-          if (Scene.FinalEfxID->wait()) PlayTransition();
+          if (Scene.FinalEfxID->wait())
+            PlayTransition();
         }
-        if (Total_Time < 2147483600) Total_Time += d_time;
-        TQuery& q = DataModule1->adoMAIN;
+        if (Total_Time < 2147483600)
+          Total_Time += d_time;
+        TQuery &q = DataModule1->adoMAIN;
         if ((q.Eof() || q.AsInteger("seq_no") > limit_Seq) && !move_ck) {
-          bRunEnded = !runStopped_;  // not when a row error already stopped the run
+          bRunEnded = !runStopped_; // not when a row error already stopped the run
           SequenceStop();
           SystemRun.bRunning = false;
           std::swap(Scene.WorkImage_ID, Scene.PastImage_ID);
@@ -116,24 +126,28 @@ void TMainForm::Application_Loop() {
         // Not due: sleep until it is, or until an event arrives, instead of spinning.
         Host.WaitForEvents(static_cast<uint32_t>(d_time) + 1 - (Now_Tick - PastDraw_Tick));
       }
-      if (Sound) Sound->Poll();
-      if (SoundPlay.ModeChange && Sound) Sound->SoundModeChange(SoundPlay);
+      if (Sound)
+        Sound->Poll();
+      if (SoundPlay.ModeChange && Sound)
+        Sound->SoundModeChange(SoundPlay);
       db.CommitDeferred();
       Host.PumpMessages();
-      if (key_wait || !SystemRun.bRunning) break;
-    } catch (const std::exception&) {
+      if (key_wait || !SystemRun.bRunning)
+        break;
+    } catch (const std::exception &) {
       try {
         db.CommitDeferred();
-      } catch (const std::exception&) {
+      } catch (const std::exception &) {
         // The read marks of this pass are lost; the run stops below anyway.
       }
       SequenceStop();
       SystemRun.bRunning = false;
       std::string seq;
       try {
-        const TQuery& q = DataModule1->adoMAIN;
-        if (!q.Eof()) seq = std::to_string(q.AsInteger("seq_no"));
-      } catch (const std::exception&) {
+        const TQuery &q = DataModule1->adoMAIN;
+        if (!q.Eof())
+          seq = std::to_string(q.AsInteger("seq_no"));
+      } catch (const std::exception &) {
       }
       ShowMessage("実行ループ  seq_no : " + seq + "の直前でErrorを生じています");
       break;
@@ -143,7 +157,7 @@ void TMainForm::Application_Loop() {
 }
 
 void TMainForm::ShowComposedFrame() {
-  TWImage& frame = *Scene.FinalEfxID->SrcImage;
+  TWImage &frame = *Scene.FinalEfxID->SrcImage;
   if (SystemRun.bSaveBitmap)
     WriteFrameFile(frame);
   else
@@ -152,9 +166,9 @@ void TMainForm::ShowComposedFrame() {
   Now_Tick = PastDraw_Tick = Host.TickCount();
 }
 
-void TMainForm::PresentFrame(const TWImage& surface) { Host.Present(surface); }
+void TMainForm::PresentFrame(const TWImage &surface) { Host.Present(surface); }
 
-void TMainForm::WriteFrameFile(const TWImage& surface) {
+void TMainForm::WriteFrameFile(const TWImage &surface) {
   char number[16];
   std::snprintf(number, sizeof number, "%05d", OutputFileNo);
   WriteBmpFile(surface, "Movie/" + RunPanel.edtSaveBMP + "_" + number + ".bmp");
@@ -162,22 +176,27 @@ void TMainForm::WriteFrameFile(const TWImage& surface) {
 }
 
 void TMainForm::RunDueRows() {
-  TQuery& q = DataModule1->adoMAIN;
+  TQuery &q = DataModule1->adoMAIN;
   const int command = q.RequireField("command");
   const int execTime = q.RequireField("ExecTime");
   const int seqNo = q.RequireField("seq_no");
   const int tickCount = q.RequireField("TickCount");
   for (int rows = 0; rows < kMaxRowsPerPass; ++rows) {
-    if (q.Eof()) return;
-    if (!ST.NextSeqAgree(*this, static_cast<int32_t>(q.AsInteger(command)))) return;
-    if (q.Eof() || key_wait) return;
-    if (q.AsInteger(execTime) > Total_Time || q.AsInteger(seqNo) > limit_Seq) return;
+    if (q.Eof())
+      return;
+    if (!ST.NextSeqAgree(*this, static_cast<int32_t>(q.AsInteger(command))))
+      return;
+    if (q.Eof() || key_wait)
+      return;
+    if (q.AsInteger(execTime) > Total_Time || q.AsInteger(seqNo) > limit_Seq)
+      return;
     q.Edit();
     Now_Tick = Host.TickCount();
     q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));
     PastRead_Tick = Now_Tick;
     ST.ReadScript(*this, bCorvina);
-    if (!q.Active()) return;
+    if (!q.Active())
+      return;
     q.Next();
   }
   // A pass that hits the limit (a jump onto the label above it) ends here, so the clock and the
@@ -185,29 +204,33 @@ void TMainForm::RunDueRows() {
 }
 
 void TMainForm::CancelClickWaits() {
-  if (SystemRun.bSeq_NoWait) key_wait = false;
-  if (!Scene.SelectIDList.empty()) key_wait = false;
-  const TQuery& q = DataModule1->adoMAIN;
-  if (SystemRun.bKidokuFFW && !q.Eof() && q.AsInteger("TickCount") >= 0) key_wait = false;
+  if (SystemRun.bSeq_NoWait)
+    key_wait = false;
+  if (!Scene.SelectIDList.empty())
+    key_wait = false;
+  const TQuery &q = DataModule1->adoMAIN;
+  if (SystemRun.bKidokuFFW && !q.Eof() && q.AsInteger("TickCount") >= 0)
+    key_wait = false;
 }
 
-void TMainForm::DetectChange(bool& bSelectColorChange) {
+void TMainForm::DetectChange(bool &bSelectColorChange) {
   move_ck = false;
-  for (const auto& t : Scene.TextList)
-    if (t->OutText) move_ck = true;
+  for (const auto &t : Scene.TextList)
+    if (t->OutText)
+      move_ck = true;
   if (!move_ck)
-    for (const auto& l : Scene.ImageIDList)
-      if (l->wait()) move_ck = true;
+    for (const auto &l : Scene.ImageIDList)
+      if (l->wait())
+        move_ck = true;
   bSelectColorChange = !Scene.SelectIDList.empty() && SelectLabel_Color_ck();
 }
 
 bool TMainForm::SelectLabel_Color_ck() {
-  return ::SelectLabel_Color_ck(Scene, MouseNowPoint.x - Window_Left,
-                                MouseNowPoint.y - Window_Top);
+  return ::SelectLabel_Color_ck(Scene, MouseNowPoint.x - Window_Left, MouseNowPoint.y - Window_Top);
 }
 
 void TMainForm::PlayTransition() {
-  TImageID& screen = *Scene.FinalEfxID;
+  TImageID &screen = *Scene.FinalEfxID;
   while (!screen.EfxList.empty()) {
     Now_Tick = Host.TickCount();
     if (!SystemRun.bSeq_NoWait)
@@ -245,7 +268,10 @@ void TMainForm::ResetRunState(bool clearFlags) {
   MouseDownPoint = MouseNowPoint = {0, 0};
   SoundPlay.ModeChange = false;
   Host.FillScreen(KeyColor);
-  for (auto& w : Scene.WorkImage) w->Fill(KeyColor);
-  if (clearFlags) Flag.fill(0);
-  if (Sound) Sound->StopAllWaves();
+  for (auto &w : Scene.WorkImage)
+    w->Fill(KeyColor);
+  if (clearFlags)
+    Flag.fill(0);
+  if (Sound)
+    Sound->StopAllWaves();
 }

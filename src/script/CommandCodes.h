@@ -34,4 +34,4 @@ enum : int32_t {
   cmdWriteSaveSlot = 87,
   cmdSwitchScript = 91,
 };
-}  // namespace Code
+} // namespace Code

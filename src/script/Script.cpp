@@ -9,31 +9,31 @@
 #include "text/TextCommands.h"
 
 namespace {
-int32_t Current(const TMainForm& F, const char* field) {
+int32_t Current(const TMainForm &F, const char *field) {
   return static_cast<int32_t>(F.DataModule1->adoMAIN.AsInteger(field));
 }
 
 // Stops the run and reports; the row stays current, so continuing tries it again.
-bool StopNotReady(TMainForm& F, const std::string& reason) {
+bool StopNotReady(TMainForm &F, const std::string &reason) {
   F.SequenceStop();
   TScript::Report(F, Current(F, "seq_no"), reason);
   return false;
 }
-}  // namespace
+} // namespace
 
-void TScript::Report(TMainForm& F, int32_t seq_no, const std::string& reason) {
+void TScript::Report(TMainForm &F, int32_t seq_no, const std::string &reason) {
   F.ShowMessage("Script Error: seq" + std::to_string(seq_no) + reason);
 }
 
-void TScript::ReportMissing(TMainForm& F, int32_t seq_no, const std::string& prefix,
+void TScript::ReportMissing(TMainForm &F, int32_t seq_no, const std::string &prefix,
                             int32_t number) {
   Report(F, seq_no, prefix + std::to_string(number) + "]が存在しません");
 }
 
-bool TScript::NextSeqAgree(TMainForm& F, int32_t CommandNo) {
-  TScene& scene = F.Scene;
-  TImageID* layer = nullptr;
-  TTextID* window = nullptr;
+bool TScript::NextSeqAgree(TMainForm &F, int32_t CommandNo) {
+  TScene &scene = F.Scene;
+  TImageID *layer = nullptr;
+  TTextID *window = nullptr;
   switch (CommandNo) {
   case Code::cmdPlaceLayer:
     return !scene.GetImageID(Current(F, "Image_ID"), layer) || !layer->wait();
@@ -42,7 +42,8 @@ bool TScript::NextSeqAgree(TMainForm& F, int32_t CommandNo) {
       return StopNotReady(F, "描画すべきImageIDが存在しません");
     return !layer->wait();
   case Code::cmdShowLayer:
-    if (Current(F, "command_mode") != 1) return true;
+    if (Current(F, "command_mode") != 1)
+      return true;
     return !scene.GetImageID(Current(F, "Image_ID"), layer) || !layer->wait();
   case Code::cmdCreateTextWindow:
     return !scene.GetTextID(Current(F, "ID1"), window) || !window->OutText;
@@ -61,75 +62,124 @@ bool TScript::NextSeqAgree(TMainForm& F, int32_t CommandNo) {
     if (!scene.GetTextID(Current(F, "ID1"), window))
       return StopNotReady(F, "変更すべきTextIDが存在しません");
     return !window->OutText;
-  default: return true;
+  default:
+    return true;
   }
 }
 
-void TScript::ReadScript(TMainForm& F, bool bCorvina) {
+void TScript::ReadScript(TMainForm &F, bool bCorvina) {
   TScriptRow r;
   try {
-    r.seq_no = Current(F, "seq_no");
     r = F.DataModule1->ReadCurrentRow();
-    if (F.TraceRow) F.TraceRow(r);
-    if (r.ExecTime == 0) F.Total_Time = 0;
+    if (F.TraceRow)
+      F.TraceRow(r);
+    if (r.ExecTime == 0)
+      F.Total_Time = 0;
     RunCommand(F, r, bCorvina);
-  } catch (const std::exception&) {
+  } catch (const std::exception &) {
     F.SequenceStop();
     F.ShowMessage("seq_no :" + std::to_string(r.seq_no) + " 実行中にError!");
   }
 }
 
-void TScript::RunCommand(TMainForm& F, const TScriptRow& r, bool bCorvina) {
-  TScene& scene = F.Scene;
-  const TReport report = [&F, &r](const std::string& reason) { Report(F, r.seq_no, reason); };
-  TSoundSystem* sound = F.Sound;
+void TScript::RunCommand(TMainForm &F, const TScriptRow &r, bool bCorvina) {
+  TScene &scene = F.Scene;
+  const TReport report = [&F, &r](const std::string &reason) { Report(F, r.seq_no, reason); };
+  TSoundSystem *sound = F.Sound;
   switch (r.command) {
-  case Code::cmdFreeImage: cmdFreeImage(F, r); break;
-  case Code::cmdLoadImage: cmdLoadImage(F, r, bCorvina); break;
-  case Code::cmdAssignImage: cmdAssignImage(F, r); break;
-  case Code::cmdPlaceLayer: cmdPlaceLayer(F, r); break;
-  case Code::cmdMoveLayer: cmdMoveLayer(F, r); break;
-  case Code::cmdFitLayer: cmdFitLayer(F, r); break;
-  case Code::cmdShowLayer: cmdShowLayer(F, r); break;
-  case Code::cmdCreateTextWindow: ::cmdCreateTextWindow(scene, r, report); break;
-  case Code::cmdShowText:
-    if (::cmdShowText(scene, r, report)) F.key_wait = true;
+  case Code::cmdFreeImage:
+    cmdFreeImage(F, r);
     break;
-  case Code::cmdAddChoice: ::cmdAddChoice(scene, r, report); break;
-  case Code::cmdSetTextPos: ::cmdSetTextPos(scene, r, report); break;
-  case Code::cmdClearTextWindow: ::cmdClearTextWindow(scene, r); break;
+  case Code::cmdLoadImage:
+    cmdLoadImage(F, r, bCorvina);
+    break;
+  case Code::cmdAssignImage:
+    cmdAssignImage(F, r);
+    break;
+  case Code::cmdPlaceLayer:
+    cmdPlaceLayer(F, r);
+    break;
+  case Code::cmdMoveLayer:
+    cmdMoveLayer(F, r);
+    break;
+  case Code::cmdFitLayer:
+    cmdFitLayer(F, r);
+    break;
+  case Code::cmdShowLayer:
+    cmdShowLayer(F, r);
+    break;
+  case Code::cmdCreateTextWindow:
+    ::cmdCreateTextWindow(scene, r, report);
+    break;
+  case Code::cmdShowText:
+    if (::cmdShowText(scene, r, report))
+      F.key_wait = true;
+    break;
+  case Code::cmdAddChoice:
+    ::cmdAddChoice(scene, r, report);
+    break;
+  case Code::cmdSetTextPos:
+    ::cmdSetTextPos(scene, r, report);
+    break;
+  case Code::cmdClearTextWindow:
+    ::cmdClearTextWindow(scene, r);
+    break;
   case Code::cmdPlayCD:
-    if (sound) sound->cmdPlayCD(r, F.CD_Index);
+    if (sound)
+      sound->cmdPlayCD(r, F.CD_Index);
     break;
   case Code::cmdStopCD:
-    if (sound) sound->cmdStopCD(F.CD_Index);
+    if (sound)
+      sound->cmdStopCD(F.CD_Index);
     break;
   case Code::cmdPlayWave:
-    if (sound) sound->cmdPlayWave(r, bCorvina);
+    if (sound)
+      sound->cmdPlayWave(r, bCorvina);
     break;
   case Code::cmdStopFreeWave:
-    if (sound) sound->cmdStopFreeWave(r);
+    if (sound)
+      sound->cmdStopFreeWave(r);
     break;
   case Code::cmdLoadWave:
-    if (sound) sound->cmdLoadWave(r, bCorvina);
+    if (sound)
+      sound->cmdLoadWave(r, bCorvina);
     break;
   case Code::cmdFreeIdleWave:
-    if (sound) sound->cmdFreeIdleWave(r);
+    if (sound)
+      sound->cmdFreeIdleWave(r);
     break;
   case Code::cmdReplayWave:
-    if (sound) sound->cmdReplayWave(r);
+    if (sound)
+      sound->cmdReplayWave(r);
     break;
   case Code::cmdStopWave:
-    if (sound) sound->cmdStopWave(r);
+    if (sound)
+      sound->cmdStopWave(r);
     break;
-  case Code::cmdWaitClick: F.key_wait = true; break;
-  case Code::cmdNoWait: F.key_wait = false; break;
-  case Code::cmdJump: cmdJump(F, r.c3); break;
-  case Code::cmdLabel: break;
-  case Code::cmdJumpIfFlags: cmdJumpIfFlags(F, r); break;
-  case Code::cmdSetFlag: cmdSetFlag(F, r); break;
-  case Code::cmdWriteSaveSlot: cmdWriteSaveSlot(F, r, bCorvina); break;
-  case Code::cmdSwitchScript: cmdSwitchScript(F, r); break;
-  default: break;  // codes outside the table do nothing
+  case Code::cmdWaitClick:
+    F.key_wait = true;
+    break;
+  case Code::cmdNoWait:
+    F.key_wait = false;
+    break;
+  case Code::cmdJump:
+    cmdJump(F, r.c3);
+    break;
+  case Code::cmdLabel:
+    break;
+  case Code::cmdJumpIfFlags:
+    cmdJumpIfFlags(F, r);
+    break;
+  case Code::cmdSetFlag:
+    cmdSetFlag(F, r);
+    break;
+  case Code::cmdWriteSaveSlot:
+    cmdWriteSaveSlot(F, r, bCorvina);
+    break;
+  case Code::cmdSwitchScript:
+    cmdSwitchScript(F, r);
+    break;
+  default:
+    break; // codes outside the table do nothing
   }
 }

@@ -10,41 +10,43 @@
 namespace {
 constexpr int32_t cmdLabel = 83;
 
-bool IsReadLabel(const TQuery& q) {
+bool IsReadLabel(const TQuery &q) {
   return q.AsInteger("command") == cmdLabel && q.AsInteger("TickCount") >= 0;
 }
 
 // Steps forward one row at a time; true when a read label was reached before the end.
-bool StepForwardToReadLabel(TQuery& q) {
+bool StepForwardToReadLabel(TQuery &q) {
   while (!q.Eof()) {
     q.Next();
-    if (!q.Eof() && IsReadLabel(q)) return true;
+    if (!q.Eof() && IsReadLabel(q))
+      return true;
   }
   return false;
 }
 
 // Steps backward one row at a time; true when a read label was reached before the start.
-bool StepBackToReadLabel(TQuery& q) {
+bool StepBackToReadLabel(TQuery &q) {
   while (q.RecNo() > 0) {
     q.Prior();
-    if (IsReadLabel(q)) return true;
+    if (IsReadLabel(q))
+      return true;
   }
   return false;
 }
 
-int64_t CurrentSeqNo(const TQuery& q) { return q.Eof() ? -1 : q.AsInteger("seq_no"); }
+int64_t CurrentSeqNo(const TQuery &q) { return q.Eof() ? -1 : q.AsInteger("seq_no"); }
 
 // Goes back to a remembered row; a row past the end stays at the end.
-void ReturnTo(TQuery& q, int64_t seq_no) {
-  if (seq_no < 0 || !q.Locate("seq_no", seq_no)) q.MoveTo(q.RecordCount());
+void ReturnTo(TQuery &q, int64_t seq_no) {
+  if (seq_no < 0 || !q.Locate("seq_no", seq_no))
+    q.MoveTo(q.RecordCount());
 }
-}  // namespace
+} // namespace
 
 void TMainForm::FormClick() {
   Host.RemoveQueuedMouseMessages();
   if (!Scene.SelectIDList.empty()) {
-    TSelectID* hit =
-        ChoiceAt(Scene, MouseDownPoint.x - Window_Left, MouseDownPoint.y - Window_Top);
+    TSelectID *hit = ChoiceAt(Scene, MouseDownPoint.x - Window_Left, MouseDownPoint.y - Window_Top);
     if (hit) {
       SelectLabel(*hit);
       return;
@@ -53,14 +55,15 @@ void TMainForm::FormClick() {
   NextStep();
 }
 
-void TMainForm::SelectLabel(TSelectID& choice) {
+void TMainForm::SelectLabel(TSelectID &choice) {
   try {
     if (choice.flagID >= 0 && choice.flagID < static_cast<int32_t>(Flag.size()))
       Flag[choice.flagID] = choice.flag;
-    if (choice.go_Label > 0) DataModule1->adoMAIN.Locate("seq_no", choice.go_Label);
+    if (choice.go_Label > 0)
+      DataModule1->adoMAIN.Locate("seq_no", choice.go_Label);
     Scene.SelectIDList.clear();
     key_wait = false;
-  } catch (const std::exception&) {
+  } catch (const std::exception &) {
     ShowMessage("SelectLabel 実行部でえらーdeath");
   }
 }
@@ -74,7 +77,7 @@ void TMainForm::StartRunFromCurrentRow() {
 
 void TMainForm::mn_NextSkipClick() {
   SequenceStop();
-  TQuery& q = DataModule1->adoMAIN;
+  TQuery &q = DataModule1->adoMAIN;
   const int64_t remembered = CurrentSeqNo(q);
   if (StepForwardToReadLabel(q)) {
     StartRunFromCurrentRow();
@@ -86,9 +89,10 @@ void TMainForm::mn_NextSkipClick() {
 
 void TMainForm::mn_BeforeSkipClick() {
   SequenceStop();
-  TQuery& q = DataModule1->adoMAIN;
+  TQuery &q = DataModule1->adoMAIN;
   const int64_t b = CurrentSeqNo(q);
-  if (!StepBackToReadLabel(q)) ReturnTo(q, b);
+  if (!StepBackToReadLabel(q))
+    ReturnTo(q, b);
   const int64_t a = CurrentSeqNo(q);
   if (StepBackToReadLabel(q)) {
     StartRunFromCurrentRow();
@@ -113,7 +117,8 @@ void TMainForm::mn_ReturnOpeningClick() {
 }
 
 void TMainForm::Continue_Exec() {
-  if (RunPanel.cmbExecMode < 0) return;
+  if (RunPanel.cmbExecMode < 0)
+    return;
   RunPanel.btnExecCaption = "実行中!";
   RunPanel.btnExecRed = true;
   RunPanel.btnSoundVisible = false;
@@ -126,7 +131,8 @@ void TMainForm::Continue_Exec() {
 }
 
 void TMainForm::btnExecClick() {
-  if (RunPanel.cmbExecMode < 0) return;
+  if (RunPanel.cmbExecMode < 0)
+    return;
   RunPanel.btnExecCaption = "実行中";
   RunPanel.btnExecRed = true;
   RunPanel.btnSoundVisible = false;

@@ -14,20 +14,22 @@ TRowSpec Row(int64_t seq, int64_t command, int64_t execTime = 0) {
 }
 
 // Records in which loop pass each row ran.
-std::map<int32_t, int> TracePasses(TGame& game) {
+std::map<int32_t, int> TracePasses(TGame &game) {
   auto passes = std::make_shared<std::map<int32_t, int>>();
-  game.form->TraceRow = [passes, &game](const TScriptRow& r) { (*passes)[r.seq_no] = game.host.passes; };
+  game.form->TraceRow = [passes, &game](const TScriptRow &r) {
+    (*passes)[r.seq_no] = game.host.passes;
+  };
   game.RunTimer();
   return *passes;
 }
 
 // Starts a fresh run from the first row, as a restart does.
-void Restart(TGame& game, int mode = 0) {
+void Restart(TGame &game, int mode = 0) {
   game.form->Win_img_default();
   game.data->adoMAIN.First();
   game.form->SequenceStart(mode);
 }
-}  // namespace
+} // namespace
 
 TEST(Sequencer, PlayerModeStartsOnTheFirstTimerTick) {
   TGameFolder folder;
@@ -53,7 +55,8 @@ TEST(Sequencer, ExecTimeIsReachedInTheTenthDuePass) {
 
 TEST(Sequencer, StopLineEndsTheRunAndExchangesTheSurfaces) {
   TGameFolder folder;
-  for (int seq : {10, 20, 30}) folder.AddScriptRow(Row(seq, 84));
+  for (int seq : {10, 20, 30})
+    folder.AddScriptRow(Row(seq, 84));
   TGame game(folder);
   game.form->RunPanel.edtStopSeq = "20";
   Restart(game);
@@ -92,14 +95,14 @@ TEST(Sequencer, ReadTextFastForwardStopsAtTheFirstUnreadRow) {
   folder.AddScriptRow(Row(1, 80));
   folder.AddScriptRow({{"seq_no", 2}, {"command", 84}, {"TickCount", 5}});
   folder.AddScriptRow(Row(3, 80));
-  folder.AddScriptRow(Row(4, 84));  // never run
+  folder.AddScriptRow(Row(4, 84)); // never run
   TGame game(folder);
   game.form->MN_ReadSkipClick();
   game.RunTimer(30);
   EXPECT_TRUE(game.form->key_wait);
   EXPECT_EQ(game.data->adoMAIN.AsInteger("seq_no"), 4);
   EXPECT_EQ(folder.QueryInt("select TickCount from Script where seq_no = 4"), -1);
-  game.form->mn_SkipToStartClick();  // any restart turns fast-forward off
+  game.form->mn_SkipToStartClick(); // any restart turns fast-forward off
   EXPECT_FALSE(game.form->SystemRun.bKidokuFFW);
 }
 
@@ -109,11 +112,22 @@ TEST(Sequencer, FramesGoToNumberedFilesInsteadOfTheWindow) {
   TWImage picture(8, 8);
   picture.Fill(0x0000FF);
   WriteBmpFile(picture, (folder.Path() / "red.bmp").string());
-  folder.AddScriptRow({{"seq_no", 1}, {"command", 1}, {"ID1", 3}, {"Image_ID", 10},
+  folder.AddScriptRow({{"seq_no", 1},
+                       {"command", 1},
+                       {"ID1", 3},
+                       {"Image_ID", 10},
                        {"text_exec", std::string("red.bmp")}});
   // Fade in over four frames.
-  folder.AddScriptRow({{"seq_no", 2}, {"command", 12}, {"ID1", 3}, {"Image_ID", 10}, {"c3", 8},
-                       {"c4", 8}, {"Effect", 2}, {"e_time", 4}, {"e_mode", 1}, {"e_end", 255}});
+  folder.AddScriptRow({{"seq_no", 2},
+                       {"command", 12},
+                       {"ID1", 3},
+                       {"Image_ID", 10},
+                       {"c3", 8},
+                       {"c4", 8},
+                       {"Effect", 2},
+                       {"e_time", 4},
+                       {"e_mode", 1},
+                       {"e_end", 255}});
   TGame game(folder, true);
   game.form->SystemRun.bSaveBitmap = true;
   game.form->RunPanel.edtSaveBMP = "take";
@@ -122,14 +136,15 @@ TEST(Sequencer, FramesGoToNumberedFilesInsteadOfTheWindow) {
   ASSERT_TRUE(game.host.messages.empty()) << game.host.messages.front();
   EXPECT_EQ(game.host.framesPresented, 0);
   int files = 0;
-  while (std::filesystem::exists(folder.Path() / ("Movie/take_0000" + std::to_string(files) + ".bmp")))
+  while (
+      std::filesystem::exists(folder.Path() / ("Movie/take_0000" + std::to_string(files) + ".bmp")))
     ++files;
-  EXPECT_GE(files, 5);  // the start frame and the fade's frames
+  EXPECT_GE(files, 5); // the start frame and the fade's frames
   const auto name = [&](int i) {
     return (folder.Path() / ("Movie/take_0000" + std::to_string(i) + ".bmp")).string();
   };
-  EXPECT_EQ(ReadBmpFile(name(files - 1)).Pixel(0, 0), TColor{0x0000FF});  // faded in: plain
-  EXPECT_NE(ReadBmpFile(name(1)).Pixel(0, 0), TColor{0x0000FF});          // still fading
+  EXPECT_EQ(ReadBmpFile(name(files - 1)).Pixel(0, 0), TColor{0x0000FF}); // faded in: plain
+  EXPECT_NE(ReadBmpFile(name(1)).Pixel(0, 0), TColor{0x0000FF});         // still fading
 }
 
 TEST(Sequencer, AMissingMovieFolderStopsTheRunWithTheLoopMessage) {
@@ -164,15 +179,15 @@ TEST(Sequencer, AJumpOntoTheLabelAboveDoesNotHangThePump) {
 
 TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
   TGameFolder folder;
-  folder.Exec(
-      "WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 20000) "
-      "INSERT INTO Script (seq_no, command) SELECT v, 84 FROM n");
+  folder.Exec("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 20000) "
+              "INSERT INTO Script (seq_no, command) SELECT v, 84 FROM n");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     TGame game(folder);
-    game.form->TraceRow = [](const TScriptRow& r) {
-      if (r.seq_no == 15000) raise(SIGKILL);
+    game.form->TraceRow = [](const TScriptRow &r) {
+      if (r.seq_no == 15000)
+        raise(SIGKILL);
     };
     game.host.SetTimer(false, 0);
     Restart(game, 2);
@@ -182,9 +197,9 @@ TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
   TDatabase db(folder.DatabasePath());
-  sqlite3_stmt* check = db.Prepare("PRAGMA integrity_check");
+  sqlite3_stmt *check = db.Prepare("PRAGMA integrity_check");
   ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+  EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)), "ok");
   sqlite3_reset(check);
   {
     TGame game(folder);

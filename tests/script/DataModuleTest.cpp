@@ -7,7 +7,7 @@
 
 namespace {
 TRowSpec Row(int64_t seq, int64_t command) { return {{"seq_no", seq}, {"command", command}}; }
-}  // namespace
+} // namespace
 
 TEST(DataModule, NullColumnsReadAsZeroOrEmpty) {
   TGameFolder folder;
@@ -28,12 +28,12 @@ TEST(DataModule, RowsAscendBySeqNoAndEqualNumbersKeepTheirOrder) {
   TDataModule1 dm(folder.DatabasePath());
   std::vector<int64_t> commands;
   for (dm.adoMAIN.First(); !dm.adoMAIN.Eof(); dm.adoMAIN.Next())
-    commands.push_back(dm.adoMAIN.AsInteger("COMMAND"));  // names compare without case
+    commands.push_back(dm.adoMAIN.AsInteger("COMMAND")); // names compare without case
   EXPECT_EQ(commands, (std::vector<int64_t>{5, 2, 3, 4, 1}));
   ASSERT_TRUE(dm.adoMAIN.Locate("seq_no", 20));
-  EXPECT_EQ(dm.adoMAIN.AsInteger("command"), 3);  // the earlier of the two
+  EXPECT_EQ(dm.adoMAIN.AsInteger("command"), 3); // the earlier of the two
   EXPECT_FALSE(dm.adoMAIN.Locate("seq_no", 99));
-  EXPECT_EQ(dm.adoMAIN.AsInteger("command"), 3);  // a failed locate does not move
+  EXPECT_EQ(dm.adoMAIN.AsInteger("command"), 3); // a failed locate does not move
 }
 
 TEST(DataModule, MovingOnPostsTheEditAndItSurvivesReopening) {
@@ -47,7 +47,7 @@ TEST(DataModule, MovingOnPostsTheEditAndItSurvivesReopening) {
     dm.adoMAIN.Next();
     dm.adoMAIN.Edit();
     dm.adoMAIN.SetField("TickCount", int64_t{7});
-    dm.adoMAIN.Locate("seq_no", 1);  // locate posts too
+    dm.adoMAIN.Locate("seq_no", 1); // locate posts too
     dm.adoMAIN.Edit();
     dm.adoMAIN.SetField("TickCount", int64_t{99});
     dm.adoMAIN.Cancel();
@@ -64,7 +64,7 @@ TEST(DataModule, ScriptReadSwitchesTablesAndRefusesNamesThatAreNotIdentifiers) {
   TDataModule1 dm(folder.DatabasePath());
   dm.ScriptRead("script_demo");
   EXPECT_EQ(dm.adoMAIN.AsInteger("seq_no"), 7);
-  for (const char* bad : {"Script; drop table Script", "missing_table", "x y", "", "1abc"})
+  for (const char *bad : {"Script; drop table Script", "missing_table", "x y", "", "1abc"})
     EXPECT_THROW(dm.ScriptRead(bad), EDatabaseError) << bad;
   dm.ScriptRead("Script");
   EXPECT_EQ(folder.QueryInt("select count(*) from Script"), 1);
@@ -90,7 +90,7 @@ TEST(DataModule, MissingFileOrTableIsAnErrorAndCreatesNoFile) {
   try {
     TDataModule1 dm(folder.DatabasePath());
     FAIL() << "opened without SaveLoad";
-  } catch (const EDatabaseError& e) {
+  } catch (const EDatabaseError &e) {
     EXPECT_NE(std::string(e.what()).find("SaveLoad"), std::string::npos) << e.what();
   }
 }

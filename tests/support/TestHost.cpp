@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-void TTestHost::Present(const TWImage& surface) {
+void TTestHost::Present(const TWImage &surface) {
   ++framesPresented;
   screen = surface;
-  if (keepFrames) frames.push_back(surface);
+  if (keepFrames)
+    frames.push_back(surface);
 }
 
 void TTestHost::FillScreen(TColor color) { screen.Fill(color); }
 
-void TTestHost::DrawDirect(const TWImage& glyph, int x, int y) {
+void TTestHost::DrawDirect(const TWImage &glyph, int x, int y) {
   directGlyphs.push_back({x, y, glyph.Width(), glyph.Height()});
   glyph.DrawTransparent(screen, x, y, KeyColor);
 }
@@ -18,7 +19,8 @@ void TTestHost::DrawDirect(const TWImage& glyph, int x, int y) {
 void TTestHost::PumpMessages() {
   std::vector<std::function<void()>> now;
   now.swap(pending);
-  for (auto& action : now) action();
+  for (auto &action : now)
+    action();
 }
 
 void TTestHost::SetTimer(bool enabled, int interval_ms) {

@@ -12,9 +12,9 @@
 
 class TTestHost : public THost {
 public:
-  void Present(const TWImage& surface) override;
+  void Present(const TWImage &surface) override;
   void FillScreen(TColor color) override;
-  void DrawDirect(const TWImage& glyph, int x, int y) override;
+  void DrawDirect(const TWImage &glyph, int x, int y) override;
   void Message(std::string_view text) override { messages.emplace_back(text); }
   void PumpMessages() override;
   void RemoveQueuedMouseMessages() override { ++mouseRemovals; }
@@ -40,7 +40,7 @@ public:
   bool idleHook = false;
   bool closed = false;
   int mouseRemovals = 0;
-  bool keepFrames = false;  // keep a copy of every presented frame
+  bool keepFrames = false; // keep a copy of every presented frame
   int framesPresented = 0;
   std::vector<TWImage> frames;
   TWImage screen{640, 480};

@@ -11,18 +11,20 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadText(const fs::path& path) {
+std::string ReadText(const fs::path &path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path.string() + ": cannot read");
+  if (!in)
+    throw std::runtime_error(path.string() + ": cannot read");
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-void BuildDatabase(const fs::path& src, const fs::path& out) {
+void BuildDatabase(const fs::path &src, const fs::path &out) {
   // Built under a temporary name and moved into place, so a failed build leaves no half file.
   const fs::path temp = out / "quillet.dat.new";
-  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(temp.string() + suffix);
+  for (const char *suffix : {"", "-wal", "-shm"})
+    fs::remove(temp.string() + suffix);
   {
     auto db = TDatabase::CreateNew(temp.string());
     db->Exec("BEGIN");
@@ -30,13 +32,15 @@ void BuildDatabase(const fs::path& src, const fs::path& out) {
     db->Exec("COMMIT");
     db->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   }
-  for (const char* suffix : {"-wal", "-shm"}) fs::remove((out / "quillet.dat").string() + suffix);
+  for (const char *suffix : {"-wal", "-shm"})
+    fs::remove((out / "quillet.dat").string() + suffix);
   fs::rename(temp, out / "quillet.dat");
-  for (const char* suffix : {"-wal", "-shm"}) fs::remove(temp.string() + suffix);
+  for (const char *suffix : {"-wal", "-shm"})
+    fs::remove(temp.string() + suffix);
 }
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   if (argc != 3) {
     std::cerr << "usage: quillet-makedemo SRC_DIR OUT_DIR\n";
     return 2;
@@ -46,7 +50,7 @@ int main(int argc, char** argv) {
     fs::create_directories(out);
     fs::create_directories(out / "Movie");
     BuildDatabase(src, out);
-  } catch (const std::exception& e) {
+  } catch (const std::exception &e) {
     std::cerr << "quillet-makedemo: " << e.what() << "\n";
     return 1;
   }

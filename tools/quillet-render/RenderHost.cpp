@@ -11,14 +11,14 @@ TRenderHost::TRenderHost(std::string outDir, int maxFrames, uint32_t maxTime,
                          std::vector<TRenderClick> clicks)
     : outDir_(std::move(outDir)), maxFrames_(maxFrames), maxTime_(maxTime),
       clicks_(std::move(clicks)) {
-  std::stable_sort(clicks_.begin(), clicks_.end(),
-                   [](const TRenderClick& a, const TRenderClick& b) {
-                     return a.afterFrame < b.afterFrame;
-                   });
+  std::stable_sort(
+      clicks_.begin(), clicks_.end(),
+      [](const TRenderClick &a, const TRenderClick &b) { return a.afterFrame < b.afterFrame; });
 }
 
-void TRenderHost::Present(const TWImage& surface) {
-  if (stop != Stop::None) return;
+void TRenderHost::Present(const TWImage &surface) {
+  if (stop != Stop::None)
+    return;
   if (!outDir_.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "/%06d.bmp", frames);
@@ -31,7 +31,8 @@ void TRenderHost::Present(const TWImage& surface) {
   }
   ++frames;
   quietPasses = 0;
-  if (maxFrames_ >= 0 && frames >= maxFrames_) RequestStop(Stop::FramesDone);
+  if (maxFrames_ >= 0 && frames >= maxFrames_)
+    RequestStop(Stop::FramesDone);
 }
 
 void TRenderHost::Message(std::string_view text) { std::cerr << "message: " << text << "\n"; }
@@ -47,8 +48,9 @@ void TRenderHost::PumpMessages() {
   }
   std::vector<TRenderClick> now;
   now.swap(queued_);
-  for (const TRenderClick& c : now) {
-    if (!form_ || stop != Stop::None) break;
+  for (const TRenderClick &c : now) {
+    if (!form_ || stop != Stop::None)
+      break;
     const int x = c.x + form_->Window_Left, y = c.y + form_->Window_Top;
     form_->FormMouseMove(x, y);
     form_->FormMouseDown(x, y);
@@ -65,9 +67,11 @@ void TRenderHost::LoopPassBegins(int32_t d_time) {
 
 void TRenderHost::Advance(uint32_t ms) {
   clock_ += ms;
-  if (clock_ - start_ >= maxTime_) RequestStop(Stop::TimeDone);
+  if (clock_ - start_ >= maxTime_)
+    RequestStop(Stop::TimeDone);
 }
 
 void TRenderHost::RequestStop(Stop why) {
-  if (stop == Stop::None) stop = why;
+  if (stop == Stop::None)
+    stop = why;
 }

@@ -27,20 +27,20 @@ struct Args {
   std::vector<TRenderClick> clicks;
 };
 
-bool ParseNumber(const char* text, long long& value) {
-  char* end = nullptr;
+bool ParseNumber(const char *text, long long &value) {
+  char *end = nullptr;
   errno = 0;
   value = std::strtoll(text, &end, 10);
   return errno == 0 && end != text && *end == '\0';
 }
 
-bool ParseClick(const char* text, TRenderClick& click) {
+bool ParseClick(const char *text, TRenderClick &click) {
   int used = 0;
   return std::sscanf(text, "%d,%d@%d%n", &click.x, &click.y, &click.afterFrame, &used) == 3 &&
          text[used] == '\0' && click.afterFrame >= 0;
 }
 
-bool Parse(int argc, char** argv, Args& args) {
+bool Parse(int argc, char **argv, Args &args) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -63,7 +63,8 @@ bool Parse(int argc, char** argv, Args& args) {
       args.time = static_cast<uint32_t>(n);
     } else if (a == "--click" && hasValue) {
       TRenderClick click;
-      if (!ParseClick(argv[++i], click)) return false;
+      if (!ParseClick(argv[++i], click))
+        return false;
       args.clicks.push_back(click);
     } else {
       return false;
@@ -73,19 +74,22 @@ bool Parse(int argc, char** argv, Args& args) {
 }
 
 // Runs the timer-driven sequencer until the run ends, stops, or the renderer stops it.
-int Drive(TMainForm& form, TRenderHost& host, const Args& args) {
+int Drive(TMainForm &form, TRenderHost &host, const Args &args) {
   for (;;) {
-    if (host.stop != TRenderHost::Stop::None) break;
+    if (host.stop != TRenderHost::Stop::None)
+      break;
     if (host.timerEnabled && !form.SystemRun.bRunning)
       form.Timer1Timer();
     else if (host.idleHook && !form.SystemRun.bRunning)
       form.FormIdle();
     else
       break;
-    if (host.stop != TRenderHost::Stop::None) break;
-    const bool waiting = form.key_wait && form.Scene.SelectIDList.empty() &&
-                         (host.timerEnabled || host.idleHook);
-    if (!waiting) continue;
+    if (host.stop != TRenderHost::Stop::None)
+      break;
+    const bool waiting =
+        form.key_wait && form.Scene.SelectIDList.empty() && (host.timerEnabled || host.idleHook);
+    if (!waiting)
+      continue;
     if (args.autoClick) {
       form.FormMouseDown(form.Window_Left, form.Window_Top);
       form.FormClick();
@@ -95,15 +99,18 @@ int Drive(TMainForm& form, TRenderHost& host, const Args& args) {
   }
   switch (host.stop) {
   case TRenderHost::Stop::FramesDone:
-  case TRenderHost::Stop::TimeDone: return 3;
-  case TRenderHost::Stop::Settled: return 4;
-  case TRenderHost::Stop::None: break;
+  case TRenderHost::Stop::TimeDone:
+    return 3;
+  case TRenderHost::Stop::Settled:
+    return 4;
+  case TRenderHost::Stop::None:
+    break;
   }
   return form.bRunEnded ? 0 : 1;
 }
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   Args args;
   if (!Parse(argc, argv, args)) {
     std::cerr << kUsage;
@@ -118,19 +125,21 @@ int main(int argc, char** argv) {
   TRenderHost host(args.out, args.frames, args.time, args.clicks);
   try {
     TProgram program(host, args.program);
-    TMainForm& form = program.MainForm();
+    TMainForm &form = program.MainForm();
     host.Attach(&form);
     if (args.trace)
-      form.TraceRow = [](const TScriptRow& r) {
+      form.TraceRow = [](const TScriptRow &r) {
         std::cout << "row " << r.seq_no << " " << r.command << "\n";
       };
-    if (!form.FormShow()) return 1;
-    if (args.program.bCorvina) form.btnExecClick();
+    if (!form.FormShow())
+      return 1;
+    if (args.program.bCorvina)
+      form.btnExecClick();
     const int code = Drive(form, host, args);
     form.FormClose();
     std::cout.flush();
     return code;
-  } catch (const std::exception& e) {
+  } catch (const std::exception &e) {
     std::cerr << "message: " << e.what() << "\n";
     return 1;
   }
