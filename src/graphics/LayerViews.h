@@ -32,7 +32,8 @@ struct TLayerViews {
   TLayerTreeView trvInVisible;
 };
 
-/// Node order: the first node's layer ID minus the second's; Data is ignored.
+/// Node order: negative, zero or positive as the first node's layer ID is below, equal to or
+/// above the second's; Data is ignored.
 int TreeViewSortProc(const TLayerTreeView::Node &Node1, const TLayerTreeView::Node &Node2,
                      intptr_t Data);
 
