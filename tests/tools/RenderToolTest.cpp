@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "GameFolder.h"
+#include "graphics/Bmp.h"
+
+namespace {
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs quillet-render on a game folder; stdout and stderr are captured separately.
+Result Render(const TGameFolder& folder, const std::string& args) {
+  const std::string errFile = (folder.Path() / "stderr.txt").string();
+  const std::string cmd = std::string(QUILLET_BINARY_DIR) + "/quillet-render --root '" +
+                          folder.Path().string() + "' " + args + " 2>'" + errFile + "'";
+  Result r;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+  const int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  FILE* err = fopen(errFile.c_str(), "r");
+  while (err && (n = fread(buf, 1, sizeof buf, err)) > 0) r.err.append(buf, n);
+  if (err) fclose(err);
+  return r;
+}
+
+TRowSpec Row(int64_t seq, int64_t command) { return {{"seq_no", seq}, {"command", command}}; }
+}  // namespace
+
+TEST(RenderTool, TracesRowsAndEndsAtTheEndOfTheScript) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(10, 83));
+  folder.AddScriptRow({{"seq_no", 20}, {"command", 82}, {"c3", 40}});
+  folder.AddScriptRow(Row(30, 84));
+  folder.AddScriptRow(Row(40, 84));
+  folder.AddScriptRow(Row(50, 86));
+  const Result r = Render(folder, "--trace");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "row 10 83\nrow 20 82\nrow 50 86\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(RenderTool, ExitStatusTellsHowTheRunEnded) {
+  struct Case {
+    std::vector<TRowSpec> rows;
+    std::string args;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{Row(1, 80), Row(2, 84)}, "", 4, ""},
+      {{Row(1, 80), Row(2, 84)}, "--auto-click", 0, ""},
+      {{Row(1, 80), Row(2, 84)}, "--click 5,5@0", 0, ""},
+      {{Row(1, 80)}, "", 0, ""},  // a wait on the last row: the script has ended
+      {{Row(1, 80), Row(2, 84)}, "--time 30", 3, ""},
+      {{{{"seq_no", 1}, {"command", 82}, {"c3", 0}}, Row(2, 83), {{"seq_no", 3}, {"command", 82}, {"c3", 2}}},
+       "--time 300", 3, ""},
+      {{{{"seq_no", 7}, {"command", 91}, {"text_exec", std::string("nothing_here")}}}, "", 1,
+       "message: seq_no :7 実行中にError!\n"},
+      {{Row(1, 84)}, "--frames x", 2, ""},
+      {{Row(1, 84)}, "--bogus", 2, ""},
+  };
+  for (const Case& c : cases) {
+    TGameFolder folder;
+    for (const TRowSpec& row : c.rows) folder.AddScriptRow(row);
+    const Result r = Render(folder, c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    if (c.status == 2) continue;
+    EXPECT_EQ(r.err, c.err) << c.args;
+  }
+}
+
+TEST(RenderTool, WritesEveryPresentedFrameAndStopsAfterFrames) {
+  TGameFolder folder;
+  TWImage picture(640, 480);
+  picture.Fill(0x3060C0);
+  WriteBmpFile(picture, (folder.Path() / "bg.bmp").string());
+  folder.AddScriptRow({{"seq_no", 1}, {"command", 1}, {"ID1", 1}, {"Image_ID", 10},
+                       {"text_exec", std::string("bg.bmp")}});
+  folder.AddScriptRow({{"seq_no", 2}, {"command", 14}, {"Image_ID", 10}, {"Effect", 1},
+                       {"e_time", 8}, {"e_mode", 1}, {"e_end", 255}});
+  folder.AddScriptRow(Row(3, 80));
+  folder.AddScriptRow(Row(4, 84));
+  const std::string out = (folder.Path() / "frames").string();
+  Result r = Render(folder, "--dev --out '" + out + "'");
+  EXPECT_EQ(r.status, 4) << r.err;
+  int files = 0;
+  while (std::filesystem::exists(out + "/" + std::string(6 - std::to_string(files).size(), '0') +
+                                 std::to_string(files) + ".bmp"))
+    ++files;
+  EXPECT_EQ(files, 1 + 8 + 1);  // the start, eight transition ticks, the frame after
+  EXPECT_EQ(ReadBmpFile(out + "/000009.bmp").Pixel(100, 100), TColor{0x3060C0});
+  EXPECT_NE(ReadBmpFile(out + "/000003.bmp").Pixel(100, 100), TColor{0x3060C0});
+
+  std::filesystem::remove_all(out);
+  r = Render(folder, "--dev --frames 3 --out '" + out + "'");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_TRUE(std::filesystem::exists(out + "/000002.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(out + "/000003.bmp"));
+}
