@@ -19,6 +19,20 @@ bool StopNotReady(TMainForm &F, const std::string &reason) {
   TScript::Report(F, Current(F, "seq_no"), reason);
   return false;
 }
+
+bool TextReady(TMainForm &F, TTextReadiness readiness, const std::string &windowMissing) {
+  switch (readiness) {
+  case TTextReadiness::Ready:
+    return true;
+  case TTextReadiness::NotReady:
+    return false;
+  case TTextReadiness::WindowMissing:
+    return StopNotReady(F, windowMissing);
+  case TTextReadiness::LayerMissing:
+    return StopNotReady(F, "表示すべきImageIDが存在しません");
+  }
+  return false;
+}
 } // namespace
 
 void TScript::Report(TMainForm &F, int32_t seq_no, const std::string &reason) {
@@ -33,7 +47,6 @@ void TScript::ReportMissing(TMainForm &F, int32_t seq_no, const std::string &pre
 bool TScript::NextSeqAgree(TMainForm &F, int32_t CommandNo) {
   TScene &scene = F.Scene;
   TImageID *layer = nullptr;
-  TTextID *window = nullptr;
   switch (CommandNo) {
   case Code::cmdPlaceLayer:
     return !scene.GetImageID(Current(F, "Image_ID"), layer) || !layer->wait();
@@ -46,22 +59,13 @@ bool TScript::NextSeqAgree(TMainForm &F, int32_t CommandNo) {
       return true;
     return !scene.GetImageID(Current(F, "Image_ID"), layer) || !layer->wait();
   case Code::cmdCreateTextWindow:
-    return !scene.GetTextID(Current(F, "ID1"), window) || !window->OutText;
+    return TextWindowOpenReady(scene, Current(F, "ID1"));
   case Code::cmdShowText:
-  case Code::cmdAddChoice: {
-    if (!scene.GetTextID(Current(F, "ID1"), window))
-      return StopNotReady(F, "表示すべきTextIDが存在しません");
-    if (!scene.GetImageID(window->win_id, layer))
-      return StopNotReady(F, "表示すべきImageIDが存在しません");
+  case Code::cmdAddChoice:
     // A hidden window is shown first and the text row runs one pass later.
-    const bool wasVisible = layer->visible();
-    layer->Setvisible(true);
-    return !window->OutText && wasVisible;
-  }
+    return TextReady(F, TextShowReady(scene, Current(F, "ID1")), "表示すべきTextIDが存在しません");
   case Code::cmdSetTextPos:
-    if (!scene.GetTextID(Current(F, "ID1"), window))
-      return StopNotReady(F, "変更すべきTextIDが存在しません");
-    return !window->OutText;
+    return TextReady(F, TextPosReady(scene, Current(F, "ID1")), "変更すべきTextIDが存在しません");
   default:
     return true;
   }

@@ -1,0 +1,118 @@
+// The line scroll of horizontal windows and the column scroll of vertical ones: the layer's
+// visible part slides 2 pixels a frame, then the picture itself moves by one cell.
+
+#include "graphics/Scene.h"
+#include "text/TextID.h"
+#include "text/TextMath.h"
+
+namespace {
+constexpr int32_t kScrollStep = 2048; // 2 pixels a frame
+constexpr int32_t kScrollingEffect = 99;
+
+// A scroll makes room only when the window holds at least one cell along the scroll; and the
+// writing position, however far outside, needs at most about one window of scrolls to come in.
+bool ScrollCanMakeRoom(int64_t windowPixels, int32_t cell, int32_t scrollsSinceTyped) {
+  if (cell <= 0 || windowPixels < cell)
+    return false;
+  return scrollsSinceTyped < windowPixels / cell + 2;
+}
+
+void SetKeyTransparent(TWImage &picture) {
+  picture.TransparentFixed = true;
+  picture.TransparentColor = KeyColor;
+  picture.Transparent = true;
+}
+} // namespace
+
+void TTextID::LineScroll(TScene &scene, int32_t char_Size) {
+  TImageID *layer = nullptr;
+  if (!scene.GetImageID(win_id, layer))
+    return AbandonText();
+  if (!Scrolling && !ScrollCanMakeRoom(ToPixels(layer->height), char_Size, ScrollsSinceTyped))
+    return AbandonText();
+  layer->EFX = kScrollingEffect;
+  layer->Setwait(true);
+  layer->height = AddWrap(layer->height, -kScrollStep);
+  layer->ver_scroll = AddWrap(layer->ver_scroll, kScrollStep);
+  dScroll = AddWrap(dScroll, kScrollStep);
+  Scrolling = true;
+  if (dScroll < int64_t(char_Size) * 1024)
+    return;
+
+  layer->EFX = 0;
+  layer->Setwait(true);
+  layer->height = AddWrap(layer->height, dScroll);
+  layer->ver_scroll = AddWrap(layer->ver_scroll, -int64_t(dScroll));
+  dScroll = 0;
+  Scrolling = false;
+  ++ScrollsSinceTyped;
+  TextOut_LineScroll(scene, char_Size);
+}
+
+void TTextID::TextOut_LineScroll(TScene &scene, int32_t char_Size) {
+  TImageID *layer = nullptr;
+  TWImage *picture = nullptr;
+  if (scene.GetImageID(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
+    const int W = ToPixels(layer->width), H = ToPixels(layer->height);
+    if (H - char_Size > 0 && W > 0)
+      picture->BlockCopy(0, char_Size, W, H - char_Size, 0, 0, *picture);
+    picture->FillRect(0, H - char_Size, W, H, KeyColor);
+    SetKeyTransparent(*picture);
+  }
+  RowPos = AddWrap(RowPos, -int64_t(char_Size));
+}
+
+void TTextID::RowScroll(TScene &scene, int32_t char_Size) {
+  TImageID *layer = nullptr;
+  if (!scene.GetImageID(win_id, layer))
+    return AbandonText();
+  if (!Scrolling && !ScrollCanMakeRoom(ToPixels(layer->width), char_Size, ScrollsSinceTyped))
+    return AbandonText();
+  layer->EFX = kScrollingEffect;
+  layer->Setwait(true);
+  layer->width = AddWrap(layer->width, -kScrollStep);
+  layer->hor_scroll = AddWrap(layer->hor_scroll, kScrollStep);
+  dScroll = AddWrap(dScroll, kScrollStep);
+  Scrolling = true;
+  if (dScroll < int64_t(char_Size) * 1024)
+    return;
+
+  layer->EFX = 0;
+  layer->Setwait(true);
+  layer->width = AddWrap(layer->width, dScroll);
+  layer->hor_scroll = AddWrap(layer->hor_scroll, -int64_t(dScroll));
+  dScroll = 0;
+  Scrolling = false;
+  ++ScrollsSinceTyped;
+  TextOut_RowScroll(scene, char_Size);
+}
+
+void TTextID::TextOut_RowScroll(TScene &scene, int32_t char_Size) {
+  TImageID *layer = nullptr;
+  TWImage *picture = nullptr;
+  if (scene.GetImageID(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
+    const int W = ToPixels(layer->width), H = ToPixels(layer->height);
+    if (W - char_Size > 0 && H > 0)
+      picture->BlockCopy(0, 0, W - char_Size, H, char_Size, 0, *picture);
+    picture->FillRect(0, 0, char_Size, H, KeyColor);
+    SetKeyTransparent(*picture);
+  }
+  LinePos = AddWrap(LinePos, char_Size);
+}
+
+void TTextID::StopScroll(TScene &scene) {
+  TImageID *layer = nullptr;
+  if (Scrolling && scene.GetImageID(win_id, layer)) {
+    layer->EFX = 0;
+    if (Vertical) {
+      layer->width = AddWrap(layer->width, dScroll);
+      layer->hor_scroll = AddWrap(layer->hor_scroll, -int64_t(dScroll));
+    } else {
+      layer->height = AddWrap(layer->height, dScroll);
+      layer->ver_scroll = AddWrap(layer->ver_scroll, -int64_t(dScroll));
+    }
+  }
+  dScroll = 0;
+  Scrolling = false;
+  ScrollsSinceTyped = 0;
+}

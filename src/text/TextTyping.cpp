@@ -1,0 +1,145 @@
+// The typing steps of a text window: one glyph or one line break at a time, horizontally or in
+// vertical columns, handing over to the scrolls when the window is full.
+
+#include "graphics/Scene.h"
+#include "text/GlyphRenderer.h"
+#include "text/TextID.h"
+#include "text/TextMath.h"
+
+namespace {
+const std::u16string kCrLf = u"\r\n";
+const std::u16string kReference = u"あ";
+
+bool StartsWithCrLf(const std::u16string &text) { return text.starts_with(kCrLf); }
+
+// One character is one UTF-16 unit, except that a surrogate pair stays one glyph.
+size_t FirstCharLength(const std::u16string &text) {
+  if (text.empty())
+    return 0;
+  if (text[0] >= 0xD800 && text[0] < 0xDC00 && text.size() > 1 && text[1] >= 0xDC00 &&
+      text[1] < 0xE000)
+    return 2;
+  return 1;
+}
+
+struct WindowSize {
+  int64_t W = 0, H = 0;
+};
+WindowSize SizeOf(const TImageID &layer) { return {ToPixels(layer.width), ToPixels(layer.height)}; }
+} // namespace
+
+void TTextID::TextOut_Size(TScene &scene, int32_t OutSize, bool bTextOutStarting) {
+  TImageID *layer = nullptr;
+  // Nothing can be typed without the layer, and a negative budget would never type anything:
+  // either way the text is given up rather than keeping the window busy for ever.
+  if (!scene.GetImageID(win_id, layer) || OutSize < 0) {
+    AbandonText();
+    return;
+  }
+  const int32_t FileNo = layer->File_id;
+  while (OutSize > 0) {
+    if (Vertical)
+      TextOut_Row(scene, FileNo, bTextOutStarting);
+    else
+      TextOut_Line(scene, FileNo, bTextOutStarting);
+    if (!Scrolling)
+      --OutSize;
+    if (text_buffer.empty() || Scrolling)
+      break;
+  }
+}
+
+void TTextID::TextOut_Line(TScene &scene, int32_t FileNo, bool bTextOutStarting) {
+  TImageID *layer = nullptr;
+  if (!scene.GetImageID(win_id, layer))
+    return AbandonText();
+  const auto [W, H] = SizeOf(*layer);
+  if (StartsWithCrLf(text_buffer)) {
+    const TSize cell = CH_Size(scene, FileNo, FontSize, kReference);
+    if (H < int64_t(RowPos) + 2 * cell.cy)
+      return LineScroll(scene, cell.cy);
+    LinePos = 0;
+    RowPos = AddWrap(RowPos, cell.cy);
+    text_out += kCrLf;
+    text_buffer.erase(0, 2);
+    ScrollsSinceTyped = 0;
+    return;
+  }
+  const TSize cell =
+      CH_Size(scene, FileNo, FontSize, text_buffer.substr(0, FirstCharLength(text_buffer)));
+  if (W < int64_t(LinePos) + cell.cx) {
+    if (H < int64_t(RowPos) + 2 * cell.cy)
+      return LineScroll(scene, cell.cy);
+    LinePos = 0;
+    RowPos = AddWrap(RowPos, cell.cy);
+  }
+  TextOut_Word(scene, FileNo, cell.cx, bTextOutStarting);
+  LinePos = AddWrap(LinePos, cell.cx);
+}
+
+void TTextID::TextOut_Row(TScene &scene, int32_t FileNo, bool bTextOutStarting) {
+  TImageID *layer = nullptr;
+  if (!scene.GetImageID(win_id, layer))
+    return AbandonText();
+  const int64_t H = SizeOf(*layer).H;
+  if (StartsWithCrLf(text_buffer)) {
+    const TSize cell = CH_Size(scene, FileNo, FontSize, kReference);
+    const int64_t d = int64_t(LinePos) - cell.cx;
+    if (d <= 0)
+      return RowScroll(scene, cell.cx);
+    LinePos = Wrap32(d);
+    RowPos = 0;
+    text_out += kCrLf;
+    text_buffer.erase(0, 2);
+    ScrollsSinceTyped = 0;
+    return;
+  }
+  const TSize cell =
+      CH_Size(scene, FileNo, FontSize, text_buffer.substr(0, FirstCharLength(text_buffer)));
+  if (H < int64_t(RowPos) + cell.cy) {
+    const int64_t d = int64_t(LinePos) - cell.cx;
+    if (d <= 0)
+      return RowScroll(scene, cell.cx);
+    LinePos = Wrap32(d);
+    RowPos = 0;
+  }
+  TextOut_Word(scene, FileNo, cell.cy, bTextOutStarting);
+  RowPos = AddWrap(RowPos, cell.cy);
+}
+
+void TTextID::TextOut_Word(TScene &scene, int32_t FileNo, int32_t /*char_Size*/,
+                           bool /*bTextOutStarting*/) {
+  const size_t length = FirstCharLength(text_buffer);
+  if (length == 0)
+    return;
+  const std::u16string chr = text_buffer.substr(0, length);
+
+  const TSize extent = scene.Glyphs != nullptr ? scene.Glyphs->TextExtent(chr, FontSize) : TSize{};
+  TWImage FontBitmap(extent.cx, extent.cy);
+  FontBitmap.TransparentFixed = true;
+  FontBitmap.TransparentColor = KeyColor;
+  FontBitmap.Transparent = true;
+  FontBitmap.Fill(KeyColor);
+  Get_AntiAliasBMP(scene, chr, FontBitmap);
+
+  TWImage *picture = nullptr;
+  if (!FontBitmap.Empty() && scene.GetWImage(FileNo, picture))
+    FontBitmap.DrawTransparent(*picture, LinePos, RowPos, KeyColor);
+
+  TImageID *layer = nullptr;
+  if (DirectOut && !FontBitmap.Empty() && scene.GetImageID(win_id, layer)) {
+    // Game-screen coordinates; the main form adds its panel offset for the window itself.
+    const int x = AddWrap(ToPixels(layer->left), LinePos);
+    const int y = AddWrap(ToPixels(layer->top), RowPos);
+    if (scene.DirectOut != nullptr)
+      scene.DirectOut->DirectGlyph(FontBitmap, x, y);
+    if (scene.PastEfxID != nullptr && scene.PastEfxID->SrcImage != nullptr)
+      FontBitmap.DrawTransparent(*scene.PastEfxID->SrcImage, x, y, KeyColor);
+    if (!scene.bSeq_NoWait && scene.DirectOut != nullptr)
+      scene.DirectOut->GlyphPause(10);
+  }
+
+  text_out += chr;
+  text_buffer.erase(0, length);
+  ScrollsSinceTyped = 0;
+}
