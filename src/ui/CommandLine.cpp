@@ -1,0 +1,38 @@
+#include "ui/CommandLine.h"
+
+#include <string_view>
+
+const char* CommandLineUsage() {
+  return "usage: quillet [--dev] [--root DIR]\n"
+         "  --dev       development mode: the writer's panels around the game screen\n"
+         "  --root DIR  the game folder holding quillet.dat (default: the current folder)\n";
+}
+
+std::optional<TCommandLine> ParseCommandLine(int argc, const char* const* argv,
+                                             std::string& error) {
+  TCommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--dev") {
+      line.dev = true;
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--root") {
+      if (i + 1 >= argc) {
+        error = "--root needs a folder";
+        return std::nullopt;
+      }
+      line.root = argv[++i];
+    } else if (arg.starts_with("--root=")) {
+      line.root = arg.substr(7);
+    } else {
+      error = "unknown argument: " + std::string(arg);
+      return std::nullopt;
+    }
+    if (line.root.empty()) {
+      error = "--root needs a folder";
+      return std::nullopt;
+    }
+  }
+  return line;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Copies the core's bitmaps into the window's picture. Our 32-bit pixels are BGRX in memory, which
+// is QImage::Format_RGB32 byte for byte except the fourth byte, which Qt wants at 0xFF.
+
+#include <QImage>
+#include <QRect>
+
+#include "graphics/WImage.h"
+
+/// Copies `src` onto `dst` with its top-left corner at (x, y), clipped to both pictures; with
+/// `key` set, pixels of that colour are left out. Returns the rectangle of `dst` that changed.
+QRect CopyToImage(const TWImage& src, QImage& dst, int x, int y, const TColor* key = nullptr);

@@ -1,0 +1,74 @@
+#pragma once
+// TMainWindow: the Qt view of TMainForm. It shows the game screen and the menus, forwards window
+// events to the core's handlers and is the core's THost: presenting frames, message boxes, the
+// message pump, Timer1 and the idle hook. The core pumps events from inside its own handlers, so
+// every entry here may be reached again while an earlier one is still on the stack.
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include "app/Host.h"
+#include "ui/GameScreen.h"
+#include "ui/Menus.h"
+#include "ui/MouseDrain.h"
+
+class TMainForm;
+
+class TMainWindow : public QMainWindow, public THost {
+  Q_OBJECT
+public:
+  /// Width of the left authoring panel in development mode.
+  static constexpr int kLeftPanelWidth = 240;
+
+  explicit TMainWindow(bool bCorvina);
+  ~TMainWindow() override;
+
+  /// Connects the window to the game core once the program has made it; nullptr disconnects.
+  /// Until then (and after the window closed) events reach no handler.
+  void Attach(TMainForm* form) { form_ = form; }
+  /// Where the game screen starts in the client area: the left panel's width, or 0.
+  int LeftPanelWidth() const;
+
+  void Present(const TWImage& surface) override;
+  void FillScreen(TColor color) override;
+  void DrawDirect(const TWImage& glyph, int x, int y) override;
+  void Message(std::string_view text) override;
+  void PumpMessages() override;
+  void RemoveQueuedMouseMessages() override;
+  void SetTimer(bool enabled, int interval_ms) override;
+  void SetIdleHook(bool installed) override;
+  uint32_t TickCount() override;
+  void Wait(uint32_t ms) override;
+  void WaitForEvents(uint32_t max_ms) override;
+  void Close() override;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+  void BuildLayout();
+  void ConnectScreen();
+  void ConnectMenus();
+  template <class Handler> void Forward(Handler&& handler);
+  void Connect(QAction* action, void (TMainForm::*handler)());
+
+  // Check marks, refreshed as the menus open.
+  void MI_GameClick();
+  void MI_ScreenClick();
+  void PopupMainMenuPopup();
+  void ReadSkipClicked();
+  // Full screen comes later: for now the entries only keep their marks right.
+  void MN_FullScreenClick();
+
+  const bool bCorvina_;
+  TMainForm* form_ = nullptr;
+  bool closed_ = false;
+  QWidget* leftPanel_ = nullptr;
+  TGameScreen* screen_ = nullptr;
+  TMainMenu1 mainMenu_;
+  TPopupMainMenu popup_;
+  QTimer timer1_;
+  QTimer idle_;
+  TMouseDrain mouseDrain_;
+};

@@ -1,0 +1,70 @@
+#include "ui/Menus.h"
+
+#include <QMenuBar>
+
+namespace {
+
+QAction* Checkable(QAction* action) {
+  action->setCheckable(true);
+  return action;
+}
+
+} // namespace
+
+TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
+  TMainMenu1 m;
+  m.MI_File = bar.addMenu(QStringLiteral("ファイル(&F)"));
+  m.MI_File->menuAction()->setVisible(bCorvina);
+
+  m.MI_Game = bar.addMenu(QStringLiteral("実行(&E)"));
+  m.MN_ReadSkip = Checkable(m.MI_Game->addAction(QStringLiteral("既読部分は早送り")));
+  m.MN_SkipToStart = m.MI_Game->addAction(QStringLiteral("お話の最初に戻る"));
+  m.MN_BeforeSkip = m.MI_Game->addAction(QStringLiteral("前へ戻る(&B)"));
+  m.MN_NextSkip = m.MI_Game->addAction(QStringLiteral("次へスキップ(&N)"));
+  m.MN_ReturnOpenning = m.MI_Game->addAction(QStringLiteral("メインメニューへ戻る"));
+
+  m.MI_Screen = bar.addMenu(QStringLiteral("画面(&D)"));
+  m.MN_Window = m.MI_Screen->addAction(QStringLiteral("ウィンドウモード"));
+  m.MN_FullWindow = Checkable(m.MI_Screen->addAction(QStringLiteral("フルスクリーンモード")));
+
+  // Entries of the bar itself, clicked like buttons.
+  m.MI_GameSave = bar.addAction(QStringLiteral("セーブ(&S)"));
+  m.MI_GameLoad = bar.addAction(QStringLiteral("ロード(&L)"));
+
+  m.MI_Option = bar.addMenu(QStringLiteral("オプション(&O)"));
+  m.MN_Graphic = m.MI_Option->addAction(QStringLiteral("グラフィック(&G)"));
+  m.MI_Option->menuAction()->setVisible(false);
+
+  // Alt+X reaches this entry through its mnemonic; a separate shortcut on the same keys would
+  // make the two ambiguous, and Qt then triggers neither every other time.
+  m.MI_SysExit = bar.addAction(QStringLiteral("終了(&X)"));
+
+  m.MI_GameNext = bar.addAction(QStringLiteral("メッセージスキップ(F4)"));
+  m.MI_History = bar.addAction(QStringLiteral("履歴(F5)"));
+  m.MI_About = bar.addAction(QStringLiteral("ソフトウェア情報(F1)"));
+  for (QAction* never : {m.MI_GameNext, m.MI_History, m.MI_About})
+    never->setVisible(false);
+  return m;
+}
+
+TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
+  TPopupMainMenu p;
+  p.menu = new QMenu(&owner);
+  p.pm_FullScreen = Checkable(p.menu->addAction(QStringLiteral("フルスクリーンモード")));
+  p.menu->addSeparator();
+  p.pm_ReadFFW = Checkable(p.menu->addAction(QStringLiteral("既読部分は早送り")));
+  p.menu->addSeparator();
+  p.pm_SkipToStart = p.menu->addAction(QStringLiteral("お話の最初に戻る"));
+  p.pm_BeforeSkip = p.menu->addAction(QStringLiteral("前へ戻る(&B)"));
+  p.pm_NextSkip = p.menu->addAction(QStringLiteral("次へスキップ(&N)"));
+  p.pm_ReturnOpenin = p.menu->addAction(QStringLiteral("メインメニューに戻る"));
+  p.menu->addSeparator();
+  p.N8 = p.menu->addAction(QStringLiteral("セーブ(&S)"));
+  p.N9 = p.menu->addAction(QStringLiteral("ロード(&L)"));
+  p.menu->addSeparator();
+  p.pm_Exit = p.menu->addAction(QStringLiteral("ゲームを終了(&X)"));
+  // Shown beside the caption; bound to the open popup only, so it cannot clash with the bar.
+  p.pm_Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  p.pm_Exit->setShortcutContext(Qt::WidgetShortcut);
+  return p;
+}

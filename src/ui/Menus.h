@@ -1,0 +1,48 @@
+#pragma once
+// The main window's menus: the menu bar MainMenu1 and the popup PopupMainMenu, with the entries'
+// captions and order. TMainWindow connects them to the game core's handlers.
+
+#include <QAction>
+#include <QMenu>
+
+class QMenuBar;
+class QWidget;
+
+struct TMainMenu1 {
+  QMenu* MI_File = nullptr;
+  QMenu* MI_Game = nullptr;
+  QAction* MN_ReadSkip = nullptr;
+  QAction* MN_SkipToStart = nullptr;
+  QAction* MN_BeforeSkip = nullptr;
+  QAction* MN_NextSkip = nullptr;
+  QAction* MN_ReturnOpenning = nullptr;
+  QMenu* MI_Screen = nullptr;
+  QAction* MN_Window = nullptr;
+  QAction* MN_FullWindow = nullptr;
+  QAction* MI_GameSave = nullptr;
+  QAction* MI_GameLoad = nullptr;
+  QMenu* MI_Option = nullptr;
+  QAction* MN_Graphic = nullptr;
+  QAction* MI_SysExit = nullptr;
+  QAction* MI_GameNext = nullptr;
+  QAction* MI_History = nullptr;
+  QAction* MI_About = nullptr;
+};
+
+struct TPopupMainMenu {
+  QMenu* menu = nullptr;
+  QAction* pm_FullScreen = nullptr;
+  QAction* pm_ReadFFW = nullptr;
+  QAction* pm_SkipToStart = nullptr;
+  QAction* pm_BeforeSkip = nullptr;
+  QAction* pm_NextSkip = nullptr;
+  QAction* pm_ReturnOpenin = nullptr;
+  QAction* N8 = nullptr;
+  QAction* N9 = nullptr;
+  QAction* pm_Exit = nullptr;
+};
+
+/// Fills `bar`; the file menu shows only in development mode.
+TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina);
+/// Makes the popup menu, owned by `owner`.
+TPopupMainMenu BuildPopupMainMenu(QWidget& owner);
