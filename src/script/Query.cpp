@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 #include "script/Database.h"
 
@@ -24,21 +23,37 @@ struct Rewritten {
   std::string sql;
 };
 
+// Reads the next word of a statement, after any white space.
+std::string NextWord(const std::string &sql, size_t &pos) {
+  while (pos < sql.size() && std::isspace(static_cast<unsigned char>(sql[pos])))
+    ++pos;
+  const size_t start = pos;
+  while (pos < sql.size() && !std::isspace(static_cast<unsigned char>(sql[pos])))
+    ++pos;
+  return sql.substr(start, pos - start);
+}
+
+// True when the statement ends with "order by <column>".
+bool EndsWithOrderBy(const std::string &rest) {
+  std::vector<std::string> words;
+  size_t pos = 0;
+  for (std::string w = NextWord(rest, pos); !w.empty(); w = NextWord(rest, pos))
+    words.push_back(Lower(w));
+  const size_t n = words.size();
+  return n >= 3 && words[n - 3] == "order" && words[n - 2] == "by" &&
+         IsPlainIdentifier(words[n - 1]);
+}
+
 Rewritten RewriteSelect(const std::string &sql) {
-  static const std::regex pattern(R"(^\s*select\s+\*\s+from\s+([^\s]+)(.*)$)", std::regex::icase);
-  std::smatch m;
-  const std::string flat = std::regex_replace(sql, std::regex("\\s+"), " ");
-  if (!std::regex_match(flat, m, pattern))
+  size_t pos = 0;
+  const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
+                         Lower(NextWord(sql, pos)) == "from";
+  Rewritten r{selectAll ? NextWord(sql, pos) : std::string(), ""};
+  if (!selectAll || r.table.empty())
     throw EDatabaseError("このクエリは扱えません: " + sql);
-  Rewritten r{m[1].str(), ""};
   CheckTableName(r.table);
-  std::string rest = m[2].str();
-  static const std::regex orderBy(R"(\border\s+by\s+[A-Za-z_][A-Za-z0-9_]*\s*$)",
-                                  std::regex::icase);
-  if (std::regex_search(rest, orderBy))
-    rest += ", rowid";
-  else
-    rest += " order by rowid";
+  std::string rest = sql.substr(pos);
+  rest += EndsWithOrderBy(rest) ? ", rowid" : " order by rowid";
   r.sql = "select rowid, * from " + r.table + rest;
   return r;
 }
