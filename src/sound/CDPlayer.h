@@ -1,0 +1,54 @@
+#pragma once
+// TCDPlayer: the CD-audio player MediaPlayer1. The tracks of the game's CD are ripped files in
+// the game folder ("CD/track02.ogg", else .flac, .wav, .mp3) played on the mixer's one music
+// stream. A track that plays to its end is reported as successful to OnNotify by Poll, on the
+// main thread; a stop or a new play ends a play without any report.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "sound/MediaNotify.h"
+
+class TDDSD;
+struct _Mix_Music;
+
+class TCDPlayer {
+public:
+  TCDPlayer(const TDDSD& dsd, std::string gameFolder);
+  ~TCDPlayer();
+  TCDPlayer(const TCDPlayer&) = delete;
+  TCDPlayer& operator=(const TCDPlayer&) = delete;
+
+  void Open();
+  /// Stops and lets go of the track.
+  void Close();
+  void Stop();
+  /// Plays `track` from its start to its end. Throws std::runtime_error when the player is not
+  /// open or the game folder has no file for the track.
+  void PlayTrack(int32_t track);
+  /// Main thread: delivers the end of a track that played through to OnNotify.
+  void Poll();
+
+  bool IsOpen() const { return FOpen; }
+  bool IsPlaying() const;
+  /// The track of the last play, 0 before any.
+  int32_t Track() const { return FTrack; }
+  /// Plays started since the player was made (tests count repeats with it).
+  int PlayCount() const { return FPlayCount; }
+
+  /// Completion notification for the plays that follow.
+  bool Notify = false;
+  std::function<void(TMPNotifyValue)> OnNotify;
+
+private:
+  void FreeMusic();
+
+  const TDDSD& DSD;
+  std::string GameFolder;
+  bool FOpen = false;
+  bool FPlaying = false; // a play of ours is under way (or just ended, until Poll sees it)
+  int32_t FTrack = 0;
+  int FPlayCount = 0;
+  _Mix_Music* Music = nullptr;
+};

@@ -1,0 +1,25 @@
+#include "sound/DDSDWDataEx.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "sound/QDArc.h"
+
+TDDSDWDataEx::TDDSDWDataEx(const TDDSD& dsd, const std::filesystem::path& file,
+                           std::string waveName)
+    : TDDSDWaveData(dsd, file), WaveName(std::move(waveName)) {}
+
+TDDSDWDataEx::TDDSDWDataEx(const TDDSD& dsd, std::span<const uint8_t> bytes)
+    : TDDSDWaveData(dsd, bytes) {}
+
+std::unique_ptr<TDDSDWDataEx> TDDSDWDataEx::CreateFromQDA(const TDDSD& dsd, const std::string& ID,
+                                                          const std::string& archiveName) {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = ExtractFromQDAFile(archiveName, ID);
+  } catch (const std::exception&) {
+    throw std::runtime_error("アーカイブファイル " + archiveName + " からの " + ID +
+                             " のオープンに失敗しました");
+  }
+  return std::make_unique<TDDSDWDataEx>(dsd, bytes);
+}

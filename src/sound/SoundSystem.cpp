@@ -1,0 +1,118 @@
+#include "sound/SoundSystem.h"
+
+#include <exception>
+
+TSoundSystem::TSoundSystem(std::string strExecPath, TMessageFn message)
+    : DDSD1(message), MediaPlayer1(DDSD1, strExecPath), mpSound(DDSD1, strExecPath),
+      strExecPath(std::move(strExecPath)), Message(std::move(message)) {
+  MediaPlayer1.OnNotify = [this](TMPNotifyValue v) { MediaPlayer1Notify(v); };
+  mpSound.OnNotify = [this](TMPNotifyValue v) { mpSoundNotify(v); };
+}
+
+TSoundSystem::~TSoundSystem() {
+  StopAllWaves();
+  StopCD();
+  StopMpSound();
+}
+
+void TSoundSystem::SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo) {
+  DDSD1.SetPrimaryBufferFotmat(frequency, bitsPerSample, stereo);
+}
+
+void TSoundSystem::StopAllWaves() {
+  for (int i = 0; i < TDDSD::ChannelCount; ++i) {
+    TDDSDChannel* channel = DDSD1.GetChannels(i);
+    if (channel->getStatus() != 0)
+      channel->Stop();
+    WaveData[size_t(i)].reset();
+  }
+}
+
+void TSoundSystem::StopCD() {
+  if (MediaPlayer1.IsPlaying())
+    MediaPlayer1.Stop();
+  if (MediaPlayer1.IsOpen())
+    MediaPlayer1.Close();
+}
+
+void TSoundSystem::StopMpSound() {
+  if (mpSound.IsPlaying())
+    mpSound.Stop();
+  if (mpSound.IsOpen())
+    mpSound.Close();
+}
+
+void TSoundSystem::SoundModeChange(TSoundPlay& SoundPlay) {
+  SoundPlay.ModeChange = false;
+  if (SoundPlay.Mode == 1) {
+    mpSound.FileName = SoundPlay.SoundFile;
+    mpSound.Open();
+    mpSound.Notify = SoundPlay.Notify;
+    mpSound.Play();
+  } else if (SoundPlay.Mode == 0) {
+    SoundPlay.Notify = false;
+    mpSound.Notify = false;
+    mpSound.Stop();
+    mpSound.Close();
+  }
+}
+
+void TSoundSystem::MPSound_Start(TSoundPlay& SoundPlay, const std::string& edtSoundName,
+                                 bool ckReplay) {
+  SoundPlay.Mode = 1;
+  SoundPlay.SoundFile = edtSoundName;
+  SoundPlay.Notify = ckReplay;
+  SoundPlay.ModeChange = true;
+  SoundModeChange(SoundPlay);
+}
+
+void TSoundSystem::MPSound_Stop(TSoundPlay& SoundPlay) {
+  SoundPlay.Mode = 0;
+  SoundPlay.Notify = false;
+  SoundPlay.ModeChange = true;
+  SoundModeChange(SoundPlay);
+}
+
+void TSoundSystem::Poll() {
+  // The handlers run outside any row, so their errors are shown here rather than thrown into
+  // whatever event loop called.
+  try {
+    MediaPlayer1.Poll();
+    mpSound.Poll();
+  } catch (const std::exception& e) {
+    if (Message)
+      Message(e.what());
+  }
+}
+
+void TSoundSystem::PlayAudioCD(int32_t CD_Index) {
+  MediaPlayer1.Notify = false;
+  MediaPlayer1.Open();
+  MediaPlayer1.Notify = true;
+  MediaPlayer1.PlayTrack(CD_Index);
+}
+
+void TSoundSystem::MediaPlayer1Notify(TMPNotifyValue value) {
+  if (value != TMPNotifyValue::nvSuccessful) {
+    MediaPlayer1.Notify = false;
+    return;
+  }
+  MediaPlayer1.PlayTrack(MediaPlayer1.Track());
+}
+
+void TSoundSystem::mpSoundNotify(TMPNotifyValue) {
+  if (mpSound.Notify)
+    mpSound.Play();
+}
+
+void TSoundSystem::cmdPlayCD(const TScriptRow& r, int32_t& CD_Index) {
+  MediaPlayer1.Open();
+  CD_Index = r.ID1;
+  PlayAudioCD(CD_Index);
+}
+
+void TSoundSystem::cmdStopCD(int32_t& CD_Index) {
+  CD_Index = 0;
+  MediaPlayer1.Stop();
+  MediaPlayer1.Close();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// TSoundSystem: the sound the main form owns — the device DDSD1 with its eight channels, the
+// wave slots WaveData, the CD player MediaPlayer1 and the media player mpSound — and the script's
+// sound and CD commands (71–78). Main thread only. The mixer's own thread never calls into it:
+// Poll, called each loop pass and from the host's event loop, notices plays that ended and runs
+// their completion handlers (CD repeat, mpSound replay).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "script/ScriptRow.h"
+#include "sound/CDPlayer.h"
+#include "sound/DDSD.h"
+#include "sound/DDSDWDataEx.h"
+#include "sound/SoundFilePlayer.h"
+#include "sound/SoundPlay.h"
+
+class TSoundSystem {
+public:
+  using TMessageFn = std::function<void(const std::string&)>;
+
+  /// Opens no device: that waits for SetPrimaryBufferFotmat. Without it (a headless run, a test
+  /// of the rules) everything behaves the same, silently. `message` shows reports to the player.
+  TSoundSystem(std::string strExecPath, TMessageFn message);
+  ~TSoundSystem();
+  TSoundSystem(const TSoundSystem&) = delete;
+  TSoundSystem& operator=(const TSoundSystem&) = delete;
+
+  /// Opens the output (44100, 16, true at the end of start-up); a device that cannot open
+  /// leaves the program silent.
+  void SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo);
+  /// Stops every playing channel and frees every wave slot.
+  void StopAllWaves();
+  /// Stops the CD if it plays and closes it if it is open.
+  void StopCD();
+  /// Stops mpSound if it plays and closes it if it is open.
+  void StopMpSound();
+  /// Applies SoundPlay to mpSound (the main loop calls it when ModeChange is set).
+  void SoundModeChange(TSoundPlay& SoundPlay);
+  /// The "Sound check" panel's start and stop: fill SoundPlay and apply it.
+  void MPSound_Start(TSoundPlay& SoundPlay, const std::string& edtSoundName, bool ckReplay);
+  void MPSound_Stop(TSoundPlay& SoundPlay);
+  /// Runs the completion handlers of plays that ended; reports their errors through the message.
+  void Poll();
+
+  /// Plays CD track CD_Index to its end with completion notification on.
+  void PlayAudioCD(int32_t CD_Index);
+  /// MediaPlayer1's completion handler: a successful end plays the same track again.
+  void MediaPlayer1Notify(TMPNotifyValue value);
+  /// mpSound's completion handler: plays again while Notify is set.
+  void mpSoundNotify(TMPNotifyValue value);
+
+  // Script commands; a row's ID1 is the channel.
+  void cmdPlayCD(const TScriptRow& r, int32_t& CD_Index); // 71
+  void cmdStopCD(int32_t& CD_Index);                      // 72
+  void cmdPlayWave(const TScriptRow& r, bool bCorvina);   // 73
+  void cmdStopFreeWave(const TScriptRow& r);              // 74
+  void cmdLoadWave(const TScriptRow& r, bool bCorvina);   // 75
+  void cmdFreeIdleWave(const TScriptRow& r);              // 76
+  void cmdReplayWave(const TScriptRow& r);                // 77
+  void cmdStopWave(const TScriptRow& r);                  // 78
+
+  /// The volume a row's c1 asks for: c1 − 500 up to 500, full (0) above.
+  static int32_t VolumeFromC1(int32_t c1) { return c1 <= 500 ? c1 - 500 : 0; }
+
+  // Declared first so it is destroyed last, after every wave and player that uses it.
+  TDDSD DDSD1;
+  std::array<std::unique_ptr<TDDSDWDataEx>, TDDSD::ChannelCount> WaveData;
+  TCDPlayer MediaPlayer1;
+  TSoundFilePlayer mpSound;
+  std::string strExecPath;
+
+private:
+  std::unique_ptr<TDDSDWDataEx> CreateWave(const TScriptRow& r, bool bCorvina) const;
+  bool LoadWave(TDDSDChannel& channel, const TScriptRow& r, bool bCorvina);
+  bool HoldsSameWave(const TScriptRow& r) const;
+  void SetLevels(TDDSDChannel& channel, const TScriptRow& r);
+  static void StartPlay(TDDSDChannel& channel, const TScriptRow& r);
+
+  TMessageFn Message;
+};

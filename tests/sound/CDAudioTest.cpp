@@ -1,0 +1,188 @@
+// CD-track music and the media-player sound, on SDL's dummy driver: a track that ends by itself
+// plays again, a stop or a new play ends the repetition, and missing tracks and files are errors.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "SoundTestFiles.h"
+#include "sound/SoundSystem.h"
+
+namespace {
+
+class CDAudio : public ::testing::Test {
+protected:
+  CDAudio() {
+    Sound = std::make_unique<TSoundSystem>(Folder.Root(),
+                                           [this](const std::string& m) { Messages.push_back(m); });
+    Sound->SetPrimaryBufferFotmat(44100, 16, true);
+  }
+  void SetUp() override { ASSERT_TRUE(Sound->DDSD1.Initialized()) << Sound->DDSD1.OpenError(); }
+
+  TScriptRow Track(int32_t n) {
+    TScriptRow r;
+    r.ID1 = n;
+    return r;
+  }
+  /// Polls as the main loop does until `done` holds or two seconds pass.
+  bool PollUntil(const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+      Sound->Poll();
+      if (done())
+        return true;
+      WaitMs(5);
+    }
+    return false;
+  }
+  /// Polls as the main loop does for a while.
+  void PollFor(int ms) {
+    for (int t = 0; t < ms; t += 5) {
+      Sound->Poll();
+      WaitMs(5);
+    }
+  }
+
+  TAudioDriver Driver{"dummy"};
+  TSoundFolder Folder;
+  std::vector<std::string> Messages;
+  std::unique_ptr<TSoundSystem> Sound;
+  int32_t CD_Index = 0;
+};
+
+TEST_F(CDAudio, ATrackThatEndsPlaysAgainUntilStopped) {
+  Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.1}));
+  Sound->cmdPlayCD(Track(2), CD_Index);
+  EXPECT_EQ(CD_Index, 2);
+  EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
+  EXPECT_TRUE(PollUntil([&] { return Sound->MediaPlayer1.PlayCount() >= 3; }));
+  EXPECT_EQ(Sound->MediaPlayer1.Track(), 2);
+  EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
+
+  Sound->cmdStopCD(CD_Index);
+  EXPECT_EQ(CD_Index, 0);
+  EXPECT_FALSE(Sound->MediaPlayer1.IsPlaying());
+  EXPECT_FALSE(Sound->MediaPlayer1.IsOpen());
+  int plays = Sound->MediaPlayer1.PlayCount();
+  PollFor(300);
+  EXPECT_EQ(Sound->MediaPlayer1.PlayCount(), plays);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(CDAudio, StopAtTheEndOfATrackIsNoSuccessfulEnd) {
+  // The track has ended in the mixer, but the loop stops the run before Poll saw it.
+  Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.05}));
+  Sound->cmdPlayCD(Track(2), CD_Index);
+  WaitMs(250);
+  Sound->StopCD();
+  PollFor(200);
+  EXPECT_EQ(Sound->MediaPlayer1.PlayCount(), 1);
+  EXPECT_FALSE(Sound->MediaPlayer1.IsOpen());
+}
+
+TEST_F(CDAudio, ANewPlayReplacesTheRepeatedTrack) {
+  Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.1}));
+  Folder.Write("CD/TRACK03.WAV", ToneWave({.Seconds = 0.1, .Hz = 500}));
+  Sound->cmdPlayCD(Track(2), CD_Index);
+  Sound->cmdPlayCD(Track(3), CD_Index);
+  EXPECT_EQ(CD_Index, 3);
+  EXPECT_TRUE(PollUntil([&] { return Sound->MediaPlayer1.PlayCount() >= 4; }));
+  EXPECT_EQ(Sound->MediaPlayer1.Track(), 3);
+}
+
+TEST_F(CDAudio, TracksAreLookedForAsOggFlacWavMp3InThatOrder) {
+  Folder.Write("CD/track04.wav", ToneWave({}));
+  Folder.WriteText("CD/track04.mp3", "not an mp3");
+  Sound->cmdPlayCD(Track(4), CD_Index); // the wav comes before the mp3
+  EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
+  Folder.WriteText("CD/track04.ogg", "not an ogg");
+  EXPECT_THROW(Sound->cmdPlayCD(Track(4), CD_Index), std::runtime_error); // the ogg comes first
+}
+
+TEST_F(CDAudio, AMissingTrackIsTheMediaPlayersError) {
+  EXPECT_THROW(Sound->cmdPlayCD(Track(5), CD_Index), std::runtime_error);
+  EXPECT_EQ(CD_Index, 5);
+  EXPECT_FALSE(Sound->MediaPlayer1.IsPlaying());
+}
+
+TEST_F(CDAudio, StoppingWithNoCDOpenDoesNothing) {
+  Sound->StopCD();
+  Sound->cmdStopCD(CD_Index);
+  EXPECT_FALSE(Sound->MediaPlayer1.IsOpen());
+  EXPECT_EQ(CD_Index, 0);
+}
+
+TEST_F(CDAudio, AnEndThatIsNotSuccessfulTurnsNotificationOff) {
+  Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.1}));
+  Sound->PlayAudioCD(2);
+  for (TMPNotifyValue v :
+       {TMPNotifyValue::nvSuperseded, TMPNotifyValue::nvAborted, TMPNotifyValue::nvFailure}) {
+    Sound->MediaPlayer1.Notify = true;
+    Sound->MediaPlayer1Notify(v);
+    EXPECT_FALSE(Sound->MediaPlayer1.Notify);
+  }
+  PollFor(300);
+  EXPECT_EQ(Sound->MediaPlayer1.PlayCount(), 1);
+}
+
+TEST_F(CDAudio, TheMediaPlayerSoundReplaysWhileNotifyIsSet) {
+  Folder.Write("check.wav", ToneWave({.Seconds = 0.05}));
+  TSoundPlay SoundPlay;
+  Sound->MPSound_Start(SoundPlay, "check.wav", true);
+  EXPECT_EQ(SoundPlay.Mode, 1);
+  EXPECT_FALSE(SoundPlay.ModeChange);
+  EXPECT_TRUE(Sound->mpSound.IsPlaying());
+  EXPECT_TRUE(PollUntil([&] { return Sound->mpSound.PlayCount() >= 3; }));
+
+  Sound->MPSound_Stop(SoundPlay);
+  EXPECT_FALSE(SoundPlay.Notify);
+  EXPECT_FALSE(Sound->mpSound.IsPlaying());
+  EXPECT_FALSE(Sound->mpSound.IsOpen());
+  int plays = Sound->mpSound.PlayCount();
+  PollFor(200);
+  EXPECT_EQ(Sound->mpSound.PlayCount(), plays);
+}
+
+TEST_F(CDAudio, TheMediaPlayerSoundPlaysOnceWithoutNotify) {
+  Folder.Write("check.wav", ToneWave({.Seconds = 0.05}));
+  TSoundPlay SoundPlay;
+  SoundPlay.Mode = 1;
+  SoundPlay.SoundFile = "check.wav";
+  SoundPlay.ModeChange = true;
+  Sound->SoundModeChange(SoundPlay);
+  EXPECT_FALSE(SoundPlay.ModeChange);
+  EXPECT_TRUE(PollUntil([&] { return !Sound->mpSound.IsPlaying(); }));
+  PollFor(200);
+  EXPECT_EQ(Sound->mpSound.PlayCount(), 1);
+  // A mode other than 0 and 1 only clears the request.
+  SoundPlay.Mode = 7;
+  SoundPlay.ModeChange = true;
+  Sound->SoundModeChange(SoundPlay);
+  EXPECT_FALSE(SoundPlay.ModeChange);
+  EXPECT_TRUE(Sound->mpSound.IsOpen());
+}
+
+TEST_F(CDAudio, AMissingSoundFileIsTheMediaPlayersError) {
+  TSoundPlay SoundPlay;
+  EXPECT_THROW(Sound->MPSound_Start(SoundPlay, "none.wav", true), std::runtime_error);
+}
+
+TEST_F(CDAudio, CDMusicAndTheMediaPlayerSoundPlayTogether) {
+  Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.5}));
+  Folder.Write("check.wav", ToneWave({.Seconds = 0.5}));
+  TSoundPlay SoundPlay;
+  Sound->cmdPlayCD(Track(2), CD_Index);
+  Sound->MPSound_Start(SoundPlay, "check.wav", false);
+  Sound->cmdPlayWave(SoundRow(0, "check.wav"), true);
+  EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
+  EXPECT_TRUE(Sound->mpSound.IsPlaying());
+  EXPECT_NE(Sound->DDSD1.GetChannels(0)->getStatus(), 0);
+  Sound->StopMpSound();
+  EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
+  EXPECT_NE(Sound->DDSD1.GetChannels(0)->getStatus(), 0);
+}
+
+} // namespace
