@@ -9,7 +9,7 @@ uint8_t G(TColor c) { return (c >> 8) & 0xFF; }
 uint8_t B(TColor c) { return (c >> 16) & 0xFF; }
 // Grey level of a blue, green, red triple (ITU-R 601 weights, integer).
 uint8_t Grey(uint8_t b, uint8_t g, uint8_t r) { return (r * 77 + g * 150 + b * 29 + 128) >> 8; }
-}  // namespace
+} // namespace
 
 TWImage::TWImage(int width, int height, TPixelFormat format) : format_(format) {
   SetSize(width, height);
@@ -24,7 +24,8 @@ void TWImage::SetSize(int width, int height) {
 }
 
 void TWImage::SetPixelFormat(TPixelFormat format) {
-  if (format == format_) return;
+  if (format == format_)
+    return;
   std::vector<uint8_t> out;
   if (format == TPixelFormat::pf32bit) {
     out.resize(static_cast<size_t>(width_) * height_ * 4);
@@ -48,10 +49,12 @@ void TWImage::FillRect(int x1, int y1, int x2, int y2, TColor color) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, width_);
   y2 = std::min(y2, height_);
-  if (x1 >= x2 || y1 >= y2) return;
+  if (x1 >= x2 || y1 >= y2)
+    return;
   if (format_ == TPixelFormat::pf8bit) {
     const uint8_t grey = Grey(B(color), G(color), R(color));
-    for (int y = y1; y < y2; ++y) std::fill(ScanLine(y) + x1, ScanLine(y) + x2, grey);
+    for (int y = y1; y < y2; ++y)
+      std::fill(ScanLine(y) + x1, ScanLine(y) + x2, grey);
     return;
   }
   const uint32_t bgrx = B(color) | (G(color) << 8) | (R(color) << 16);
@@ -62,7 +65,8 @@ void TWImage::FillRect(int x1, int y1, int x2, int y2, TColor color) {
 }
 
 TColor TWImage::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return 0;
   if (format_ == TPixelFormat::pf8bit) {
     const uint8_t v = ScanLine(y)[x];
     return v | (v << 8) | (v << 16);
@@ -72,7 +76,8 @@ TColor TWImage::Pixel(int x, int y) const {
 }
 
 void TWImage::SetPixel(int x, int y, TColor color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return;
   if (format_ == TPixelFormat::pf8bit) {
     ScanLine(y)[x] = Grey(B(color), G(color), R(color));
     return;
@@ -85,6 +90,7 @@ void TWImage::SetPixel(int x, int y, TColor color) {
 }
 
 TColor TWImage::EffectiveTransparentColor() const {
-  if (TransparentFixed) return TransparentColor;
+  if (TransparentFixed)
+    return TransparentColor;
   return Pixel(0, height_ - 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TWImage: the program's own bitmap — 32-bit BGRX or 8-bit pixels, row 0 at the top — with the
-// script's image number and file name. The blend kernels are its methods (Kernels.cpp).
+// script's image number and file name. The blend kernels are its methods (WImageKernels.cpp, rows
+// in Kernels*.cpp); the platform-style draws are in WImageBlit.cpp.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@ enum class TPixelFormat { pf8bit, pf32bit };
 
 /// A colour as the scripts give it: lowest byte red, then green, then blue.
 using TColor = uint32_t;
-constexpr TColor KeyColor = 6250335;  // grey RGB(95, 95, 95)
+constexpr TColor KeyColor = 6250335; // grey RGB(95, 95, 95)
 
 class TWImage {
 public:
@@ -60,10 +61,10 @@ public:
                 int& Left, int& Top) const;
   void ScrollAlphaMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
                       int Left, int Top, TWImage& imag2) const;
-  void ScrollAddMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
-                    int Left, int Top, TWImage& imag2) const;
-  void ScrollSubMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
-                    int Left, int Top, TWImage& imag2) const;
+  void ScrollAddMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height, int Left,
+                    int Top, TWImage& imag2) const;
+  void ScrollSubMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height, int Left,
+                    int Top, TWImage& imag2) const;
   void ScrollDark(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height, int Left,
                   int Top, TWImage& imag2) const;
   void ScrollTransMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
@@ -76,8 +77,8 @@ public:
                       int Left, int Top, TWImage& imag2) const;
   void ColorKeySubMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
                       int Left, int Top, TWImage& imag2) const;
-  void ColorKeyDark(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,
-                    int Left, int Top, TWImage& imag2) const;
+  void ColorKeyDark(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height, int Left,
+                    int Top, TWImage& imag2) const;
   void AlphaChMMX(int SorceLeft, int SourceTop, int Width, int Height, int Left, int Top,
                   TWImage& imag2) const;
   void AlphaChAlphaMMX(uint32_t dwAlpha, int SorceLeft, int SourceTop, int Width, int Height,

@@ -1,0 +1,175 @@
+// The blend kernels, the block copy and one whirl tick on a 640 × 480 frame, each in Mpixel/s and
+// as a multiple of a memcpy of the same frame (x_copy), beside pixman's nearest operations:
+// OVER with a solid mask for the constant-alpha blends, ADD with a solid mask for the additive
+// ones, OVER of a premultiplied picture for the alpha-channel ones and SRC for the straight copy.
+// Run on one core: taskset -c 2 bench_kernels
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "graphics/Kernels.h"
+#include "graphics/WImage.h"
+#include "graphics/Whirl.h"
+
+namespace {
+
+constexpr int W = 640, H = 480;
+constexpr double FramePixels = double{W} * H;
+constexpr size_t FrameBytes = size_t{W} * H * 4;
+
+TWImage RandomFrame(unsigned seed, bool keyPixels) {
+  std::mt19937 rng(seed);
+  TWImage image(W, H);
+  for (size_t i = 0; i < FrameBytes; ++i)
+    image.Bits()[i] = static_cast<uint8_t>(rng());
+  if (keyPixels) // a quarter of the pixels in the key colour of the bottom-left one
+    for (int i = 0; i < W * H; i += 4)
+      std::memcpy(image.Bits() + 4 * i, image.ScanLine(H - 1), 3);
+  return image;
+}
+
+// Mean seconds of one memcpy of the frame (the median of several batches): the yardstick of every
+// x_copy ratio.
+double FrameCopySeconds() {
+  const TWImage a = RandomFrame(1, false);
+  TWImage b(W, H);
+  std::vector<double> batches;
+  for (int batch = 0; batch < 7; ++batch) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 400; ++i) {
+      std::memcpy(b.Bits(), a.Bits(), FrameBytes);
+      benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
+    batches.push_back(took.count() / 400);
+  }
+  std::sort(batches.begin(), batches.end());
+  return batches[batches.size() / 2];
+}
+
+double CopySeconds() {
+  static const double seconds = FrameCopySeconds();
+  return seconds;
+}
+
+// Runs body once per iteration and reports Mpixel/s and the ratio to the frame copy.
+template <class Body> void Measure(benchmark::State& state, Body&& body) {
+  CopySeconds(); // measured before the clock starts
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    body();
+    benchmark::ClobberMemory();
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
+  const double seconds = took.count() / static_cast<double>(state.iterations());
+  state.counters["Mpix_per_s"] = FramePixels / seconds / 1e6;
+  state.counters["x_copy"] = seconds / CopySeconds();
+}
+
+struct TFrames {
+  TWImage src = RandomFrame(2, true);
+  TWImage dst = RandomFrame(3, false);
+  TWImage mask = RandomFrame(4, false);
+  TFrames() { mask.SetPixelFormat(TPixelFormat::pf8bit); }
+};
+
+void BM_FrameCopy(benchmark::State& state) {
+  TFrames f;
+  Measure(state, [&] { std::memcpy(f.dst.Bits(), f.src.Bits(), FrameBytes); });
+}
+
+void RunKernelBench(benchmark::State& state, KernelId id, KernelPath path) {
+  TFrames f;
+  // The alpha comes from the run's arguments, so no loop can be specialised for it.
+  const auto alpha = static_cast<uint32_t>(state.range(0));
+  Measure(state, [&] { RunKernel(path, id, f.src, alpha, 0, 0, W, H, 0, 0, f.dst, &f.mask); });
+}
+
+void BM_Kernel(benchmark::State& state, KernelId id) {
+  RunKernelBench(state, id, BestKernelPath());
+}
+void BM_Sse2(benchmark::State& state, KernelId id) { RunKernelBench(state, id, KernelPath::Sse2); }
+void BM_Scalar(benchmark::State& state, KernelId id) {
+  RunKernelBench(state, id, KernelPath::Scalar);
+}
+
+void BM_BlockCopy(benchmark::State& state) {
+  TFrames f;
+  Measure(state, [&] { f.src.BlockCopy(0, 0, W, H, 0, 0, f.dst); });
+}
+
+void BM_WhirlTick(benchmark::State& state) {
+  TWhirl whirl;
+  whirl.Whirl_Deafault();
+  TWImage frame = RandomFrame(5, false);
+  Measure(state, [&] {
+    // One tick of the transition: remap into a new picture, copy it back, release it.
+    const auto twisted = whirl.WhirlBitmap(frame);
+    std::memcpy(frame.Bits(), twisted->Bits(), FrameBytes);
+  });
+}
+
+// ---- pixman --------------------------------------------------------------------------------
+
+pixman_image_t* Wrap(TWImage& image, pixman_format_code_t format) {
+  return pixman_image_create_bits(format, W, H, reinterpret_cast<uint32_t*>(image.Bits()),
+                                  image.Stride());
+}
+
+// The straight-alpha source made premultiplied, so that OVER does what an alpha channel asks.
+TWImage Premultiplied(const TWImage& image) {
+  TWImage out = image;
+  for (int i = 0; i < W * H; ++i) {
+    uint8_t* p = out.Bits() + 4 * i;
+    for (int c = 0; c < 3; ++c)
+      p[c] = static_cast<uint8_t>(p[c] * p[3] / 255);
+  }
+  return out;
+}
+
+void BM_Pixman(benchmark::State& state, pixman_op_t op, bool solidMask, bool alphaSource) {
+  TFrames f;
+  TWImage src = alphaSource ? Premultiplied(f.src) : f.src;
+  pixman_image_t* s = Wrap(src, alphaSource ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8);
+  const bool alphaDst = alphaSource || op == PIXMAN_OP_ADD;
+  pixman_image_t* d = Wrap(f.dst, alphaDst ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8);
+  const pixman_color_t level = {0, 0, 0, static_cast<uint16_t>(200 * 257)};
+  pixman_image_t* m = solidMask ? pixman_image_create_solid_fill(&level) : nullptr;
+  Measure(state, [&] { pixman_image_composite32(op, s, m, d, 0, 0, 0, 0, 0, 0, W, H); });
+  if (m)
+    pixman_image_unref(m);
+  pixman_image_unref(s);
+  pixman_image_unref(d);
+}
+
+} // namespace
+
+BENCHMARK(BM_FrameCopy);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollAddMMX, KernelId::ScrollAdd)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollSubMMX, KernelId::ScrollSub)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollDark, KernelId::ScrollDark)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollTransMMX, KernelId::ScrollTrans)->Arg(100);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyDraw, KernelId::ColorKeyDraw)->Arg(0);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyAlphaMMX, KernelId::ColorKeyAlpha)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyAddMMX, KernelId::ColorKeyAdd)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeySubMMX, KernelId::ColorKeySub)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyDark, KernelId::ColorKeyDark)->Arg(200);
+BENCHMARK_CAPTURE(BM_Kernel, AlphaChMMX, KernelId::AlphaCh)->Arg(0);
+BENCHMARK_CAPTURE(BM_Kernel, AlphaChAlphaMMX, KernelId::AlphaChAlpha)->Arg(200);
+BENCHMARK(BM_BlockCopy);
+BENCHMARK(BM_WhirlTick);
+BENCHMARK_CAPTURE(BM_Sse2, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200);
+BENCHMARK_CAPTURE(BM_Sse2, AlphaChMMX, KernelId::AlphaCh)->Arg(0);
+BENCHMARK_CAPTURE(BM_Scalar, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200);
+BENCHMARK_CAPTURE(BM_Scalar, AlphaChMMX, KernelId::AlphaCh)->Arg(0);
+BENCHMARK_CAPTURE(BM_Pixman, OVER_solid_mask, PIXMAN_OP_OVER, true, false);
+BENCHMARK_CAPTURE(BM_Pixman, ADD_solid_mask, PIXMAN_OP_ADD, true, false);
+BENCHMARK_CAPTURE(BM_Pixman, OVER_premultiplied, PIXMAN_OP_OVER, false, true);
+BENCHMARK_CAPTURE(BM_Pixman, SRC, PIXMAN_OP_SRC, false, false);
+BENCHMARK_MAIN();

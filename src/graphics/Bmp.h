@@ -1,0 +1,21 @@
+#pragma once
+// Windows bitmap files: our own reader (1-, 2-, 4-, 8-bit palettes with RLE8/RLE4, 16-bit,
+// 24-bit, 32-bit, bit fields, OS/2, V4 and V5 headers) and writer. Errors throw EImageError.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graphics/ImageError.h"
+#include "graphics/WImage.h"
+
+/// Reads a bitmap file into a 32-bit picture: blue, green, red and a fourth byte that 32-bit
+/// files keep as stored and every other file leaves 0.
+TWImage ReadBmp(const uint8_t* data, size_t size);
+TWImage ReadBmpFile(const std::string& path);
+
+/// A 32-bit picture becomes a 32-bit bottom-up file that keeps the fourth byte; an 8-bit one an
+/// 8-bit file with a grey palette, so masks come back with the same bytes.
+std::vector<uint8_t> WriteBmp(const TWImage& image);
+void WriteBmpFile(const TWImage& image, const std::string& path);

@@ -1,0 +1,9 @@
+#pragma once
+// What the processor offers the blend kernels: the MMX check of start-up and the AVX2 test that
+// picks the kernels' vector path.
+
+/// True when the processor reports MMX (identification leaf 1, EDX bit 23). On processors without
+/// that instruction the answer is true: the kernels have scalar paths there.
+bool MMXCheck();
+/// True when the processor and the system support AVX2.
+bool CpuHasAvx2();

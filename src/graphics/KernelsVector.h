@@ -1,0 +1,259 @@
+#pragma once
+// The vector form of every kernel's row, written once over an instruction-set trait I and
+// compiled by KernelsSse2.cpp and KernelsAvx2.cpp. Include only from those two files, after
+// defining QK_TARGET (the target attribute of the including file) and the trait.
+//
+// Bytes are worked in 16-bit lanes without unpacking: the even bytes of a lane sit in its low
+// half (s & 0x00FF), the odd bytes in its high half (s >> 8); a formula's 16-bit result divided
+// by 256 lands in the low byte for the even half and is masked to the high byte for the odd half.
+// Products and sums wrap modulo 65536 exactly as the 16-bit rules say. The last Width % lanes
+// pixels of a row go to the scalar reference.
+
+#include <cstring>
+
+#include "graphics/Kernels.h"
+
+namespace {
+
+template <class I> QK_TARGET inline typename I::V Even(typename I::V v) {
+  return I::And(v, I::Splat16(0x00FF));
+}
+template <class I> QK_TARGET inline typename I::V Odd(typename I::V v) { return I::Shr16(v, 8); }
+// Joins a formula's results for the even bytes (value in 16 bits) and the odd bytes.
+template <class I> QK_TARGET inline typename I::V Join(typename I::V even, typename I::V odd) {
+  return I::Or(I::Shr16(even, 8), I::And(odd, I::Splat16(0xFF00)));
+}
+
+// (s × ws + d × (W − ws)) div 256 per byte, for a weight total W of 256 or 255, with ws a 16-bit
+// weight per lane. It is formed as d × W + (s − d) × ws, which is the same value modulo 65536
+// and costs one product per lane instead of two.
+template <class I, int Total>
+QK_TARGET inline typename I::V Blend(typename I::V s, typename I::V d, typename I::V ws) {
+  static_assert(Total == 256 || Total == 255);
+  const auto se = Even<I>(s), de = Even<I>(d), so = Odd<I>(s), dO = Odd<I>(d);
+  auto baseEven = I::Shl16(d, 8), baseOdd = I::And(d, I::Splat16(0xFF00));
+  if constexpr (Total == 255) {
+    baseEven = I::Sub16(baseEven, de);
+    baseOdd = I::Sub16(baseOdd, dO);
+  }
+  const auto even = I::Add16(I::Mul16(I::Sub16(se, de), ws), baseEven);
+  const auto odd = I::Add16(I::Mul16(I::Sub16(so, dO), ws), baseOdd);
+  return Join<I>(even, odd);
+}
+
+// All ones in the pixels whose blue, green and red equal the key.
+template <class I> QK_TARGET inline typename I::V KeyMask(typename I::V s, typename I::V key) {
+  return I::Eq32(I::And(s, I::Splat32(0x00FFFFFF)), key);
+}
+
+// mask ? a : b, for masks of whole pixels.
+template <class I>
+QK_TARGET inline typename I::V Select(typename I::V mask, typename I::V a, typename I::V b) {
+  return I::Select(mask, a, b);
+}
+
+// A per-pixel value held in the low 16 bits of each 32-bit pixel, copied to both of its lanes.
+template <class I> QK_TARGET inline typename I::V PixelWeight(typename I::V low) {
+  return I::Or(low, I::Shl32(low, 16));
+}
+
+template <class I>
+QK_TARGET inline void Tail(KernelId id, const uint8_t* s, uint8_t* d, const uint8_t* m, int x,
+                           int n, uint32_t a, uint32_t key) {
+  if (x < n)
+    ScalarRowKernels()[static_cast<int>(id)](s + 4 * x, d + 4 * x, m ? m + x : nullptr, n - x, a,
+                                             key);
+}
+
+template <class I>
+QK_TARGET void ScrollAlphaRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                              uint32_t key) {
+  constexpr int P = I::Pixels;
+  int x = 0;
+  if (a == 256) { // memmove: the destination may lie just before the source in the same row
+    std::memmove(d, s, 4 * static_cast<size_t>(n));
+    return;
+  }
+  if (a == 128) {
+    // Floor of the mean: (s & d) + ((s ^ d) >> 1) per byte.
+    const auto low7 = I::Splat16(0xFEFE);
+    for (; x + P <= n; x += P) {
+      const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+      I::Store(d + 4 * x, I::Add8(I::And(sv, dv), I::Shr16(I::And(I::Xor(sv, dv), low7), 1)));
+    }
+  } else {
+    const auto wa = I::Splat16(a);
+    for (; x + P <= n; x += P)
+      I::Store(d + 4 * x, Blend<I, 256>(I::Load(s + 4 * x), I::Load(d + 4 * x), wa));
+  }
+  Tail<I>(KernelId::ScrollAlpha, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET inline typename I::V AddPixels(typename I::V sv, typename I::V dv, typename I::V wa) {
+  // d × 256 is the even byte shifted up, or the odd byte masked in place.
+  const auto even = I::AddSat16(I::Mul16(Even<I>(sv), wa), I::Shl16(dv, 8));
+  const auto odd = I::AddSat16(I::Mul16(Odd<I>(sv), wa), I::And(dv, I::Splat16(0xFF00)));
+  return Join<I>(even, odd);
+}
+
+template <class I>
+QK_TARGET inline typename I::V SubPixels(typename I::V sv, typename I::V dv, typename I::V wa) {
+  const auto even = I::SubSat16(I::Mul16(Even<I>(sv), wa), I::Shl16(dv, 8));
+  const auto odd = I::SubSat16(I::Mul16(Odd<I>(sv), wa), I::And(dv, I::Splat16(0xFF00)));
+  return Join<I>(even, odd);
+}
+
+template <class I> QK_TARGET inline typename I::V DarkPixels(typename I::V sv, typename I::V wb) {
+  return Join<I>(I::Mul16(Even<I>(sv), wb), I::Mul16(Odd<I>(sv), wb));
+}
+
+template <class I>
+QK_TARGET void ScrollAddRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                            uint32_t key) {
+  const auto wa = I::Splat16(a);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels)
+    I::Store(d + 4 * x, AddPixels<I>(I::Load(s + 4 * x), I::Load(d + 4 * x), wa));
+  Tail<I>(KernelId::ScrollAdd, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ScrollSubRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                            uint32_t key) {
+  const auto wa = I::Splat16(a);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels)
+    I::Store(d + 4 * x, SubPixels<I>(I::Load(s + 4 * x), I::Load(d + 4 * x), wa));
+  Tail<I>(KernelId::ScrollSub, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ScrollDarkRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                             uint32_t key) {
+  const auto wb = I::Splat16(256 - a);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels)
+    I::Store(d + 4 * x, DarkPixels<I>(I::Load(s + 4 * x), wb));
+  Tail<I>(KernelId::ScrollDark, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ScrollTransRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                              uint32_t key) {
+  // With k = 2 × (128 − a) as a signed 16-bit value the source's weight is
+  // 255 − min(255, m + k) for k ≥ 0 and min(255, (255 − m) − k) otherwise, that is
+  // (255 − m) plus up, minus down, saturated to a byte, with down = min(k, 255) when k ≥ 0 and
+  // up = min(−k, 255) when k < 0.
+  const int32_t k = static_cast<int16_t>(static_cast<uint16_t>((128 - a) * 2));
+  const uint8_t down = k >= 0 ? (k > 255 ? 255 : k) : 0;
+  const uint8_t up = k >= 0 ? 0 : (-k > 255 ? 255 : -k);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto ws = I::MaskSourceWeights(m + x, up, down);
+    I::Store(d + 4 * x, Blend<I, 255>(I::Load(s + 4 * x), I::Load(d + 4 * x), ws));
+  }
+  Tail<I>(KernelId::ScrollTrans, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ColorKeyDrawRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                               uint32_t key) {
+  const auto kv = I::Splat32(key), rgb = I::Splat32(0x00FFFFFF);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    I::Store(d + 4 * x, Select<I>(KeyMask<I>(sv, kv), dv, I::And(sv, rgb)));
+  }
+  Tail<I>(KernelId::ColorKeyDraw, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ColorKeyAlphaRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                                uint32_t key) {
+  const auto kv = I::Splat32(key), wa = I::Splat16(a);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    I::Store(d + 4 * x, Select<I>(KeyMask<I>(sv, kv), dv, Blend<I, 256>(sv, dv, wa)));
+  }
+  Tail<I>(KernelId::ColorKeyAlpha, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ColorKeyAddRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                              uint32_t key) {
+  const auto kv = I::Splat32(key), wa = I::Splat16(a);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    I::Store(d + 4 * x, Select<I>(KeyMask<I>(sv, kv), dv, AddPixels<I>(sv, dv, wa)));
+  }
+  Tail<I>(KernelId::ColorKeyAdd, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ColorKeySubRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                              uint32_t key) {
+  const auto kv = I::Splat32(key), wa = I::Splat16(a);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    I::Store(d + 4 * x, Select<I>(KeyMask<I>(sv, kv), dv, SubPixels<I>(sv, dv, wa)));
+  }
+  Tail<I>(KernelId::ColorKeySub, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void ColorKeyDarkRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                               uint32_t key) {
+  const auto kv = I::Splat32(key), wb = I::Splat16(256 - a), rgb = I::Splat32(0x00FFFFFF);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    const auto dark = Select<I>(rgb, DarkPixels<I>(sv, wb), dv); // fourth byte stays
+    I::Store(d + 4 * x, Select<I>(KeyMask<I>(sv, kv), dv, dark));
+  }
+  Tail<I>(KernelId::ColorKeyDark, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void AlphaChRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                          uint32_t key) {
+  const auto clear = I::Splat32(0xFF000000), zero = I::Zero();
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    // s × (255 − t) + d × t: the destination weighted by the transparency t.
+    const auto mixed = Blend<I, 255>(dv, sv, I::FourthBytes16(sv));
+    const auto tBits = I::And(sv, clear);
+    const auto out = Select<I>(I::Eq32(tBits, zero), sv, mixed);
+    I::Store(d + 4 * x, Select<I>(I::Eq32(tBits, clear), dv, out));
+  }
+  Tail<I>(KernelId::AlphaCh, s, d, m, x, n, a, key);
+}
+
+template <class I>
+QK_TARGET void AlphaChAlphaRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
+                               uint32_t key) {
+  const auto a1 = I::Splat32(static_cast<uint16_t>(a + 1));
+  const auto full32 = I::Splat32(255);
+  int x = 0;
+  for (; x + I::Pixels <= n; x += I::Pixels) {
+    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    // w = ((255 − t) × (a + 1)) div 256 in the low lane of each pixel (the high lane stays 0).
+    const auto opaque = I::Sub32(full32, I::Shr32(sv, 24));
+    const auto w = PixelWeight<I>(I::Shr16(I::Mul16(opaque, a1), 8));
+    I::Store(d + 4 * x, Blend<I, 255>(sv, dv, w));
+  }
+  Tail<I>(KernelId::AlphaChAlpha, s, d, m, x, n, a, key);
+}
+
+template <class I>
+const TRowKernelTable VectorTable = {
+    ScrollAlphaRow<I>, ScrollAddRow<I>,    ScrollSubRow<I>,     ScrollDarkRow<I>,
+    ScrollTransRow<I>, ColorKeyDrawRow<I>, ColorKeyAlphaRow<I>, ColorKeyAddRow<I>,
+    ColorKeySubRow<I>, ColorKeyDarkRow<I>, AlphaChRow<I>,       AlphaChAlphaRow<I>,
+};
+
+} // namespace
