@@ -104,6 +104,8 @@ void TMainForm::Application_Loop() {
       if (SystemRun.bSeq_NoWait || Due(Now_Tick, PastDraw_Tick, d_time)) {
         if (bSelectColorChange || move_ck)
           ShowComposedFrame();
+        else
+          PastDraw_Tick = Now_Tick;  // a quiet pass still takes one tick of real time
         db.BeginDeferred();
         RunDueRows();
         CancelClickWaits();

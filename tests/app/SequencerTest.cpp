@@ -53,6 +53,19 @@ TEST(Sequencer, ExecTimeIsReachedInTheTenthDuePass) {
   EXPECT_EQ(passes.at(2) - passes.at(1), 10);
 }
 
+TEST(Sequencer, AQuietScreenStillWaitsRealTimeForExecTime) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84, 0));
+  folder.AddScriptRow(Row(2, 84, 500));
+  TGame game(folder);
+  game.host.clockMovesPerPass = false;  // time passes only while the loop waits for it
+  uint32_t ranAt[3] = {};
+  game.form->TraceRow = [&](const TScriptRow& r) { ranAt[r.seq_no] = game.host.clock; };
+  game.RunTimer();
+  EXPECT_GE(ranAt[2] - ranAt[1], 500u);
+  EXPECT_LE(ranAt[2] - ranAt[1], 600u);
+}
+
 TEST(Sequencer, StopLineEndsTheRunAndExchangesTheSurfaces) {
   TGameFolder folder;
   for (int seq : {10, 20, 30})

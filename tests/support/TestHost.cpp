@@ -30,5 +30,6 @@ void TTestHost::SetTimer(bool enabled, int interval_ms) {
 
 void TTestHost::LoopPassBegins(int32_t d_time) {
   ++passes;
-  clock += static_cast<uint32_t>(std::max(1, d_time + 1));
+  if (clockMovesPerPass)
+    clock += static_cast<uint32_t>(std::max(1, d_time + 1));
 }

@@ -33,6 +33,9 @@ public:
   void AtNextPump(std::function<void()> action) { pending.push_back(std::move(action)); }
 
   uint32_t clock = 1000;
+  /// Whether the clock moves as a pass begins (a virtual clock) or only when the core waits (so
+  /// that a loop that never waits would stand still, as a busy loop does in real time).
+  bool clockMovesPerPass = true;
   uint64_t waited = 0;
   int passes = 0;
   bool timerEnabled = false;
