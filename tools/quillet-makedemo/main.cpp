@@ -1,46 +1,46 @@
-// quillet-makedemo SRC OUT: builds the bundled demo game folder: quillet.dat from the schema and
-// the scenario rows of SRC/script.sql.
+// quillet-makedemo SRC OUT: builds the bundled demo game folder. Every picture, wave and the
+// music are generated here, with fixed seeds, and packed into compressed QDA archives; the
+// scenario rows of SRC/script.sql go into OUT/quillet.dat.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "script/Database.h"
+#include "Archives.h"
+#include "Database.h"
+#include "Pictures.h"
+#include "Sounds.h"
+#include "graphics/Bmp.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadText(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw std::runtime_error(path.string() + ": cannot read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::vector<TQDAPackEntry> AsEntries(std::vector<TNamedPicture> pictures) {
+  std::vector<TQDAPackEntry> entries;
+  for (TNamedPicture& p : pictures)
+    entries.push_back({p.Name, WriteBmp(p.Image)});
+  return entries;
 }
 
-void BuildDatabase(const fs::path &src, const fs::path &out) {
-  // Built under a temporary name and moved into place, so a failed build leaves no half file.
-  const fs::path temp = out / "quillet.dat.new";
-  for (const char *suffix : {"", "-wal", "-shm"})
-    fs::remove(temp.string() + suffix);
-  {
-    auto db = TDatabase::CreateNew(temp.string());
-    db->Exec("BEGIN");
-    db->Exec(ReadText(src / "script.sql"));
-    db->Exec("COMMIT");
-    db->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-  }
-  for (const char *suffix : {"-wal", "-shm"})
-    fs::remove((out / "quillet.dat").string() + suffix);
-  fs::rename(temp, out / "quillet.dat");
-  for (const char *suffix : {"-wal", "-shm"})
-    fs::remove(temp.string() + suffix);
+std::vector<TQDAPackEntry> AsEntries(std::vector<TNamedSound> sounds) {
+  std::vector<TQDAPackEntry> entries;
+  for (TNamedSound& s : sounds)
+    entries.push_back({s.Name, WaveFileBytes(s.Sound)});
+  return entries;
+}
+
+void BuildAssets(const fs::path& out) {
+  fs::create_directories(out / "CD");
+  WriteFileAtomically(out / "CD" / "track02.wav", WaveFileBytes(MakeMusic()));
+  WriteArchives({
+      {out / "bg.qda", AsEntries(MakeBackgrounds())},
+      {out / "chara.qda", AsEntries(MakeFigures())},
+      {out / "fx.qda", AsEntries(MakeEffectPictures())},
+      {out / "se.qda", AsEntries(MakeSoundEffects())},
+  });
 }
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: quillet-makedemo SRC_DIR OUT_DIR\n";
     return 2;
@@ -49,8 +49,9 @@ int main(int argc, char **argv) {
     const fs::path src = argv[1], out = argv[2];
     fs::create_directories(out);
     fs::create_directories(out / "Movie");
+    BuildAssets(out);
     BuildDatabase(src, out);
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     std::cerr << "quillet-makedemo: " << e.what() << "\n";
     return 1;
   }
