@@ -16,11 +16,11 @@ namespace {
 
 constexpr size_t kFrameBytes = 640 * 480 * 4;
 
-TImageID *AddLayer(TScene &scene, int32_t id, int w, int h, int x, int y) {
-  TWImage *image = nullptr;
+TImageID* AddLayer(TScene& scene, int32_t id, int w, int h, int x, int y) {
+  TWImage* image = nullptr;
   scene.CreateWImage(id, image);
   image->SetSize(w, h);
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   scene.CreateImageID(id, layer);
   layer->File_id = id;
   layer->SrcImage = image;
@@ -32,16 +32,16 @@ TImageID *AddLayer(TScene &scene, int32_t id, int w, int h, int x, int y) {
   return layer;
 }
 
-void Noise(TWImage &image, std::mt19937 &rng) {
+void Noise(TWImage& image, std::mt19937& rng) {
   for (int y = 0; y < image.Height(); ++y) {
-    uint8_t *row = image.ScanLine(y);
+    uint8_t* row = image.ScanLine(y);
     for (int i = 0; i < image.Width() * 4; ++i)
       row[i] = static_cast<uint8_t>(rng());
   }
 }
 
 // A figure: opaque inside an ellipse, clear outside, a soft edge between, like a cut-out sprite.
-void Figure(TWImage &image, std::mt19937 &rng) {
+void Figure(TWImage& image, std::mt19937& rng) {
   Noise(image, rng);
   const double cx = image.Width() / 2.0, cy = image.Height() / 2.0;
   for (int y = 0; y < image.Height(); ++y)
@@ -54,7 +54,7 @@ void Figure(TWImage &image, std::mt19937 &rng) {
 }
 
 // A text window: the key grey with strokes of glyph colour over about a fifth of it.
-void TextWindow(TWImage &image, std::mt19937 &rng) {
+void TextWindow(TWImage& image, std::mt19937& rng) {
   image.Fill(KeyColor);
   for (int y = 10; y < image.Height() - 10; ++y)
     for (int x = 10; x < image.Width() - 10; ++x)
@@ -62,19 +62,19 @@ void TextWindow(TWImage &image, std::mt19937 &rng) {
         image.SetPixel(x, y, 0xF0F0F0);
 }
 
-void MakeHeavyScene(TScene &scene) {
+void MakeHeavyScene(TScene& scene) {
   scene.ResetObjects();
   std::mt19937 rng(7);
   Noise(*AddLayer(scene, 10, 640, 480, 0, 0)->SrcImage, rng);
   for (int i = 0; i < 3; ++i) {
-    TImageID *figure = AddLayer(scene, 20 + i, 300, 400, 20 + i * 160, 40);
+    TImageID* figure = AddLayer(scene, 20 + i, 300, 400, 20 + i * 160, 40);
     figure->win_mode = 2;
     Figure(*figure->SrcImage, rng);
   }
-  TImageID *afterimage = AddLayer(scene, 30, 160, 120, 240, 180);
+  TImageID* afterimage = AddLayer(scene, 30, 160, 120, 240, 180);
   afterimage->EFX = 20;
   Noise(*afterimage->SrcImage, rng);
-  TImageID *text = AddLayer(scene, 40, 600, 150, 20, 320);
+  TImageID* text = AddLayer(scene, 40, 600, 150, 20, 320);
   text->Transparent = true;
   TextWindow(*text->SrcImage, rng);
   Noise(*scene.PastEfxID->SrcImage, rng);
@@ -96,7 +96,7 @@ double MemcpyMicros() {
   return runs[runs.size() / 2];
 }
 
-void BM_FrameMemcpy(benchmark::State &state) {
+void BM_FrameMemcpy(benchmark::State& state) {
   std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), kFrameBytes);
@@ -107,7 +107,7 @@ void BM_FrameMemcpy(benchmark::State &state) {
 }
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
 
-void BM_HeavyFrame(benchmark::State &state) {
+void BM_HeavyFrame(benchmark::State& state) {
   TScene scene;
   MakeHeavyScene(scene);
   const double memcpyUs = MemcpyMicros();

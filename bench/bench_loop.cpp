@@ -18,9 +18,9 @@ constexpr int kRows = 100000;
 // The least host a loop run needs: a virtual clock and nothing on screen.
 class TBenchHost : public THost {
 public:
-  void Present(const TWImage &) override {}
+  void Present(const TWImage&) override {}
   void FillScreen(TColor) override {}
-  void DrawDirect(const TWImage &, int, int) override {}
+  void DrawDirect(const TWImage&, int, int) override {}
   void Message(std::string_view) override {}
   void PumpMessages() override {}
   void RemoveQueuedMouseMessages() override {}
@@ -49,7 +49,7 @@ struct Folder {
   std::string Database() const { return (path / "quillet.dat").string(); }
 };
 
-void BM_LoopMode(benchmark::State &state) {
+void BM_LoopMode(benchmark::State& state) {
   Folder folder;
   TBenchHost host;
   TMainForm form(host, nullptr, nullptr, {folder.path.string() + "/", true});
@@ -65,12 +65,12 @@ void BM_LoopMode(benchmark::State &state) {
 }
 BENCHMARK(BM_LoopMode)->Unit(benchmark::kMillisecond);
 
-void BM_BareSqliteUpdates(benchmark::State &state) {
+void BM_BareSqliteUpdates(benchmark::State& state) {
   Folder folder;
   TDatabase db(folder.Database());
   for (auto _ : state) {
     db.Exec("BEGIN");
-    sqlite3_stmt *stmt = db.Prepare("UPDATE Script SET TickCount = ? WHERE rowid = ?");
+    sqlite3_stmt* stmt = db.Prepare("UPDATE Script SET TickCount = ? WHERE rowid = ?");
     for (int i = 1; i <= kRows; ++i) {
       sqlite3_bind_int64(stmt, 1, i & 7);
       sqlite3_bind_int64(stmt, 2, i);

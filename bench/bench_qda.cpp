@@ -15,7 +15,7 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 1024; // BGRX: 4 MiB
 
 // A gradient with a little noise and some flat areas: the bytes of a typical CG bitmap.
-const std::vector<uint8_t> &Picture() {
+const std::vector<uint8_t>& Picture() {
   static const std::vector<uint8_t> pixels = [] {
     std::mt19937 rng(1);
     std::vector<uint8_t> p;
@@ -34,13 +34,13 @@ const std::vector<uint8_t> &Picture() {
   return pixels;
 }
 
-const std::vector<uint8_t> &Packed() {
+const std::vector<uint8_t>& Packed() {
   static const std::vector<uint8_t> packed = CompressQDAData(Picture());
   return packed;
 }
 
-void BM_QDAExpand(benchmark::State &state) {
-  const std::vector<uint8_t> &packed = Packed();
+void BM_QDAExpand(benchmark::State& state) {
+  const std::vector<uint8_t>& packed = Packed();
   const auto size = static_cast<uint32_t>(Picture().size());
   for (auto _ : state) {
     std::vector<uint8_t> restored = Expand(packed, size);
@@ -51,8 +51,8 @@ void BM_QDAExpand(benchmark::State &state) {
 }
 BENCHMARK(BM_QDAExpand)->Unit(benchmark::kMillisecond);
 
-void BM_Memcpy(benchmark::State &state) {
-  const std::vector<uint8_t> &source = Picture();
+void BM_Memcpy(benchmark::State& state) {
+  const std::vector<uint8_t>& source = Picture();
   std::vector<uint8_t> copy(source.size());
   for (auto _ : state) {
     std::memcpy(copy.data(), source.data(), source.size());

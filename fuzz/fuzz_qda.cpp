@@ -8,11 +8,11 @@
 
 #include "sound/QDArc.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   try {
     ExtractFromQDAStream(in, "a.bmp");
-  } catch (const EQDAError &) {
+  } catch (const EQDAError&) {
   }
   // Reach entries of any name as well, so that mutations of the directory keep expanding.
   in.clear();
@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (size_t i = 0; i < dir.Entries.size() && i < 4; ++i) {
       try {
         ReadQDAEntry(in, dir, dir.Entries[i]);
-      } catch (const EQDAError &) {
+      } catch (const EQDAError&) {
       }
     }
-  } catch (const EQDAError &) {
+  } catch (const EQDAError&) {
   }
   return 0;
 }

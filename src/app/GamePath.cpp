@@ -41,7 +41,7 @@ std::optional<std::vector<std::string>> SplitRelative(std::string_view name) {
 
 // The entry of `dir` called `part`: the exact name if it exists, else the smallest name that
 // differs only in ASCII letter case.
-std::optional<std::string> FindEntry(const fs::path &dir, const std::string &part) {
+std::optional<std::string> FindEntry(const fs::path& dir, const std::string& part) {
   std::error_code ec;
   if (fs::exists(dir / part, ec))
     return part;
@@ -55,7 +55,7 @@ std::optional<std::string> FindEntry(const fs::path &dir, const std::string &par
   return best;
 }
 
-bool IsInside(const fs::path &path, const fs::path &root) {
+bool IsInside(const fs::path& path, const fs::path& root) {
   auto p = path.begin();
   for (auto r = root.begin(); r != root.end(); ++r, ++p)
     if (p == path.end() || *p != *r)
@@ -65,7 +65,7 @@ bool IsInside(const fs::path &path, const fs::path &root) {
 
 } // namespace
 
-std::optional<fs::path> ResolveGamePath(const fs::path &root, std::string_view name) {
+std::optional<fs::path> ResolveGamePath(const fs::path& root, std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos)
     return std::nullopt;
   if (name.front() == '/' || name.front() == '\\')
@@ -75,7 +75,7 @@ std::optional<fs::path> ResolveGamePath(const fs::path &root, std::string_view n
     return std::nullopt;
 
   fs::path found = root;
-  for (const std::string &part : *parts) {
+  for (const std::string& part : *parts) {
     auto entry = FindEntry(found, part);
     if (!entry)
       return std::nullopt;

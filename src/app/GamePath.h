@@ -10,5 +10,5 @@
 /// each component matches exactly, else without regard to ASCII letter case (the byte-wise
 /// smallest such name wins). Empty names, absolute names and names that leave `root` — by `..`
 /// or through a symbolic link — are not found.
-std::optional<std::filesystem::path> ResolveGamePath(const std::filesystem::path &root,
+std::optional<std::filesystem::path> ResolveGamePath(const std::filesystem::path& root,
                                                      std::string_view name);

@@ -11,11 +11,11 @@ class THost {
 public:
   virtual ~THost() = default;
   /// Copies a 640 × 480 surface to the game screen at (Window_Left, Window_Top).
-  virtual void Present(const TWImage &surface) = 0;
+  virtual void Present(const TWImage& surface) = 0;
   /// Fills the game screen with a colour (the run-state reset clears it to the key grey).
   virtual void FillScreen(TColor color) = 0;
   /// Draws a glyph bitmap straight onto the window at game-screen (x, y), key colour left out.
-  virtual void DrawDirect(const TWImage &glyph, int x, int y) = 0;
+  virtual void DrawDirect(const TWImage& glyph, int x, int y) = 0;
   /// Modal message box; returns when the player has answered it.
   virtual void Message(std::string_view text) = 0;
   /// Dispatches every pending window event (the loop's message step).

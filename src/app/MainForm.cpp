@@ -7,7 +7,7 @@
 #include "script/DataModule.h"
 #include "sound/SoundSystem.h"
 
-TMainForm::TMainForm(THost &host, TSoundSystem *sound, TGlyphRenderer *glyphs, Options options)
+TMainForm::TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options)
     : Host(host), Sound(sound), bCorvina(options.bCorvina),
       strExecPath(std::move(options.strExecPath)), LeftPanelWidth(options.LeftPanelWidth) {
   Scene.Glyphs = glyphs;
@@ -60,9 +60,9 @@ void TMainForm::FormClose() {
   }
 }
 
-void TMainForm::ShowMessage(const std::string &text) { Host.Message(text); }
+void TMainForm::ShowMessage(const std::string& text) { Host.Message(text); }
 
-void TMainForm::DirectGlyph(const TWImage &glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }
+void TMainForm::DirectGlyph(const TWImage& glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }
 
 void TMainForm::GlyphPause(uint32_t ms) { Host.Wait(ms); }
 

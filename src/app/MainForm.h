@@ -49,15 +49,15 @@ public:
     bool bCorvina = false;
     int32_t LeftPanelWidth = 0;
   };
-  TMainForm(THost &host, TSoundSystem *sound, TGlyphRenderer *glyphs, Options options);
+  TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options);
   ~TMainForm();
-  TMainForm(const TMainForm &) = delete;
-  TMainForm &operator=(const TMainForm &) = delete;
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
 
   // Start-up and shutdown.
   void FormCreate();
   /// Attaches the data module once it exists (it is made after the main window).
-  void SetDataModule(TDataModule1 *dataModule) { DataModule1 = dataModule; }
+  void SetDataModule(TDataModule1* dataModule) { DataModule1 = dataModule; }
   bool FormShow(); // false: the processor check failed and the window closes
   void FormClose();
 
@@ -80,7 +80,7 @@ public:
   void FormMouseDown(int x, int y) { MouseDownPoint = {x, y}; }
   void FormMouseMove(int x, int y) { MouseNowPoint = {x, y}; }
   void FormClick();
-  void SelectLabel(TSelectID &choice);
+  void SelectLabel(TSelectID& choice);
   bool SelectLabel_Color_ck();
   void FormPaint();
 
@@ -94,12 +94,12 @@ public:
   void btnExecClick();
   void MI_SysExitClick();
 
-  void ShowMessage(const std::string &text);
+  void ShowMessage(const std::string& text);
 
   // Run-time state.
-  THost &Host;
-  TDataModule1 *DataModule1 = nullptr;
-  TSoundSystem *Sound = nullptr;
+  THost& Host;
+  TDataModule1* DataModule1 = nullptr;
+  TSoundSystem* Sound = nullptr;
   TScript ST;
   TScene Scene;
   TWhirl Whirl;
@@ -113,7 +113,7 @@ public:
   TSoundPlay SoundPlay;
   bool move_ck = false;
   bool key_wait = false;
-  int32_t &d_time = Scene.d_time; // the scene's layers read the tick length too
+  int32_t& d_time = Scene.d_time; // the scene's layers read the tick length too
   int32_t limit_Seq = 0;
   int32_t Total_Time = 0;
   uint32_t Now_Tick = 0;
@@ -127,7 +127,7 @@ public:
   int32_t Window_Left = 0, Window_Top = 0;
   int32_t LeftPanelWidth = 0; // width of LeftPanel in development mode
   /// Called with every row the interpreter executes (the renderer's --trace).
-  std::function<void(const TScriptRow &)> TraceRow;
+  std::function<void(const TScriptRow&)> TraceRow;
   /// The last run ended at the end of the script or the stop line (not on an error or a stop).
   bool bRunEnded = false;
 
@@ -136,15 +136,15 @@ public:
 
 private:
   bool runStopped_ = false; // SequenceStop ran since the last SequenceStart
-  void DirectGlyph(const TWImage &glyph, int x, int y) override;
+  void DirectGlyph(const TWImage& glyph, int x, int y) override;
   void GlyphPause(uint32_t ms) override;
   void ResetRunState(bool clearFlags);
-  void PresentFrame(const TWImage &surface);
+  void PresentFrame(const TWImage& surface);
   void ShowComposedFrame();
   void RunDueRows();
   void CancelClickWaits();
-  void DetectChange(bool &bSelectColorChange);
+  void DetectChange(bool& bSelectColorChange);
   void PlayTransition();
-  void WriteFrameFile(const TWImage &surface);
+  void WriteFrameFile(const TWImage& surface);
   void StartRunFromCurrentRow();
 };

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-int32_t PanelInteger(const std::string &text) {
+int32_t PanelInteger(const std::string& text) {
   size_t used = 0;
   long long v = 0;
   try {
     v = std::stoll(text, &used);
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     used = 0;
   }
   if (used == 0 || used != text.size() || v < INT32_MIN || v > INT32_MAX)

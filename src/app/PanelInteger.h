@@ -4,4 +4,4 @@
 #include <cstdint>
 #include <string>
 
-int32_t PanelInteger(const std::string &text);
+int32_t PanelInteger(const std::string& text);

@@ -12,7 +12,7 @@
 #include "text/GlyphRenderer.h"
 
 namespace {
-std::string EnterGameFolder(const std::string &root) {
+std::string EnterGameFolder(const std::string& root) {
   std::error_code ec;
   std::filesystem::current_path(root, ec);
   if (ec)
@@ -24,24 +24,24 @@ std::string EnterGameFolder(const std::string &root) {
 }
 } // namespace
 
-TProgram::TProgram(THost &host, const TProgramOptions &options) {
+TProgram::TProgram(THost& host, const TProgramOptions& options) {
   const std::string strExecPath = EnterGameFolder(options.root);
   if (options.silent) {
     // No audible sound, but a test may still listen through SDL's disk driver.
-    const char *driver = std::getenv("SDL_AUDIODRIVER");
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (!driver || std::strcmp(driver, "disk") != 0)
       setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   glyphs_ = TGlyphRenderer::Create();
   sound_ = std::make_unique<TSoundSystem>(strExecPath,
-                                          [&host](const std::string &text) { host.Message(text); });
+                                          [&host](const std::string& text) { host.Message(text); });
   mainForm_ = std::make_unique<TMainForm>(
       host, sound_.get(), glyphs_.get(),
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});
   mainForm_->FormCreate();
   try {
     dataModule_ = std::make_unique<TDataModule1>("quillet.dat");
-  } catch (const EDatabaseError &e) {
+  } catch (const EDatabaseError& e) {
     mainForm_->SequenceStop();
     throw std::runtime_error(e.what());
   }

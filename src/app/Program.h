@@ -22,12 +22,12 @@ class TProgram {
 public:
   /// Start-up in order: FormCreate, then the data module. Throws std::runtime_error with the
   /// message to show when the game folder, the fonts or the database cannot be opened.
-  TProgram(THost &host, const TProgramOptions &options);
+  TProgram(THost& host, const TProgramOptions& options);
   ~TProgram();
 
-  TMainForm &MainForm() { return *mainForm_; }
-  TDataModule1 &DataModule() { return *dataModule_; }
-  TSoundSystem *Sound() { return sound_.get(); }
+  TMainForm& MainForm() { return *mainForm_; }
+  TDataModule1& DataModule() { return *dataModule_; }
+  TSoundSystem* Sound() { return sound_.get(); }
 
 private:
   std::unique_ptr<TSoundSystem> sound_;

@@ -95,7 +95,7 @@ bool TMainForm::FormIdle() {
 void TMainForm::Application_Loop() {
   SystemRun.bRunning = true;
   bool bSelectColorChange = false;
-  TDatabase &db = DataModule1->Database();
+  TDatabase& db = DataModule1->Database();
   for (;;) {
     try {
       Scene.bSeq_NoWait = SystemRun.bSeq_NoWait;
@@ -105,7 +105,7 @@ void TMainForm::Application_Loop() {
         if (bSelectColorChange || move_ck)
           ShowComposedFrame();
         else
-          PastDraw_Tick = Now_Tick;  // a quiet pass still takes one tick of real time
+          PastDraw_Tick = Now_Tick; // a quiet pass still takes one tick of real time
         db.BeginDeferred();
         RunDueRows();
         CancelClickWaits();
@@ -117,7 +117,7 @@ void TMainForm::Application_Loop() {
         }
         if (Total_Time < 2147483600)
           Total_Time += d_time;
-        TQuery &q = DataModule1->adoMAIN;
+        TQuery& q = DataModule1->adoMAIN;
         if ((q.Eof() || q.AsInteger("seq_no") > limit_Seq) && !move_ck) {
           bRunEnded = !runStopped_; // not when a row error already stopped the run
           SequenceStop();
@@ -136,20 +136,20 @@ void TMainForm::Application_Loop() {
       Host.PumpMessages();
       if (key_wait || !SystemRun.bRunning)
         break;
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
       try {
         db.CommitDeferred();
-      } catch (const std::exception &) {
+      } catch (const std::exception&) {
         // The read marks of this pass are lost; the run stops below anyway.
       }
       SequenceStop();
       SystemRun.bRunning = false;
       std::string seq;
       try {
-        const TQuery &q = DataModule1->adoMAIN;
+        const TQuery& q = DataModule1->adoMAIN;
         if (!q.Eof())
           seq = std::to_string(q.AsInteger("seq_no"));
-      } catch (const std::exception &) {
+      } catch (const std::exception&) {
       }
       ShowMessage("実行ループ  seq_no : " + seq + "の直前でErrorを生じています");
       break;
@@ -159,7 +159,7 @@ void TMainForm::Application_Loop() {
 }
 
 void TMainForm::ShowComposedFrame() {
-  TWImage &frame = *Scene.FinalEfxID->SrcImage;
+  TWImage& frame = *Scene.FinalEfxID->SrcImage;
   if (SystemRun.bSaveBitmap)
     WriteFrameFile(frame);
   else
@@ -168,9 +168,9 @@ void TMainForm::ShowComposedFrame() {
   Now_Tick = PastDraw_Tick = Host.TickCount();
 }
 
-void TMainForm::PresentFrame(const TWImage &surface) { Host.Present(surface); }
+void TMainForm::PresentFrame(const TWImage& surface) { Host.Present(surface); }
 
-void TMainForm::WriteFrameFile(const TWImage &surface) {
+void TMainForm::WriteFrameFile(const TWImage& surface) {
   char number[16];
   std::snprintf(number, sizeof number, "%05d", OutputFileNo);
   WriteBmpFile(surface, "Movie/" + RunPanel.edtSaveBMP + "_" + number + ".bmp");
@@ -178,7 +178,7 @@ void TMainForm::WriteFrameFile(const TWImage &surface) {
 }
 
 void TMainForm::RunDueRows() {
-  TQuery &q = DataModule1->adoMAIN;
+  TQuery& q = DataModule1->adoMAIN;
   const int command = q.RequireField("command");
   const int execTime = q.RequireField("ExecTime");
   const int seqNo = q.RequireField("seq_no");
@@ -210,18 +210,18 @@ void TMainForm::CancelClickWaits() {
     key_wait = false;
   if (!Scene.SelectIDList.empty())
     key_wait = false;
-  const TQuery &q = DataModule1->adoMAIN;
+  const TQuery& q = DataModule1->adoMAIN;
   if (SystemRun.bKidokuFFW && !q.Eof() && q.AsInteger("TickCount") >= 0)
     key_wait = false;
 }
 
-void TMainForm::DetectChange(bool &bSelectColorChange) {
+void TMainForm::DetectChange(bool& bSelectColorChange) {
   move_ck = false;
-  for (const auto &t : Scene.TextList)
+  for (const auto& t : Scene.TextList)
     if (t->OutText)
       move_ck = true;
   if (!move_ck)
-    for (const auto &l : Scene.ImageIDList)
+    for (const auto& l : Scene.ImageIDList)
       if (l->wait())
         move_ck = true;
   bSelectColorChange = !Scene.SelectIDList.empty() && SelectLabel_Color_ck();
@@ -232,7 +232,7 @@ bool TMainForm::SelectLabel_Color_ck() {
 }
 
 void TMainForm::PlayTransition() {
-  TImageID &screen = *Scene.FinalEfxID;
+  TImageID& screen = *Scene.FinalEfxID;
   while (!screen.EfxList.empty()) {
     Now_Tick = Host.TickCount();
     if (!SystemRun.bSeq_NoWait)
@@ -270,7 +270,7 @@ void TMainForm::ResetRunState(bool clearFlags) {
   MouseDownPoint = MouseNowPoint = {0, 0};
   SoundPlay.ModeChange = false;
   Host.FillScreen(KeyColor);
-  for (auto &w : Scene.WorkImage)
+  for (auto& w : Scene.WorkImage)
     w->Fill(KeyColor);
   if (clearFlags)
     Flag.fill(0);

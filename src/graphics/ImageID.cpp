@@ -7,7 +7,7 @@ namespace {
 constexpr int32_t kLevelFull = 255 * 1024;
 
 // Steps every animation of the list once, newest first, and drops the finished ones.
-void StepList(std::vector<std::unique_ptr<TVarData>> &list, int32_t d_time) {
+void StepList(std::vector<std::unique_ptr<TVarData>>& list, int32_t d_time) {
   for (size_t i = list.size(); i-- > 0;) {
     list[i]->Calc_Data(d_time);
     if (list[i]->LoopMode == 0)
@@ -16,7 +16,7 @@ void StepList(std::vector<std::unique_ptr<TVarData>> &list, int32_t d_time) {
 }
 } // namespace
 
-TImageID::TImageID(TScene &scene, int32_t ID) : FID(ID), scene_(&scene) {
+TImageID::TImageID(TScene& scene, int32_t ID) : FID(ID), scene_(&scene) {
   AddTreeView(*this, scene.Views.trvInVisible);
   DstImage = scene.FinalEfxID.get();
 }
@@ -25,7 +25,7 @@ TImageID::~TImageID() { ForgetLayer(*this, scene_->Views); }
 
 void TImageID::Setvisible(bool Value) {
   if (Value != Fvisible) {
-    TLayerViews &views = scene_->Views;
+    TLayerViews& views = scene_->Views;
     if (Fvisible) {
       AddTreeView(*this, views.trvInVisible);
       DeleteTreeView(*this, views.trvVisible);
@@ -38,7 +38,7 @@ void TImageID::Setvisible(bool Value) {
   Fvisible = Value;
 }
 
-void TImageID::Settext(const std::string &Value) {
+void TImageID::Settext(const std::string& Value) {
   Ftext = Value;
   ChangeTreeView(*this, Fvisible ? scene_->Views.trvVisible : scene_->Views.trvInVisible);
 }
@@ -51,8 +51,8 @@ void TImageID::Draw() {
     TextOut_Draw();
   if (EFX >= 20 && EFX != 99) {
     // Afterimage: three quarters of the frame on the screen under what this frame drew so far.
-    TWImage *screen = scene_->PastEfxID ? scene_->PastEfxID->SrcImage : nullptr;
-    TWImage *D = DrawTarget();
+    TWImage* screen = scene_->PastEfxID ? scene_->PastEfxID->SrcImage : nullptr;
+    TWImage* D = DrawTarget();
     if (screen != nullptr && D != nullptr)
       screen->ScrollAlphaMMX(192, 0, 0, 640, 480, 0, 0, *D);
   }
@@ -92,14 +92,14 @@ void TImageID::Calc_EFX() {
 }
 
 void TImageID::TextOut_Draw() {
-  TTextID *window = nullptr;
+  TTextID* window = nullptr;
   if (!scene_->GetTextID(Text_ID, window))
     return;
   if (window->OutText) {
     if (window->chr_Size == 0)
       window->chr_Size = static_cast<int32_t>(window->text_buffer.size());
     window->TextOut_Size(*scene_, window->chr_Size, false);
-    TImageID *windowLayer = nullptr;
+    TImageID* windowLayer = nullptr;
     if (scene_->GetImageID(window->win_id, windowLayer))
       windowLayer->Setwait(true);
   }
@@ -110,6 +110,6 @@ void TImageID::TextOut_Draw() {
   }
 }
 
-int CompareImageID(const TImageID &first, const TImageID &second) {
+int CompareImageID(const TImageID& first, const TImageID& second) {
   return first.FID < second.FID ? -1 : (first.FID > second.FID ? 1 : 0);
 }

@@ -16,10 +16,10 @@ class TImageID {
 public:
   /// Makes a layer with that ID, hidden, with a node in the hidden view; DstImage is the
   /// scene's current FinalEfxID (nothing while the scene's effect layers are being made).
-  TImageID(TScene &scene, int32_t ID);
+  TImageID(TScene& scene, int32_t ID);
   ~TImageID();
-  TImageID(const TImageID &) = delete;
-  TImageID &operator=(const TImageID &) = delete;
+  TImageID(const TImageID&) = delete;
+  TImageID& operator=(const TImageID&) = delete;
 
   bool Fvisible = false;
   bool Fwait = false;
@@ -29,8 +29,8 @@ public:
   int32_t win_mode = 0;
   bool Transparent = false;
   int32_t File_id = 0;
-  TWImage *SrcImage = nullptr;  // not owned
-  TImageID *DstImage = nullptr; // not owned
+  TWImage* SrcImage = nullptr;  // not owned
+  TImageID* DstImage = nullptr; // not owned
   bool TextOut = false;
   int32_t Text_ID = 0;
   int32_t top = 0, left = 0, width = 0, height = 0; // 1/1024 pixel
@@ -43,11 +43,11 @@ public:
 
   bool visible() const { return Fvisible; }
   bool wait() const { return Fwait; }
-  const std::string &text() const { return Ftext; }
+  const std::string& text() const { return Ftext; }
   int32_t ID() const { return FID; }
   void Setvisible(bool Value);
   void Setwait(bool Value) { Fwait = Value; }
-  void Settext(const std::string &Value);
+  void Settext(const std::string& Value);
 
   /// Draws the layer once: animations, effect end, typing, afterimage, output by mode.
   void Draw();
@@ -59,13 +59,13 @@ public:
   void AlphaCh_Output();
   void EFX_Individual_Output();
 
-  TScene &Scene() const { return *scene_; }
+  TScene& Scene() const { return *scene_; }
 
 private:
   /// The picture of DstImage, or nothing when there is none; raises when it is not 32 bits.
-  TWImage *DrawTarget() const;
+  TWImage* DrawTarget() const;
 
-  TScene *scene_;
+  TScene* scene_;
 };
 
-int CompareImageID(const TImageID &first, const TImageID &second);
+int CompareImageID(const TImageID& first, const TImageID& second);

@@ -13,16 +13,16 @@ struct Rect {
   int sx, sy, w, h, dx, dy;
 };
 
-Rect PixelRect(const TImageID &layer) {
+Rect PixelRect(const TImageID& layer) {
   return {layer.hor_scroll / 1024, layer.ver_scroll / 1024, layer.width / 1024,
           layer.height / 1024,     layer.left / 1024,       layer.top / 1024};
 }
 
 // The kernels take the level as an unsigned alpha; a negative level wraps on purpose, and the
 // kernels' 16-bit rules decide what it draws.
-uint32_t Alpha(const TImageID &layer) { return static_cast<uint32_t>(layer.E_Now / 1024); }
+uint32_t Alpha(const TImageID& layer) { return static_cast<uint32_t>(layer.E_Now / 1024); }
 
-void Require32Bit(const TImageID &layer, const TWImage &image, const char *role) {
+void Require32Bit(const TImageID& layer, const TWImage& image, const char* role) {
   if (image.PixelFormat() != TPixelFormat::pf32bit)
     throw std::runtime_error("layer " + std::to_string(layer.ID()) + ": its " + role + " picture " +
                              std::to_string(image.ID) +
@@ -31,7 +31,7 @@ void Require32Bit(const TImageID &layer, const TWImage &image, const char *role)
 
 // Source and destination of a layer that draws its own picture; false when either is missing,
 // so a layer whose picture was never found or was released draws nothing.
-bool Surfaces(const TImageID &layer, TWImage *target, const TWImage *&S, TWImage *&D) {
+bool Surfaces(const TImageID& layer, TWImage* target, const TWImage*& S, TWImage*& D) {
   S = layer.SrcImage;
   D = target;
   if (S == nullptr || D == nullptr)
@@ -43,8 +43,8 @@ bool Surfaces(const TImageID &layer, TWImage *target, const TWImage *&S, TWImage
 // Mask wipe. A missing mask skips the wipe. The kernel turns the mask into 8 bits, so a mask that
 // is the source or destination itself cannot be used; a mask too small for the rectangle is
 // refused by the kernel.
-void MaskWipe(const TImageID &layer, const TWImage &S, TWImage &D, const Rect &r) {
-  TWImage *mask = nullptr;
+void MaskWipe(const TImageID& layer, const TWImage& S, TWImage& D, const Rect& r) {
+  TWImage* mask = nullptr;
   if (!layer.Scene().GetWImage(layer.E_FileId, mask))
     return;
   if (mask == &S || mask == &D)
@@ -54,17 +54,17 @@ void MaskWipe(const TImageID &layer, const TWImage &S, TWImage &D, const Rect &r
 }
 } // namespace
 
-TWImage *TImageID::DrawTarget() const {
+TWImage* TImageID::DrawTarget() const {
   if (DstImage == nullptr || DstImage->SrcImage == nullptr)
     return nullptr;
-  TWImage *D = DstImage->SrcImage;
+  TWImage* D = DstImage->SrcImage;
   Require32Bit(*this, *D, "destination");
   return D;
 }
 
 void TImageID::Scroll_Output() {
-  const TWImage *S;
-  TWImage *D;
+  const TWImage* S;
+  TWImage* D;
   if (!Surfaces(*this, DrawTarget(), S, D))
     return;
   const Rect r = PixelRect(*this);
@@ -99,8 +99,8 @@ void TImageID::Scroll_Output() {
 }
 
 void TImageID::ColorKey_Output() {
-  const TWImage *S;
-  TWImage *D;
+  const TWImage* S;
+  TWImage* D;
   if (!Surfaces(*this, DrawTarget(), S, D))
     return;
   const Rect r = PixelRect(*this);
@@ -132,8 +132,8 @@ void TImageID::ColorKey_Output() {
 }
 
 void TImageID::Stretch_Output() {
-  const TWImage *S;
-  TWImage *D;
+  const TWImage* S;
+  TWImage* D;
   if (!Surfaces(*this, DrawTarget(), S, D))
     return;
   switch (EFX) {
@@ -158,8 +158,8 @@ void TImageID::Stretch_Output() {
 }
 
 void TImageID::AlphaCh_Output() {
-  const TWImage *S;
-  TWImage *D;
+  const TWImage* S;
+  TWImage* D;
   if (!Surfaces(*this, DrawTarget(), S, D))
     return;
   const Rect r = PixelRect(*this);
@@ -180,7 +180,7 @@ void TImageID::AlphaCh_Output() {
 void TImageID::EFX_Individual_Output() {
   if (EFX != 3)
     return;
-  TWImage *D = DrawTarget();
+  TWImage* D = DrawTarget();
   if (D == nullptr)
     return;
   const Rect r = PixelRect(*this);

@@ -13,10 +13,10 @@ class TLayerTreeView {
 public:
   struct Node {
     std::string Text;
-    const TImageID *Layer = nullptr;
+    const TImageID* Layer = nullptr;
   };
-  const std::vector<Node> &Nodes() const { return nodes_; }
-  std::vector<Node> &MutableNodes() { return nodes_; }
+  const std::vector<Node>& Nodes() const { return nodes_; }
+  std::vector<Node>& MutableNodes() { return nodes_; }
   /// Bumped on every change, so a display can tell when to refresh.
   uint64_t Revision() const { return revision_; }
   void Touch() { ++revision_; }
@@ -34,14 +34,14 @@ struct TLayerViews {
 
 /// Node order: negative, zero or positive as the first node's layer ID is below, equal to or
 /// above the second's; Data is ignored.
-int TreeViewSortProc(const TLayerTreeView::Node &Node1, const TLayerTreeView::Node &Node2,
+int TreeViewSortProc(const TLayerTreeView::Node& Node1, const TLayerTreeView::Node& Node2,
                      intptr_t Data);
 
-bool AddTreeView(const TImageID &layer, TLayerTreeView &view);
-bool DeleteTreeView(const TImageID &layer, TLayerTreeView &view);
-bool ChangeTreeView(const TImageID &layer, TLayerTreeView &view);
+bool AddTreeView(const TImageID& layer, TLayerTreeView& view);
+bool DeleteTreeView(const TImageID& layer, TLayerTreeView& view);
+bool ChangeTreeView(const TImageID& layer, TLayerTreeView& view);
 /// Empties both views at a reset, so no node refers to a layer about to be freed.
-void ClearTreeView(TLayerViews &views);
+void ClearTreeView(TLayerViews& views);
 /// Removes the nodes attached to exactly this layer from both views (a layer being freed); nodes
 /// of other layers with the same ID stay.
-void ForgetLayer(const TImageID &layer, TLayerViews &views);
+void ForgetLayer(const TImageID& layer, TLayerViews& views);

@@ -8,7 +8,7 @@ namespace {
 // The lookup rule of every registry: walk from the last entry to the first and keep the last
 // match seen, so of several entries with one ID the one nearest the front wins.
 template <typename List, typename Key, typename T>
-bool FindLastToFirst(const List &list, int32_t ID, Key key, T *&out) {
+bool FindLastToFirst(const List& list, int32_t ID, Key key, T*& out) {
   out = nullptr;
   for (size_t i = list.size(); i-- > 0;)
     if (key(*list[i]) == ID)
@@ -16,7 +16,7 @@ bool FindLastToFirst(const List &list, int32_t ID, Key key, T *&out) {
   return out != nullptr;
 }
 
-std::unique_ptr<TImageID> MakeEffectLayer(TScene &scene, int32_t ID, const char *caption) {
+std::unique_ptr<TImageID> MakeEffectLayer(TScene& scene, int32_t ID, const char* caption) {
   auto layer = std::make_unique<TImageID>(scene, ID);
   layer->win_mode = 0;
   layer->Settext(caption);
@@ -44,37 +44,37 @@ TScene::~TScene() {
   PastEfxID.reset();
 }
 
-bool TScene::GetImageID(int32_t ID, TImageID *&out) const {
+bool TScene::GetImageID(int32_t ID, TImageID*& out) const {
   return FindLastToFirst(
-      ImageIDList, ID, [](const TImageID &l) { return l.FID; }, out);
+      ImageIDList, ID, [](const TImageID& l) { return l.FID; }, out);
 }
 
-bool TScene::GetWImage(int32_t ID, TWImage *&out) const {
+bool TScene::GetWImage(int32_t ID, TWImage*& out) const {
   return FindLastToFirst(
-      ImageFileList, ID, [](const TWImage &w) { return w.ID; }, out);
+      ImageFileList, ID, [](const TWImage& w) { return w.ID; }, out);
 }
 
-bool TScene::GetTextID(int32_t ID, TTextID *&out) const {
+bool TScene::GetTextID(int32_t ID, TTextID*& out) const {
   return FindLastToFirst(
-      TextList, ID, [](const TTextID &t) { return t.ID; }, out);
+      TextList, ID, [](const TTextID& t) { return t.ID; }, out);
 }
 
-bool TScene::GetSelectID(int32_t ID, TSelectID *&out) const {
+bool TScene::GetSelectID(int32_t ID, TSelectID*& out) const {
   return FindLastToFirst(
-      SelectIDList, ID, [](const TSelectID &s) { return s.ID; }, out);
+      SelectIDList, ID, [](const TSelectID& s) { return s.ID; }, out);
 }
 
-bool TScene::CreateImageID(int32_t ID, TImageID *&out) {
+bool TScene::CreateImageID(int32_t ID, TImageID*& out) {
   if (GetImageID(ID, out))
     return false;
   ImageIDList.push_back(std::make_unique<TImageID>(*this, ID));
   out = ImageIDList.back().get();
   std::stable_sort(ImageIDList.begin(), ImageIDList.end(),
-                   [](const auto &a, const auto &b) { return CompareImageID(*a, *b) < 0; });
+                   [](const auto& a, const auto& b) { return CompareImageID(*a, *b) < 0; });
   return true;
 }
 
-bool TScene::CreateWImage(int32_t ID, TWImage *&out) {
+bool TScene::CreateWImage(int32_t ID, TWImage*& out) {
   if (GetWImage(ID, out))
     return true;
   try {
@@ -82,16 +82,16 @@ bool TScene::CreateWImage(int32_t ID, TWImage *&out) {
     out = ImageFileList.back().get();
     out->ID = ID;
     std::stable_sort(ImageFileList.begin(), ImageFileList.end(),
-                     [](const auto &a, const auto &b) { return CompareImageFile(*a, *b) < 0; });
+                     [](const auto& a, const auto& b) { return CompareImageFile(*a, *b) < 0; });
     return true;
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     return false;
   }
 }
 
 bool TScene::FreeWImage(int32_t ID) {
   try {
-    std::vector<const TWImage *> freed;
+    std::vector<const TWImage*> freed;
     for (size_t i = ImageFileList.size(); i-- > 0;) {
       if (ImageFileList[i]->ID != ID)
         continue;
@@ -99,13 +99,13 @@ bool TScene::FreeWImage(int32_t ID) {
       ImageFileList.erase(ImageFileList.begin() + static_cast<ptrdiff_t>(i));
     }
     // No layer may keep drawing from a released picture, also one bound under another number.
-    const auto released = [&](const TWImage *image) {
+    const auto released = [&](const TWImage* image) {
       return std::find(freed.begin(), freed.end(), image) != freed.end();
     };
-    for (TImageID *layer : {PastEfxID.get(), FinalEfxID.get()})
+    for (TImageID* layer : {PastEfxID.get(), FinalEfxID.get()})
       if (layer != nullptr && released(layer->SrcImage))
         layer->SrcImage = nullptr;
-    for (auto &layer : ImageIDList) {
+    for (auto& layer : ImageIDList) {
       if (released(layer->SrcImage))
         layer->SrcImage = nullptr;
       if (layer->File_id != ID)
@@ -115,7 +115,7 @@ bool TScene::FreeWImage(int32_t ID) {
       layer->Setwait(true);
     }
     return true;
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     return false;
   }
 }
@@ -145,12 +145,12 @@ void TScene::ComposeLayers() {
   // By index: drawing never adds or removes layers, but a reference into the list must not be
   // held across a call that could.
   for (size_t i = 0; i < ImageIDList.size(); ++i) {
-    TImageID &layer = *ImageIDList[i];
+    TImageID& layer = *ImageIDList[i];
     if (layer.visible() || layer.wait())
       layer.Draw();
   }
 }
 
-int CompareImageFile(const TWImage &first, const TWImage &second) {
+int CompareImageFile(const TWImage& first, const TWImage& second) {
   return first.ID < second.ID ? -1 : (first.ID > second.ID ? 1 : 0);
 }

@@ -22,7 +22,7 @@ class TDirectOutSink {
 public:
   virtual ~TDirectOutSink() = default;
   /// Draws a glyph picture onto the window at game-screen (x, y), key colour left out.
-  virtual void DirectGlyph(const TWImage &glyph, int x, int y) = 0;
+  virtual void DirectGlyph(const TWImage& glyph, int x, int y) = 0;
   /// The 10 ms pause after each directly drawn glyph (skipped by the caller in no-wait mode).
   virtual void GlyphPause(uint32_t ms) = 0;
 };
@@ -33,8 +33,8 @@ public:
   /// ResetObjects binds them (start-up resets the run state right after).
   TScene();
   ~TScene();
-  TScene(const TScene &) = delete;
-  TScene &operator=(const TScene &) = delete;
+  TScene(const TScene&) = delete;
+  TScene& operator=(const TScene&) = delete;
 
   std::vector<std::unique_ptr<TWImage>> ImageFileList;  // ascending ID
   std::vector<std::unique_ptr<TImageID>> ImageIDList;   // ascending FID
@@ -53,16 +53,16 @@ public:
   // Services the layers and text windows reach through the scene (not owned).
   int32_t d_time = 50;      // tick length; one frame's worth in loop mode 1
   bool bSeq_NoWait = false; // no pauses while typing DirectOut text
-  TDirectOutSink *DirectOut = nullptr;
-  TGlyphRenderer *Glyphs = nullptr;
+  TDirectOutSink* DirectOut = nullptr;
+  TGlyphRenderer* Glyphs = nullptr;
 
-  bool GetImageID(int32_t ID, TImageID *&out) const;
-  bool GetWImage(int32_t ID, TWImage *&out) const;
-  bool GetTextID(int32_t ID, TTextID *&out) const;
-  bool GetSelectID(int32_t ID, TSelectID *&out) const;
+  bool GetImageID(int32_t ID, TImageID*& out) const;
+  bool GetWImage(int32_t ID, TWImage*& out) const;
+  bool GetTextID(int32_t ID, TTextID*& out) const;
+  bool GetSelectID(int32_t ID, TSelectID*& out) const;
 
-  bool CreateImageID(int32_t ID, TImageID *&out);
-  bool CreateWImage(int32_t ID, TWImage *&out);
+  bool CreateImageID(int32_t ID, TImageID*& out);
+  bool CreateWImage(int32_t ID, TWImage*& out);
   bool FreeWImage(int32_t ID);
 
   /// Frees every image (last to first) and every layer; binds the work surfaces to the effect
@@ -74,4 +74,4 @@ public:
   void ComposeLayers();
 };
 
-int CompareImageFile(const TWImage &first, const TWImage &second);
+int CompareImageFile(const TWImage& first, const TWImage& second);

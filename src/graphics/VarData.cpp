@@ -19,13 +19,13 @@ void TVarData::Calc_Data(int32_t d_time) {
 void TVarData::LinearData(int32_t d_time) {
   // An object without a field still spends its budget, so its layer does not wait forever.
   int32_t unbound = 0;
-  int32_t &field = PData1 != nullptr ? *PData1 : unbound;
+  int32_t& field = PData1 != nullptr ? *PData1 : unbound;
   field = WrapAdd(field, dData1);
   EndTime = WrapSub(EndTime, LoopMode == 2 ? 1 : d_time);
   Calb_Data(field, dData1, d_time);
 }
 
-void TVarData::Calb_Data(int32_t &MoveData, int32_t dMoveData, int32_t d_time) {
+void TVarData::Calb_Data(int32_t& MoveData, int32_t dMoveData, int32_t d_time) {
   const bool finished = LoopMode == 2 ? EndTime <= 0 : EndTime < d_time;
   if (!finished)
     return;

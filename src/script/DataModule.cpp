@@ -6,7 +6,7 @@ struct TDataModule1::Columns {
   int Effect, e_time, e_mode, e_start, e_end, e_FileID;
 };
 
-TDataModule1::TDataModule1(const std::string &fileName)
+TDataModule1::TDataModule1(const std::string& fileName)
     : db_(std::make_unique<TDatabase>(fileName)), adoSub(*db_, "adoSub"), adoMAIN(*db_, "adoMAIN"),
       adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"), adoCOMBO(*db_, "adoCOMBO"),
       adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
@@ -18,12 +18,12 @@ TDataModule1::TDataModule1(const std::string &fileName)
                   " order by seq_no"};
   adoDUMMY.SQL = {"select * from dummy"};
   adoSaveLoad.SQL = {"Select * from SaveLoad order by Saveno"};
-  for (TQuery *q : {&adoSub, &adoMAIN, &adoCOMMAND, &adoEFX, &adoCOMBO, &adoDUMMY, &adoSaveLoad})
+  for (TQuery* q : {&adoSub, &adoMAIN, &adoCOMMAND, &adoEFX, &adoCOMBO, &adoDUMMY, &adoSaveLoad})
     q->Open();
   FindColumns();
 }
 
-void TDataModule1::ScriptRead(const std::string &table_name) {
+void TDataModule1::ScriptRead(const std::string& table_name) {
   adoMAIN.Close();
   adoMAIN.SQL.clear();
   adoMAIN.SQL = {"Select * from " + table_name + " order by seq_no"};
@@ -38,7 +38,7 @@ void TDataModule1::adoMAINAfterPost(bool bCorvina) {
   adoCOMBO.Open();
 }
 
-void TDataModule1::OpenCombo(const std::string &table) {
+void TDataModule1::OpenCombo(const std::string& table) {
   adoCOMBO.Close();
   adoCOMBO.SQL = {"select * from " + table, " where (Command=83) and (Label<>'')",
                   " order by seq_no"};
@@ -48,7 +48,7 @@ void TDataModule1::OpenCombo(const std::string &table) {
 void TDataModule1::FindColumns() {
   // A script table lacks none of these columns, or the query cannot serve as a script.
   auto c = std::make_shared<Columns>();
-  const TQuery &q = adoMAIN;
+  const TQuery& q = adoMAIN;
   c->seq_no = q.RequireField("seq_no");
   c->ExecTime = q.RequireField("ExecTime");
   q.RequireField("TickCount");
@@ -71,8 +71,8 @@ void TDataModule1::FindColumns() {
 }
 
 TScriptRow TDataModule1::ReadCurrentRow() const {
-  const TQuery &q = adoMAIN;
-  const Columns &c = *columns_;
+  const TQuery& q = adoMAIN;
+  const Columns& c = *columns_;
   auto i32 = [&](int f) { return static_cast<int32_t>(q.AsInteger(f)); };
   TScriptRow r;
   r.seq_no = i32(c.seq_no);

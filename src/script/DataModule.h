@@ -14,9 +14,9 @@ class TDataModule1 {
 
 public:
   /// Opens fileName (which must exist) and every query. Throws EDatabaseError.
-  explicit TDataModule1(const std::string &fileName = "quillet.dat");
+  explicit TDataModule1(const std::string& fileName = "quillet.dat");
 
-  TDatabase &Database() { return *db_; }
+  TDatabase& Database() { return *db_; }
 
   TQuery adoSub;
   TQuery adoMAIN;
@@ -27,12 +27,12 @@ public:
   TQuery adoSaveLoad;
 
   /// Reopens adoMAIN on another script table; its first row becomes current.
-  void ScriptRead(const std::string &table_name);
+  void ScriptRead(const std::string& table_name);
   /// The AfterPost event of adoMAIN and adoSaveLoad: in development mode the start-line picker
   /// is refreshed so that it shows labels just edited.
   void adoMAINAfterPost(bool bCorvina);
   /// Rebuilds adoCOMBO over the label rows of a table.
-  void OpenCombo(const std::string &table);
+  void OpenCombo(const std::string& table);
 
   /// The current row of adoMAIN, read by column name.
   TScriptRow ReadCurrentRow() const;

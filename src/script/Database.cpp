@@ -19,7 +19,7 @@ void CheckTableName(std::string_view name) {
                          "' は使えません (英数字と _ だけの名前にしてください)");
 }
 
-TDatabase::TDatabase(const std::string &fileName) {
+TDatabase::TDatabase(const std::string& fileName) {
   const int rc =
       sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -33,8 +33,8 @@ TDatabase::TDatabase(const std::string &fileName) {
   Exec("PRAGMA synchronous = NORMAL");
 }
 
-std::unique_ptr<TDatabase> TDatabase::CreateNew(const std::string &fileName) {
-  sqlite3 *db = nullptr;
+std::unique_ptr<TDatabase> TDatabase::CreateNew(const std::string& fileName) {
+  sqlite3* db = nullptr;
   if (sqlite3_open_v2(fileName.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
@@ -53,17 +53,17 @@ TDatabase::~TDatabase() {
   } catch (...) {
     // Closing must not throw; an unfinished batch is lost, the file stays consistent.
   }
-  for (auto &[sql, stmt] : statements_)
+  for (auto& [sql, stmt] : statements_)
     sqlite3_finalize(stmt);
   sqlite3_close(db_);
 }
 
-void TDatabase::Fail(const std::string &what) const {
+void TDatabase::Fail(const std::string& what) const {
   throw EDatabaseError(what + ": " + sqlite3_errmsg(db_));
 }
 
-void TDatabase::Exec(const std::string &sql) {
-  char *err = nullptr;
+void TDatabase::Exec(const std::string& sql) {
+  char* err = nullptr;
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
     const std::string msg = err ? err : "error";
     sqlite3_free(err);
@@ -71,14 +71,14 @@ void TDatabase::Exec(const std::string &sql) {
   }
 }
 
-sqlite3_stmt *TDatabase::Prepare(const std::string &sql) {
+sqlite3_stmt* TDatabase::Prepare(const std::string& sql) {
   auto it = statements_.find(sql);
   if (it != statements_.end()) {
     sqlite3_reset(it->second);
     sqlite3_clear_bindings(it->second);
     return it->second;
   }
-  sqlite3_stmt *stmt = nullptr;
+  sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
     Fail(sql);
   statements_.emplace(sql, stmt);
@@ -101,7 +101,7 @@ void TDatabase::CommitDeferred() {
 }
 
 bool TDatabase::TableExists(std::string_view name) {
-  sqlite3_stmt *stmt =
+  sqlite3_stmt* stmt =
       Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
   sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   const bool found = sqlite3_step(stmt) == SQLITE_ROW;
@@ -111,11 +111,11 @@ bool TDatabase::TableExists(std::string_view name) {
 
 void TDatabase::CreateScriptTable(std::string_view name) {
   CheckTableName(name);
-  sqlite3_stmt *stmt =
+  sqlite3_stmt* stmt =
       Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Script'");
   if (sqlite3_step(stmt) != SQLITE_ROW)
     Fail("Script");
-  std::string sql = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+  std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
   sqlite3_reset(stmt);
   // "CREATE TABLE Script (" → "CREATE TABLE <name> (": same columns, same defaults.
   const size_t open = sql.find('(');

@@ -24,18 +24,18 @@ void CheckTableName(std::string_view name);
 class TDatabase {
 public:
   /// Opens an existing file read-write; never creates one. Throws EDatabaseError.
-  explicit TDatabase(const std::string &fileName);
+  explicit TDatabase(const std::string& fileName);
   /// Creates (or opens) a file and runs the schema on it.
-  static std::unique_ptr<TDatabase> CreateNew(const std::string &fileName);
+  static std::unique_ptr<TDatabase> CreateNew(const std::string& fileName);
   ~TDatabase();
-  TDatabase(const TDatabase &) = delete;
-  TDatabase &operator=(const TDatabase &) = delete;
+  TDatabase(const TDatabase&) = delete;
+  TDatabase& operator=(const TDatabase&) = delete;
 
-  sqlite3 *Handle() const { return db_; }
-  void Exec(const std::string &sql);
+  sqlite3* Handle() const { return db_; }
+  void Exec(const std::string& sql);
   /// A prepared statement owned by the cache, reset and with bindings cleared.
-  sqlite3_stmt *Prepare(const std::string &sql);
-  [[noreturn]] void Fail(const std::string &what) const;
+  sqlite3_stmt* Prepare(const std::string& sql);
+  [[noreturn]] void Fail(const std::string& what) const;
 
   /// While deferring, writes join one open transaction until CommitDeferred.
   void BeginDeferred() { deferred_ = true; }
@@ -47,8 +47,8 @@ public:
   void CreateScriptTable(std::string_view name);
 
 private:
-  sqlite3 *db_ = nullptr;
+  sqlite3* db_ = nullptr;
   bool deferred_ = false;
   bool inTransaction_ = false;
-  std::unordered_map<std::string, sqlite3_stmt *> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };

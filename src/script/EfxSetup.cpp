@@ -41,8 +41,8 @@ EffectMap MapEffect(int32_t Effect) {
 }
 } // namespace
 
-void EFX_Setup(TScene &scene, int32_t Effect, int32_t e_time, int32_t e0, int32_t e1, int32_t e2,
-               int32_t e3, TImageID &ImageID) {
+void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_t e1, int32_t e2,
+               int32_t e3, TImageID& ImageID) {
   ImageID.EFX = 0;
   const int32_t start = e1 * 1024;
   const int32_t end = e2 * 1024;
@@ -50,7 +50,7 @@ void EFX_Setup(TScene &scene, int32_t Effect, int32_t e_time, int32_t e0, int32_
     return;
 
   const EffectMap map = MapEffect(Effect);
-  TImageID &target = map.screen ? *scene.FinalEfxID : ImageID;
+  TImageID& target = map.screen ? *scene.FinalEfxID : ImageID;
   if (map.screen)
     target.Setwait(true);
   target.EFX = map.code;

@@ -7,5 +7,5 @@
 class TScene;
 class TImageID;
 
-void EFX_Setup(TScene &scene, int32_t Effect, int32_t e_time, int32_t e0, int32_t e1, int32_t e2,
-               int32_t e3, TImageID &ImageID);
+void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_t e1, int32_t e2,
+               int32_t e3, TImageID& ImageID);

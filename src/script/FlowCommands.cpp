@@ -12,30 +12,30 @@ namespace {
 bool FlagInRange(int32_t n) { return n >= 0 && n <= 100; }
 
 // Flag numbers outside the table touch nothing; the row is reported and the run goes on.
-bool CheckFlag(TMainForm &F, const TScriptRow &r, int32_t n) {
+bool CheckFlag(TMainForm& F, const TScriptRow& r, int32_t n) {
   if (FlagInRange(n))
     return true;
   TScript::Report(F, r.seq_no, "フラグ番号" + std::to_string(n) + "は無効です (0～100)");
   return false;
 }
 
-std::string BmpBytes(const TWImage &image) {
+std::string BmpBytes(const TWImage& image) {
   const std::vector<uint8_t> bytes = WriteBmp(image);
   return std::string(bytes.begin(), bytes.end());
 }
 } // namespace
 
-void TScript::cmdJump(TMainForm &F, int32_t target) {
+void TScript::cmdJump(TMainForm& F, int32_t target) {
   F.DataModule1->adoMAIN.Locate("seq_no", target);
 }
 
-void TScript::cmdJumpIfFlags(TMainForm &F, const TScriptRow &r) {
+void TScript::cmdJumpIfFlags(TMainForm& F, const TScriptRow& r) {
   const std::pair<int32_t, int32_t> conditions[3] = {{r.c1, r.c2}, {r.c3, r.c4}, {r.c5, r.c6}};
-  for (const auto &[n, v] : conditions)
+  for (const auto& [n, v] : conditions)
     if (n > 0 && !CheckFlag(F, r, n))
       return;
-  auto present = [](const std::pair<int32_t, int32_t> &c) { return c.first > 0; };
-  auto holds = [&F](const std::pair<int32_t, int32_t> &c) { return F.Flag[c.first] == c.second; };
+  auto present = [](const std::pair<int32_t, int32_t>& c) { return c.first > 0; };
+  auto holds = [&F](const std::pair<int32_t, int32_t>& c) { return F.Flag[c.first] == c.second; };
   bool pass = false;
   if (r.Com_mode == 0) {
     pass = present(conditions[0]) && holds(conditions[0]);
@@ -43,7 +43,7 @@ void TScript::cmdJumpIfFlags(TMainForm &F, const TScriptRow &r) {
       if (present(conditions[i]) && !holds(conditions[i]))
         pass = false;
   } else if (r.Com_mode == 1) {
-    for (const auto &c : conditions)
+    for (const auto& c : conditions)
       if (present(c) && holds(c))
         pass = true;
   }
@@ -51,7 +51,7 @@ void TScript::cmdJumpIfFlags(TMainForm &F, const TScriptRow &r) {
     cmdJump(F, r.c7);
 }
 
-void TScript::cmdSetFlag(TMainForm &F, const TScriptRow &r) {
+void TScript::cmdSetFlag(TMainForm& F, const TScriptRow& r) {
   if (r.Com_mode != 0 && r.Com_mode != 1)
     return;
   if (!CheckFlag(F, r, r.c1))
@@ -61,8 +61,8 @@ void TScript::cmdSetFlag(TMainForm &F, const TScriptRow &r) {
   F.Flag[r.c1] = static_cast<int32_t>(base + static_cast<uint32_t>(r.c2));
 }
 
-void TScript::cmdWriteSaveSlot(TMainForm &F, const TScriptRow &r, bool bCorvina) {
-  TQuery &slots = F.DataModule1->adoSaveLoad;
+void TScript::cmdWriteSaveSlot(TMainForm& F, const TScriptRow& r, bool bCorvina) {
+  TQuery& slots = F.DataModule1->adoSaveLoad;
   if (!slots.Locate("SaveNo", r.ID1)) {
     Report(F, r.seq_no, "セーブ番号" + std::to_string(r.ID1) + "の行が存在しません");
     return;
@@ -74,7 +74,7 @@ void TScript::cmdWriteSaveSlot(TMainForm &F, const TScriptRow &r, bool bCorvina)
   slots.Post();
 
   std::optional<std::string> picture;
-  TWImage *image = nullptr;
+  TWImage* image = nullptr;
   switch (r.Com_mode) {
   case 0:
     picture = F.Scene.GetWImage(r.w_id, image) ? BmpBytes(*image) : std::string();
@@ -98,12 +98,12 @@ void TScript::cmdWriteSaveSlot(TMainForm &F, const TScriptRow &r, bool bCorvina)
   slots.Post();
 }
 
-void TScript::cmdSwitchScript(TMainForm &F, const TScriptRow &r) {
+void TScript::cmdSwitchScript(TMainForm& F, const TScriptRow& r) {
   F.SequenceStop();
   const int32_t start = r.ID1;
   F.table_name = r.text_file;
   F.ScriptRead();
-  TQuery &q = F.DataModule1->adoMAIN;
+  TQuery& q = F.DataModule1->adoMAIN;
   if (start > 0)
     while (!q.Eof() && q.AsInteger("seq_no") < start)
       q.Next();

@@ -9,26 +9,26 @@
 #include "script/Script.h"
 
 namespace {
-void Efx(TMainForm &F, const TScriptRow &r, TImageID &layer) {
+void Efx(TMainForm& F, const TScriptRow& r, TImageID& layer) {
   EFX_Setup(F.Scene, r.Effect, r.E_Time, r.e0, r.e1, r.e2, r.e3, layer);
 }
 
 // The image a placing command shows: ID1 for a new layer, else the layer's own File_id. A
 // missing image is an error that ends in the row error.
-TWImage &RequireImage(TMainForm &F, int32_t id) {
-  TWImage *image = nullptr;
+TWImage& RequireImage(TMainForm& F, int32_t id) {
+  TWImage* image = nullptr;
   if (!F.Scene.GetWImage(id, image))
     throw std::runtime_error("image " + std::to_string(id) + " is not loaded");
   return *image;
 }
 
 // Step 1 of the place and fit commands.
-TImageID &BindLayer(TMainForm &F, const TScriptRow &r) {
-  TImageID *layer = nullptr;
+TImageID& BindLayer(TMainForm& F, const TScriptRow& r) {
+  TImageID* layer = nullptr;
   if (F.Scene.CreateImageID(r.w_id, layer)) {
     layer->win_mode = r.Com_mode;
     layer->File_id = r.ID1;
-    TWImage &image = RequireImage(F, r.ID1);
+    TWImage& image = RequireImage(F, r.ID1);
     layer->Settext(image.FileName());
     layer->SrcImage = &image;
   } else {
@@ -43,25 +43,25 @@ TImageID &BindLayer(TMainForm &F, const TScriptRow &r) {
 }
 
 // Step 4 of the place command: c7 names the layer drawn into, 0 the screen.
-void SetTarget(TMainForm &F, const TScriptRow &r, TImageID &layer) {
+void SetTarget(TMainForm& F, const TScriptRow& r, TImageID& layer) {
   if (r.c7 == 0) {
     layer.DstImage = F.Scene.FinalEfxID.get();
     return;
   }
-  TImageID *target = nullptr;
+  TImageID* target = nullptr;
   if (F.Scene.GetImageID(r.c7, target))
     layer.DstImage = target;
   else
     TScript::ReportMissing(F, r.seq_no, "出力先ImageID[", r.c7);
 }
 
-void ShowAndWait(TImageID &layer) {
+void ShowAndWait(TImageID& layer) {
   layer.Setvisible(true);
   layer.Setwait(true);
 }
 } // namespace
 
-void TScript::cmdFreeImage(TMainForm &F, const TScriptRow &r) {
+void TScript::cmdFreeImage(TMainForm& F, const TScriptRow& r) {
   if (r.Com_mode == 0) {
     F.Scene.FreeWImage(r.ID1);
   } else if (r.Com_mode == 1) {
@@ -71,8 +71,8 @@ void TScript::cmdFreeImage(TMainForm &F, const TScriptRow &r) {
   }
 }
 
-void TScript::cmdLoadImage(TMainForm &F, const TScriptRow &r, bool bCorvina) {
-  TWImage *image = nullptr;
+void TScript::cmdLoadImage(TMainForm& F, const TScriptRow& r, bool bCorvina) {
+  TWImage* image = nullptr;
   if (!F.Scene.CreateWImage(r.ID1, image))
     throw std::runtime_error("cannot create image");
   image->SetFileName(r.text_file);
@@ -89,7 +89,7 @@ void TScript::cmdLoadImage(TMainForm &F, const TScriptRow &r, bool bCorvina) {
       return;
     }
     image->SetPixelFormat(TPixelFormat::pf32bit);
-    TImageID *layer = nullptr;
+    TImageID* layer = nullptr;
     F.Scene.CreateImageID(r.w_id, layer);
     layer->Settext(image->FileName());
     layer->File_id = r.ID1;
@@ -98,19 +98,19 @@ void TScript::cmdLoadImage(TMainForm &F, const TScriptRow &r, bool bCorvina) {
     if (layer->visible())
       layer->Setwait(true);
     layer->Transparent = r.c7 != 0;
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     F.ShowMessage(r.text_file + "がみつかりません");
     F.Scene.FreeWImage(r.ID1);
   }
 }
 
-void TScript::cmdAssignImage(TMainForm &F, const TScriptRow &r) {
-  TWImage *image = nullptr;
+void TScript::cmdAssignImage(TMainForm& F, const TScriptRow& r) {
+  TWImage* image = nullptr;
   if (!F.Scene.GetWImage(r.ID1, image)) {
     F.ShowMessage("AssignすべきImageFileが存在しません");
     return;
   }
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   F.Scene.CreateImageID(r.w_id, layer);
   layer->Settext(image->FileName());
   layer->File_id = r.ID1;
@@ -124,8 +124,8 @@ void TScript::cmdAssignImage(TMainForm &F, const TScriptRow &r) {
   Efx(F, r, *layer);
 }
 
-void TScript::cmdPlaceLayer(TMainForm &F, const TScriptRow &r) {
-  TImageID &layer = BindLayer(F, r);
+void TScript::cmdPlaceLayer(TMainForm& F, const TScriptRow& r) {
+  TImageID& layer = BindLayer(F, r);
   layer.time = r.ExecTime;
   layer.top = r.c1 * 1024;
   layer.left = r.c2 * 1024;
@@ -138,19 +138,19 @@ void TScript::cmdPlaceLayer(TMainForm &F, const TScriptRow &r) {
   SetTarget(F, r, layer);
 }
 
-void TScript::cmdMoveLayer(TMainForm &F, const TScriptRow &r) {
-  TImageID *found = nullptr;
+void TScript::cmdMoveLayer(TMainForm& F, const TScriptRow& r) {
+  TImageID* found = nullptr;
   if (!F.Scene.GetImageID(r.w_id, found)) {
     ReportMissing(F, r.seq_no, "描画すべきImageID[", r.w_id);
     return;
   }
-  TImageID &layer = *found;
+  TImageID& layer = *found;
   layer.time = r.ExecTime;
   ShowAndWait(layer);
   Efx(F, r, layer);
   const int32_t duration = r.c7 - layer.time;
   struct Move {
-    int32_t *field;
+    int32_t* field;
     int32_t target;
   };
   // The order in which the animated values are added.
@@ -158,12 +158,12 @@ void TScript::cmdMoveLayer(TMainForm &F, const TScriptRow &r) {
                          {&layer.height, r.c3},     {&layer.width, r.c4},
                          {&layer.hor_scroll, r.c6}, {&layer.ver_scroll, r.c5}};
   if (duration <= F.d_time) {
-    for (const Move &m : moves)
+    for (const Move& m : moves)
       *m.field = m.target * 1024;
     return;
   }
   const int32_t frames = duration / F.d_time;
-  for (const Move &m : moves) {
+  for (const Move& m : moves) {
     const int32_t step = (m.target * 1024 - *m.field) / frames;
     if (step == 0)
       continue;
@@ -177,11 +177,11 @@ void TScript::cmdMoveLayer(TMainForm &F, const TScriptRow &r) {
   }
 }
 
-void TScript::cmdFitLayer(TMainForm &F, const TScriptRow &r) {
-  TImageID &layer = BindLayer(F, r);
-  TWImage &picture = RequireImage(F, layer.File_id);
+void TScript::cmdFitLayer(TMainForm& F, const TScriptRow& r) {
+  TImageID& layer = BindLayer(F, r);
+  TWImage& picture = RequireImage(F, layer.File_id);
   layer.time = r.ExecTime;
-  const TRect &screen = F.Scene.WinRect_x1;
+  const TRect& screen = F.Scene.WinRect_x1;
   const int32_t height = std::min(screen.Bottom - screen.Top, picture.Height());
   const int32_t width = std::min(screen.Right - screen.Left, picture.Width());
   int32_t top = 0, left = 0, ver = 0, hor = 0;
@@ -206,9 +206,9 @@ void TScript::cmdFitLayer(TMainForm &F, const TScriptRow &r) {
   SetTarget(F, r, layer);
 }
 
-void TScript::cmdShowLayer(TMainForm &F, const TScriptRow &r) {
+void TScript::cmdShowLayer(TMainForm& F, const TScriptRow& r) {
   if (r.Com_mode == 0) {
-    for (const auto &layer : F.Scene.ImageIDList) {
+    for (const auto& layer : F.Scene.ImageIDList) {
       layer->Setvisible(false);
       layer->Setwait(true);
     }
@@ -216,7 +216,7 @@ void TScript::cmdShowLayer(TMainForm &F, const TScriptRow &r) {
   }
   if (r.Com_mode != 1)
     return;
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   if (!F.Scene.GetImageID(r.w_id, layer))
     return;
   Efx(F, r, *layer);

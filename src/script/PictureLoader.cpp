@@ -18,14 +18,14 @@ bool IsJpegName(std::string name) {
   return name.find(".JPG") != std::string::npos;
 }
 
-std::filesystem::path Resolve(const std::string &root, const std::string &name) {
+std::filesystem::path Resolve(const std::string& root, const std::string& name) {
   const auto path = ResolveGamePath(root, name);
   if (!path)
     throw std::runtime_error(name + ": ファイルが見つかりません");
   return *path;
 }
 
-std::vector<uint8_t> ReadFile(const std::filesystem::path &path) {
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     throw std::runtime_error(path.string() + ": ファイルを開けません");
@@ -33,8 +33,8 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path &path) {
 }
 } // namespace
 
-TWImage LoadPicture(const std::string &strExecPath, const std::string &text_file,
-                    const std::string &LabelName, bool bCorvina) {
+TWImage LoadPicture(const std::string& strExecPath, const std::string& text_file,
+                    const std::string& LabelName, bool bCorvina) {
   const std::vector<uint8_t> bytes =
       bCorvina ? ReadFile(Resolve(strExecPath, text_file))
                : ExtractFromQDAFile(Resolve(strExecPath, LabelName).string(), text_file);

@@ -7,5 +7,5 @@
 #include "graphics/WImage.h"
 
 /// Throws when the file, the archive or the entry is missing or the picture cannot be decoded.
-TWImage LoadPicture(const std::string &strExecPath, const std::string &text_file,
-                    const std::string &LabelName, bool bCorvina);
+TWImage LoadPicture(const std::string& strExecPath, const std::string& text_file,
+                    const std::string& LabelName, bool bCorvina);

@@ -10,7 +10,7 @@
 namespace {
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char &c : out)
+  for (char& c : out)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
@@ -24,7 +24,7 @@ struct Rewritten {
 };
 
 // Reads the next word of a statement, after any white space.
-std::string NextWord(const std::string &sql, size_t &pos) {
+std::string NextWord(const std::string& sql, size_t& pos) {
   while (pos < sql.size() && std::isspace(static_cast<unsigned char>(sql[pos])))
     ++pos;
   const size_t start = pos;
@@ -34,7 +34,7 @@ std::string NextWord(const std::string &sql, size_t &pos) {
 }
 
 // True when the statement ends with "order by <column>".
-bool EndsWithOrderBy(const std::string &rest) {
+bool EndsWithOrderBy(const std::string& rest) {
   std::vector<std::string> words;
   size_t pos = 0;
   for (std::string w = NextWord(rest, pos); !w.empty(); w = NextWord(rest, pos))
@@ -44,7 +44,7 @@ bool EndsWithOrderBy(const std::string &rest) {
          IsPlainIdentifier(words[n - 1]);
 }
 
-Rewritten RewriteSelect(const std::string &sql) {
+Rewritten RewriteSelect(const std::string& sql) {
   size_t pos = 0;
   const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
                          Lower(NextWord(sql, pos)) == "from";
@@ -58,7 +58,7 @@ Rewritten RewriteSelect(const std::string &sql) {
   return r;
 }
 
-TFieldValue ColumnValue(sqlite3_stmt *stmt, int i) {
+TFieldValue ColumnValue(sqlite3_stmt* stmt, int i) {
   switch (sqlite3_column_type(stmt, i)) {
   case SQLITE_INTEGER:
     return static_cast<int64_t>(sqlite3_column_int64(stmt, i));
@@ -67,24 +67,24 @@ TFieldValue ColumnValue(sqlite3_stmt *stmt, int i) {
   case SQLITE_NULL:
     return std::monostate{};
   case SQLITE_BLOB: {
-    const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, i));
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
     return TBlob{std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)))};
   }
   default: {
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
     return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
   }
   }
 }
 
-void Bind(sqlite3_stmt *stmt, int i, const TFieldValue &v) {
-  if (const auto *n = std::get_if<int64_t>(&v))
+void Bind(sqlite3_stmt* stmt, int i, const TFieldValue& v) {
+  if (const auto* n = std::get_if<int64_t>(&v))
     sqlite3_bind_int64(stmt, i, *n);
-  else if (const auto *d = std::get_if<double>(&v))
+  else if (const auto* d = std::get_if<double>(&v))
     sqlite3_bind_double(stmt, i, *d);
-  else if (const auto *s = std::get_if<std::string>(&v))
+  else if (const auto* s = std::get_if<std::string>(&v))
     sqlite3_bind_text(stmt, i, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-  else if (const auto *b = std::get_if<TBlob>(&v))
+  else if (const auto* b = std::get_if<TBlob>(&v))
     sqlite3_bind_blob(stmt, i, b->bytes.data(), static_cast<int>(b->bytes.size()),
                       SQLITE_TRANSIENT);
   else
@@ -92,16 +92,16 @@ void Bind(sqlite3_stmt *stmt, int i, const TFieldValue &v) {
 }
 } // namespace
 
-TQuery::TQuery(TDatabase &db, std::string name) : db_(db), name_(std::move(name)) {}
+TQuery::TQuery(TDatabase& db, std::string name) : db_(db), name_(std::move(name)) {}
 
 void TQuery::Open() {
   Close();
   std::string sql;
-  for (const auto &line : SQL)
+  for (const auto& line : SQL)
     sql += (sql.empty() ? "" : "\n") + line;
   const Rewritten r = RewriteSelect(sql);
   table_ = r.table;
-  sqlite3_stmt *stmt = nullptr;
+  sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
     db_.Fail(sql);
   const int n = sqlite3_column_count(stmt);
@@ -112,7 +112,7 @@ void TQuery::Open() {
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     rowids_.push_back(sqlite3_column_int64(stmt, 0));
-    std::vector<TFieldValue> &row = rows_.emplace_back();
+    std::vector<TFieldValue>& row = rows_.emplace_back();
     row.reserve(n - 1);
     for (int i = 1; i < n; ++i)
       row.push_back(ColumnValue(stmt, i));
@@ -154,8 +154,8 @@ bool TQuery::Locate(std::string_view field, int64_t value) {
   if (editing_)
     Post();
   for (int i = 0; i < RecordCount(); ++i) {
-    const TFieldValue &v = rows_[i][f];
-    const int64_t *n = std::get_if<int64_t>(&v);
+    const TFieldValue& v = rows_[i][f];
+    const int64_t* n = std::get_if<int64_t>(&v);
     const bool equal =
         n ? *n == value : (std::holds_alternative<double>(v) && std::get<double>(v) == value);
     if (equal) {
@@ -188,7 +188,7 @@ void TQuery::CheckCurrent() const {
     throw EDatabaseError(name_ + ": 現在のレコードがありません");
 }
 
-const TFieldValue &TQuery::Value(int field) const {
+const TFieldValue& TQuery::Value(int field) const {
   CheckCurrent();
   if (field < 0 || field >= static_cast<int>(columns_.size()))
     throw EDatabaseError(name_ + ": フィールド番号が範囲外です");
@@ -196,15 +196,15 @@ const TFieldValue &TQuery::Value(int field) const {
 }
 
 int64_t TQuery::AsInteger(int field) const {
-  const TFieldValue &v = Value(field);
-  if (const auto *n = std::get_if<int64_t>(&v))
+  const TFieldValue& v = Value(field);
+  if (const auto* n = std::get_if<int64_t>(&v))
     return *n;
-  if (const auto *d = std::get_if<double>(&v))
+  if (const auto* d = std::get_if<double>(&v))
     return static_cast<int64_t>(*d);
-  if (const auto *s = std::get_if<std::string>(&v)) {
+  if (const auto* s = std::get_if<std::string>(&v)) {
     try {
       return s->empty() ? 0 : std::stoll(*s);
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
       throw EDatabaseError(name_ + ": '" + *s + "' は整数ではありません");
     }
   }
@@ -212,14 +212,14 @@ int64_t TQuery::AsInteger(int field) const {
 }
 
 std::string TQuery::AsString(int field) const {
-  const TFieldValue &v = Value(field);
-  if (const auto *s = std::get_if<std::string>(&v))
+  const TFieldValue& v = Value(field);
+  if (const auto* s = std::get_if<std::string>(&v))
     return *s;
-  if (const auto *n = std::get_if<int64_t>(&v))
+  if (const auto* n = std::get_if<int64_t>(&v))
     return std::to_string(*n);
-  if (const auto *d = std::get_if<double>(&v))
+  if (const auto* d = std::get_if<double>(&v))
     return std::to_string(*d);
-  if (const auto *b = std::get_if<TBlob>(&v))
+  if (const auto* b = std::get_if<TBlob>(&v))
     return b->bytes;
   return "";
 }
@@ -280,7 +280,7 @@ void TQuery::Post() {
                         : "insert into " + table_ + " (" + names + ") values (" + marks + ")";
   } else if (dirty.size() == 1) {
     // The sequencer's read mark: one field per row, so its statement text is kept.
-    std::string &cached = updateSql_[dirty[0]];
+    std::string& cached = updateSql_[dirty[0]];
     if (cached.empty())
       cached = "update " + table_ + " set " + columns_[dirty[0]] + " = ? where rowid = ?";
     sql = cached;
@@ -293,7 +293,7 @@ void TQuery::Post() {
     sql = "update " + table_ + " set " + sets + " where rowid = ?";
   }
   db_.BeforeWrite();
-  sqlite3_stmt *stmt = db_.Prepare(sql);
+  sqlite3_stmt* stmt = db_.Prepare(sql);
   int i = 1;
   for (int f : dirty)
     Bind(stmt, i++, rows_[recNo_][f]);

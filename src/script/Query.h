@@ -20,9 +20,9 @@ using TFieldValue = std::variant<std::monostate, int64_t, double, std::string, T
 
 class TQuery {
 public:
-  TQuery(TDatabase &db, std::string name);
+  TQuery(TDatabase& db, std::string name);
 
-  const std::string &Name() const { return name_; }
+  const std::string& Name() const { return name_; }
   /// The statement's lines, joined with a line break when opened.
   std::vector<std::string> SQL;
   void Open();
@@ -51,7 +51,7 @@ public:
   std::string AsString(int field) const;
   std::string AsString(std::string_view name) const { return AsString(RequireField(name)); }
   bool IsNull(std::string_view name) const;
-  const std::vector<std::string> &FieldNames() const { return columns_; }
+  const std::vector<std::string>& FieldNames() const { return columns_; }
 
   void Edit();
   void SetField(std::string_view name, TFieldValue value);
@@ -67,9 +67,9 @@ public:
 private:
   void Fetch();
   void CheckCurrent() const;
-  const TFieldValue &Value(int field) const;
+  const TFieldValue& Value(int field) const;
 
-  TDatabase &db_;
+  TDatabase& db_;
   std::string name_;
   std::string table_; // the table the statement reads, for writing back
   bool active_ = false;

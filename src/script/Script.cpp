@@ -9,18 +9,18 @@
 #include "text/TextCommands.h"
 
 namespace {
-int32_t Current(const TMainForm &F, const char *field) {
+int32_t Current(const TMainForm& F, const char* field) {
   return static_cast<int32_t>(F.DataModule1->adoMAIN.AsInteger(field));
 }
 
 // Stops the run and reports; the row stays current, so continuing tries it again.
-bool StopNotReady(TMainForm &F, const std::string &reason) {
+bool StopNotReady(TMainForm& F, const std::string& reason) {
   F.SequenceStop();
   TScript::Report(F, Current(F, "seq_no"), reason);
   return false;
 }
 
-bool TextReady(TMainForm &F, TTextReadiness readiness, const std::string &windowMissing) {
+bool TextReady(TMainForm& F, TTextReadiness readiness, const std::string& windowMissing) {
   switch (readiness) {
   case TTextReadiness::Ready:
     return true;
@@ -35,18 +35,18 @@ bool TextReady(TMainForm &F, TTextReadiness readiness, const std::string &window
 }
 } // namespace
 
-void TScript::Report(TMainForm &F, int32_t seq_no, const std::string &reason) {
+void TScript::Report(TMainForm& F, int32_t seq_no, const std::string& reason) {
   F.ShowMessage("Script Error: seq" + std::to_string(seq_no) + reason);
 }
 
-void TScript::ReportMissing(TMainForm &F, int32_t seq_no, const std::string &prefix,
+void TScript::ReportMissing(TMainForm& F, int32_t seq_no, const std::string& prefix,
                             int32_t number) {
   Report(F, seq_no, prefix + std::to_string(number) + "]が存在しません");
 }
 
-bool TScript::NextSeqAgree(TMainForm &F, int32_t CommandNo) {
-  TScene &scene = F.Scene;
-  TImageID *layer = nullptr;
+bool TScript::NextSeqAgree(TMainForm& F, int32_t CommandNo) {
+  TScene& scene = F.Scene;
+  TImageID* layer = nullptr;
   switch (CommandNo) {
   case Code::cmdPlaceLayer:
     return !scene.GetImageID(Current(F, "Image_ID"), layer) || !layer->wait();
@@ -71,7 +71,7 @@ bool TScript::NextSeqAgree(TMainForm &F, int32_t CommandNo) {
   }
 }
 
-void TScript::ReadScript(TMainForm &F, bool bCorvina) {
+void TScript::ReadScript(TMainForm& F, bool bCorvina) {
   TScriptRow r;
   try {
     r = F.DataModule1->ReadCurrentRow();
@@ -80,16 +80,16 @@ void TScript::ReadScript(TMainForm &F, bool bCorvina) {
     if (r.ExecTime == 0)
       F.Total_Time = 0;
     RunCommand(F, r, bCorvina);
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     F.SequenceStop();
     F.ShowMessage("seq_no :" + std::to_string(r.seq_no) + " 実行中にError!");
   }
 }
 
-void TScript::RunCommand(TMainForm &F, const TScriptRow &r, bool bCorvina) {
-  TScene &scene = F.Scene;
-  const TReport report = [&F, &r](const std::string &reason) { Report(F, r.seq_no, reason); };
-  TSoundSystem *sound = F.Sound;
+void TScript::RunCommand(TMainForm& F, const TScriptRow& r, bool bCorvina) {
+  TScene& scene = F.Scene;
+  const TReport report = [&F, &r](const std::string& reason) { Report(F, r.seq_no, reason); };
+  TSoundSystem* sound = F.Sound;
   switch (r.command) {
   case Code::cmdFreeImage:
     cmdFreeImage(F, r);

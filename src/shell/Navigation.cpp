@@ -10,12 +10,12 @@
 namespace {
 constexpr int32_t cmdLabel = 83;
 
-bool IsReadLabel(const TQuery &q) {
+bool IsReadLabel(const TQuery& q) {
   return q.AsInteger("command") == cmdLabel && q.AsInteger("TickCount") >= 0;
 }
 
 // Steps forward one row at a time; true when a read label was reached before the end.
-bool StepForwardToReadLabel(TQuery &q) {
+bool StepForwardToReadLabel(TQuery& q) {
   while (!q.Eof()) {
     q.Next();
     if (!q.Eof() && IsReadLabel(q))
@@ -25,7 +25,7 @@ bool StepForwardToReadLabel(TQuery &q) {
 }
 
 // Steps backward one row at a time; true when a read label was reached before the start.
-bool StepBackToReadLabel(TQuery &q) {
+bool StepBackToReadLabel(TQuery& q) {
   while (q.RecNo() > 0) {
     q.Prior();
     if (IsReadLabel(q))
@@ -34,10 +34,10 @@ bool StepBackToReadLabel(TQuery &q) {
   return false;
 }
 
-int64_t CurrentSeqNo(const TQuery &q) { return q.Eof() ? -1 : q.AsInteger("seq_no"); }
+int64_t CurrentSeqNo(const TQuery& q) { return q.Eof() ? -1 : q.AsInteger("seq_no"); }
 
 // Goes back to a remembered row; a row past the end stays at the end.
-void ReturnTo(TQuery &q, int64_t seq_no) {
+void ReturnTo(TQuery& q, int64_t seq_no) {
   if (seq_no < 0 || !q.Locate("seq_no", seq_no))
     q.MoveTo(q.RecordCount());
 }
@@ -46,7 +46,7 @@ void ReturnTo(TQuery &q, int64_t seq_no) {
 void TMainForm::FormClick() {
   Host.RemoveQueuedMouseMessages();
   if (!Scene.SelectIDList.empty()) {
-    TSelectID *hit = ChoiceAt(Scene, MouseDownPoint.x - Window_Left, MouseDownPoint.y - Window_Top);
+    TSelectID* hit = ChoiceAt(Scene, MouseDownPoint.x - Window_Left, MouseDownPoint.y - Window_Top);
     if (hit) {
       SelectLabel(*hit);
       return;
@@ -55,7 +55,7 @@ void TMainForm::FormClick() {
   NextStep();
 }
 
-void TMainForm::SelectLabel(TSelectID &choice) {
+void TMainForm::SelectLabel(TSelectID& choice) {
   try {
     if (choice.flagID >= 0 && choice.flagID < static_cast<int32_t>(Flag.size()))
       Flag[choice.flagID] = choice.flag;
@@ -63,7 +63,7 @@ void TMainForm::SelectLabel(TSelectID &choice) {
       DataModule1->adoMAIN.Locate("seq_no", choice.go_Label);
     Scene.SelectIDList.clear();
     key_wait = false;
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     ShowMessage("SelectLabel 実行部でえらーdeath");
   }
 }
@@ -77,7 +77,7 @@ void TMainForm::StartRunFromCurrentRow() {
 
 void TMainForm::mn_NextSkipClick() {
   SequenceStop();
-  TQuery &q = DataModule1->adoMAIN;
+  TQuery& q = DataModule1->adoMAIN;
   const int64_t remembered = CurrentSeqNo(q);
   if (StepForwardToReadLabel(q)) {
     StartRunFromCurrentRow();
@@ -89,7 +89,7 @@ void TMainForm::mn_NextSkipClick() {
 
 void TMainForm::mn_BeforeSkipClick() {
   SequenceStop();
-  TQuery &q = DataModule1->adoMAIN;
+  TQuery& q = DataModule1->adoMAIN;
   const int64_t b = CurrentSeqNo(q);
   if (!StepBackToReadLabel(q))
     ReturnTo(q, b);

@@ -14,7 +14,7 @@ constexpr int kMaxDistinct = 160;
 // A pair costs two or three table bytes, so replacing it pays from three occurrences on.
 constexpr uint32_t kMinPairCount = 3;
 
-void PutLE32(std::vector<uint8_t> &out, uint32_t v) {
+void PutLE32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i)
     out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
@@ -38,9 +38,9 @@ size_t BlockLength(std::span<const uint8_t> data) {
 // One block's working state: the codes so far and the pairs assigned to free codes.
 class BlockPacker {
 public:
-  explicit BlockPacker(std::vector<uint32_t> &counts) : counts_(counts) {}
+  explicit BlockPacker(std::vector<uint32_t>& counts) : counts_(counts) {}
 
-  void Pack(std::span<const uint8_t> input, std::vector<uint8_t> &out) {
+  void Pack(std::span<const uint8_t> input, std::vector<uint8_t>& out) {
     codes_.assign(input.begin(), input.end());
     std::iota(left_, left_ + 256, 0);
     bool taken[256] = {};
@@ -62,7 +62,7 @@ public:
 
 private:
   // Counts pairs without overlap inside runs ("aaaa" holds two "aa"), leaving counts_ zeroed.
-  uint32_t MostFrequentPair(uint16_t &best) {
+  uint32_t MostFrequentPair(uint16_t& best) {
     uint32_t bestCount = 0;
     bool previousCounted = false;
     for (size_t i = 0; i + 1 < codes_.size(); ++i) {
@@ -99,7 +99,7 @@ private:
     right_[code] = b;
   }
 
-  void WriteEntry(std::vector<uint8_t> &out, unsigned c) const {
+  void WriteEntry(std::vector<uint8_t>& out, unsigned c) const {
     out.push_back(left_[c]);
     if (left_[c] != c)
       out.push_back(right_[c]);
@@ -107,7 +107,7 @@ private:
 
   // Runs of literal codes become one count byte above 127 that skips them; the reader then takes
   // one entry. Runs of pair codes become a count byte n followed by n + 1 entries.
-  void WriteTable(std::vector<uint8_t> &out) const {
+  void WriteTable(std::vector<uint8_t>& out) const {
     unsigned c = 0;
     while (c < 256) {
       unsigned run = 0;
@@ -129,13 +129,13 @@ private:
     }
   }
 
-  std::vector<uint32_t> &counts_;
+  std::vector<uint32_t>& counts_;
   std::vector<uint8_t> codes_;
   uint8_t left_[256];
   uint8_t right_[256] = {};
 };
 
-std::string StoredName(const std::string &name) {
+std::string StoredName(const std::string& name) {
   if (name.empty())
     throw EQDAError("QDA entry names cannot be empty");
   if (name.find('\0') != std::string::npos)
@@ -143,7 +143,7 @@ std::string StoredName(const std::string &name) {
   std::string cp932;
   try {
     cp932 = Utf8ToCp932(name);
-  } catch (const EEncodingError &) {
+  } catch (const EEncodingError&) {
     throw EQDAError("QDA entry name '" + name + "' has no Shift-JIS form");
   }
   if (cp932.size() >= QDAIDSize)
@@ -166,10 +166,10 @@ std::vector<uint8_t> CompressQDAData(std::span<const uint8_t> Data) {
   return out;
 }
 
-std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry> &Entries, bool Compress) {
+std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry>& Entries, bool Compress) {
   std::vector<std::string> names;
   std::vector<std::vector<uint8_t>> stored;
-  for (const TQDAPackEntry &e : Entries) {
+  for (const TQDAPackEntry& e : Entries) {
     names.push_back(StoredName(e.Name));
     if (e.Data.size() > QDAMaxRestoredLength)
       throw EQDAError("QDA entry '" + e.Name + "' is larger than 256 MiB");
@@ -183,7 +183,7 @@ std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry> &Entries, bool Com
   PutLE32(out, static_cast<uint32_t>(Entries.size()));
   out.resize(QDAFileHeaderSize, 0);
   for (size_t i = 0; i < Entries.size(); ++i) {
-    const std::vector<uint8_t> &bytes = Compress ? stored[i] : Entries[i].Data;
+    const std::vector<uint8_t>& bytes = Compress ? stored[i] : Entries[i].Data;
     if (offset + bytes.size() > UINT32_MAX)
       throw EQDAError("QDA archive would be larger than 4 GiB");
     PutLE32(out, static_cast<uint32_t>(offset));
@@ -195,7 +195,7 @@ std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry> &Entries, bool Com
     offset += bytes.size();
   }
   for (size_t i = 0; i < Entries.size(); ++i) {
-    const std::vector<uint8_t> &bytes = Compress ? stored[i] : Entries[i].Data;
+    const std::vector<uint8_t>& bytes = Compress ? stored[i] : Entries[i].Data;
     out.insert(out.end(), bytes.begin(), bytes.end());
   }
   return out;

@@ -14,7 +14,7 @@ struct TQDAPackEntry {
 
 /// A whole archive in memory. Throws EQDAError for a name that is empty, has no CP932 form or
 /// does not fit the 255 bytes of the ID field, and for data beyond what the reader accepts.
-std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry> &Entries, bool Compress);
+std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry>& Entries, bool Compress);
 
 /// Byte-pair encodes data into blocks of at most 64 KiB of input each; empty data gives no block.
 std::vector<uint8_t> CompressQDAData(std::span<const uint8_t> Data);

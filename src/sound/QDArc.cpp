@@ -19,11 +19,11 @@ constexpr uint32_t kEndless = 0xFFFFFFFFu; // a code whose pairs lead back to it
 // A valid table nests at most 255 pair codes, so its stack never holds more than 256 codes.
 constexpr size_t kStackCapacity = 512;
 
-uint32_t ReadLE32(const uint8_t *p) {
+uint32_t ReadLE32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-std::string EntryName(const TQDADataHeader &entry) { return "'" + Cp932ToUtf8(entry.ID) + "'"; }
+std::string EntryName(const TQDADataHeader& entry) { return "'" + Cp932ToUtf8(entry.ID) + "'"; }
 
 // Bounds-checked reading through the packed bytes of one entry.
 class PackedReader {
@@ -43,17 +43,17 @@ public:
     pos_ += 4;
     return v;
   }
-  const uint8_t *Take(uint32_t count) {
+  const uint8_t* Take(uint32_t count) {
     if (static_cast<size_t>(end_ - pos_) < count)
       throw EQDAError("QDA entry is damaged: a block is shorter than its packed size");
-    const uint8_t *p = pos_;
+    const uint8_t* p = pos_;
     pos_ += count;
     return p;
   }
 
 private:
-  const uint8_t *pos_;
-  const uint8_t *end_;
+  const uint8_t* pos_;
+  const uint8_t* end_;
 };
 
 // The pair table of one block, with the restored length of every code and the restored bytes of
@@ -69,7 +69,7 @@ public:
     }
   }
 
-  void Read(PackedReader &in) {
+  void Read(PackedReader& in) {
     Reset();
     unsigned c = 0;
     unsigned n = in.Byte();
@@ -102,7 +102,7 @@ public:
   }
 
   uint32_t Length(uint8_t c) const { return length_[c]; }
-  const uint8_t *Cache(uint8_t c) const { return cache_[c]; }
+  const uint8_t* Cache(uint8_t c) const { return cache_[c]; }
   uint8_t Left(uint8_t c) const { return left_[c]; }
   uint8_t Right(uint8_t c) const { return right_[c]; }
 
@@ -159,7 +159,7 @@ private:
 }
 
 // Restores one code that is long or nests deeply, with an explicit stack; returns the new end.
-size_t ExpandLong(const PairTable &table, uint8_t code, uint8_t *out, size_t pos, size_t cap) {
+size_t ExpandLong(const PairTable& table, uint8_t code, uint8_t* out, size_t pos, size_t cap) {
   uint8_t stack[kStackCapacity];
   size_t sp = 0;
   stack[sp++] = code;
@@ -184,7 +184,7 @@ size_t ExpandLong(const PairTable &table, uint8_t code, uint8_t *out, size_t pos
 }
 
 // What one block's codes restore to; a code that never ends is an error here already.
-uint64_t RestoredSize(const PairTable &table, std::span<const uint8_t> codes) {
+uint64_t RestoredSize(const PairTable& table, std::span<const uint8_t> codes) {
   uint64_t size = 0;
   for (uint8_t c : codes)
     size += table.Length(c);
@@ -197,7 +197,7 @@ uint64_t RestoredSize(const PairTable &table, std::span<const uint8_t> codes) {
 
 // Restores a block's codes into out[pos, cap); short codes are one fixed-size copy, for which
 // the caller leaves kCacheBytes of room past the block where it can.
-size_t ExpandBlock(const PairTable &table, std::span<const uint8_t> codes, uint8_t *out, size_t pos,
+size_t ExpandBlock(const PairTable& table, std::span<const uint8_t> codes, uint8_t* out, size_t pos,
                    size_t cap) {
   for (uint8_t c : codes) {
     const uint32_t len = table.Length(c);
@@ -212,14 +212,14 @@ size_t ExpandBlock(const PairTable &table, std::span<const uint8_t> codes, uint8
 }
 
 // Reads the bytes [offset, offset + count) of the archive.
-std::vector<uint8_t> ReadRange(std::istream &source, const TQDADirectory &dir, uint64_t offset,
-                               uint64_t count, const char *what) {
+std::vector<uint8_t> ReadRange(std::istream& source, const TQDADirectory& dir, uint64_t offset,
+                               uint64_t count, const char* what) {
   if (offset > dir.ArchiveSize || count > dir.ArchiveSize - offset)
     throw EQDAError(std::string("QDA archive is damaged: ") + what + " lies outside the file");
   std::vector<uint8_t> bytes(count);
   source.clear();
   source.seekg(dir.Base + static_cast<std::streamoff>(offset));
-  source.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(count));
+  source.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
   if (!source || static_cast<uint64_t>(source.gcount()) != count)
     throw EQDAError(std::string("QDA archive cannot be read: ") + what + " is cut off");
   return bytes;
@@ -227,7 +227,7 @@ std::vector<uint8_t> ReadRange(std::istream &source, const TQDADirectory &dir, u
 
 } // namespace
 
-bool CheckFileHeader(const TQDAFileHeader &Header) {
+bool CheckFileHeader(const TQDAFileHeader& Header) {
   return Header.Signature[0] == 'Q' && Header.Signature[1] == 'D' && Header.Signature[2] == 'A' &&
          Header.Signature[3] == '0';
 }
@@ -259,7 +259,7 @@ std::vector<uint8_t> Expand(std::span<const uint8_t> Packed, uint32_t RestoredLe
   return result;
 }
 
-std::vector<uint8_t> Expand(std::istream &Source, uint32_t RestoredLength) {
+std::vector<uint8_t> Expand(std::istream& Source, uint32_t RestoredLength) {
   std::vector<uint8_t> packed{std::istreambuf_iterator<char>(Source),
                               std::istreambuf_iterator<char>()};
   return Expand(std::span<const uint8_t>(packed), RestoredLength);
@@ -277,7 +277,7 @@ std::string QDALowerCase(std::string_view Cp932Name) {
   return lower;
 }
 
-TQDADirectory ReadQDADirectory(std::istream &Source) {
+TQDADirectory ReadQDADirectory(std::istream& Source) {
   TQDADirectory dir;
   dir.Base = Source.tellg();
   if (dir.Base < 0)
@@ -305,27 +305,27 @@ TQDADirectory ReadQDADirectory(std::istream &Source) {
       ReadRange(Source, dir, QDAFileHeaderSize, dirBytes, "the directory");
   dir.Entries.resize(dir.Header.DataCount);
   for (uint32_t i = 0; i < dir.Header.DataCount; ++i) {
-    const uint8_t *r = records.data() + size_t(i) * QDADataHeaderSize;
-    TQDADataHeader &e = dir.Entries[i];
+    const uint8_t* r = records.data() + size_t(i) * QDADataHeaderSize;
+    TQDADataHeader& e = dir.Entries[i];
     e.Offset = ReadLE32(r);
     e.Length = ReadLE32(r + 4);
     e.RestoredLength = ReadLE32(r + 8);
-    const char *id = reinterpret_cast<const char *>(r + 12);
+    const char* id = reinterpret_cast<const char*>(r + 12);
     e.ID.assign(id, strnlen(id, QDAIDSize));
   }
   return dir;
 }
 
-const TQDADataHeader *FindQDAEntry(const TQDADirectory &Directory, std::string_view Cp932Name) {
+const TQDADataHeader* FindQDAEntry(const TQDADirectory& Directory, std::string_view Cp932Name) {
   const std::string wanted = QDALowerCase(Cp932Name);
-  for (const TQDADataHeader &e : Directory.Entries)
+  for (const TQDADataHeader& e : Directory.Entries)
     if (QDALowerCase(e.ID) == wanted)
       return &e;
   return nullptr;
 }
 
-std::vector<uint8_t> ReadQDAEntry(std::istream &Source, const TQDADirectory &Directory,
-                                  const TQDADataHeader &Entry) {
+std::vector<uint8_t> ReadQDAEntry(std::istream& Source, const TQDADirectory& Directory,
+                                  const TQDADataHeader& Entry) {
   if (Entry.RestoredLength > QDAMaxRestoredLength)
     throw EQDAError("QDA archive is damaged: entry " + EntryName(Entry) + " claims " +
                     std::to_string(Entry.RestoredLength) + " bytes, beyond 256 MiB");
@@ -337,11 +337,11 @@ std::vector<uint8_t> ReadQDAEntry(std::istream &Source, const TQDADirectory &Dir
   return Expand(std::span<const uint8_t>(packed), Entry.RestoredLength);
 }
 
-const TQDADataHeader &LookUpQDAEntry(const TQDADirectory &Directory, const std::string &ID) {
-  const TQDADataHeader *entry = nullptr;
+const TQDADataHeader& LookUpQDAEntry(const TQDADirectory& Directory, const std::string& ID) {
+  const TQDADataHeader* entry = nullptr;
   try {
     entry = FindQDAEntry(Directory, Utf8ToCp932(ID));
-  } catch (const EEncodingError &) {
+  } catch (const EEncodingError&) {
     // A name with no CP932 form cannot be in the archive.
   }
   if (!entry) {
@@ -352,12 +352,12 @@ const TQDADataHeader &LookUpQDAEntry(const TQDADirectory &Directory, const std::
   return *entry;
 }
 
-std::vector<uint8_t> ExtractFromQDAStream(std::istream &Source, const std::string &ID) {
+std::vector<uint8_t> ExtractFromQDAStream(std::istream& Source, const std::string& ID) {
   TQDADirectory dir = ReadQDADirectory(Source);
   return ReadQDAEntry(Source, dir, LookUpQDAEntry(dir, ID));
 }
 
-std::vector<uint8_t> ExtractFromQDAFile(const std::string &FileName, const std::string &ID) {
+std::vector<uint8_t> ExtractFromQDAFile(const std::string& FileName, const std::string& ID) {
   std::error_code ec;
   if (std::filesystem::is_directory(FileName, ec))
     throw EQDAError("QDA archive '" + FileName + "' cannot be opened: it is a folder");

@@ -44,28 +44,28 @@ struct TQDADirectory {
 };
 
 /// True when the signature is ASCII "QDA0".
-bool CheckFileHeader(const TQDAFileHeader &Header);
+bool CheckFileHeader(const TQDAFileHeader& Header);
 
 /// Restores a run of byte-pair encoded blocks to exactly RestoredLength bytes.
 std::vector<uint8_t> Expand(std::span<const uint8_t> Packed, uint32_t RestoredLength);
 /// Reads the source to its end and restores it.
-std::vector<uint8_t> Expand(std::istream &Source, uint32_t RestoredLength);
+std::vector<uint8_t> Expand(std::istream& Source, uint32_t RestoredLength);
 
 /// The ANSI lower-casing of names: ASCII letters only, never the second byte of a CP932
 /// double-byte character.
 std::string QDALowerCase(std::string_view Cp932Name);
 
 /// Reads header and directory of the archive starting at the source's position.
-TQDADirectory ReadQDADirectory(std::istream &Source);
+TQDADirectory ReadQDADirectory(std::istream& Source);
 /// The first entry whose name equals the CP932 name after lower-casing both, or nullptr.
-const TQDADataHeader *FindQDAEntry(const TQDADirectory &Directory, std::string_view Cp932Name);
+const TQDADataHeader* FindQDAEntry(const TQDADirectory& Directory, std::string_view Cp932Name);
 /// The entry named ID (UTF-8) as ExtractFromQDAStream finds it; EQDAError when there is none.
-const TQDADataHeader &LookUpQDAEntry(const TQDADirectory &Directory, const std::string &ID);
+const TQDADataHeader& LookUpQDAEntry(const TQDADirectory& Directory, const std::string& ID);
 /// The restored bytes of one entry of a directory read from the same source.
-std::vector<uint8_t> ReadQDAEntry(std::istream &Source, const TQDADirectory &Directory,
-                                  const TQDADataHeader &Entry);
+std::vector<uint8_t> ReadQDAEntry(std::istream& Source, const TQDADirectory& Directory,
+                                  const TQDADataHeader& Entry);
 
 /// The restored bytes of the entry named ID (UTF-8) of the archive at the source's position.
-std::vector<uint8_t> ExtractFromQDAStream(std::istream &Source, const std::string &ID);
+std::vector<uint8_t> ExtractFromQDAStream(std::istream& Source, const std::string& ID);
 /// Opens the archive file read-only and extracts the entry named ID (UTF-8).
-std::vector<uint8_t> ExtractFromQDAFile(const std::string &FileName, const std::string &ID);
+std::vector<uint8_t> ExtractFromQDAFile(const std::string& FileName, const std::string& ID);

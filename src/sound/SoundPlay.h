@@ -5,8 +5,8 @@
 #include <string>
 
 struct TSoundPlay {
-  int32_t Mode = 0;  // 0 = stop, 1 = play
+  int32_t Mode = 0; // 0 = stop, 1 = play
   std::string SoundFile;
-  bool Notify = false;      // replay when finished
-  bool ModeChange = false;  // the main loop must apply Mode
+  bool Notify = false;     // replay when finished
+  bool ModeChange = false; // the main loop must apply Mode
 };

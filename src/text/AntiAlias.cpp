@@ -19,7 +19,7 @@ TColor Scale(TColor color, uint32_t eighths) {
              ((color >> 16) & 0xFF) * eighths / 8);
 }
 
-bool IsKey(const uint8_t *p) {
+bool IsKey(const uint8_t* p) {
   // Bytes blue, green, red; the fourth byte is no part of the colour.
   return p[0] == 95 && p[1] == 95 && p[2] == 95;
 }
@@ -35,14 +35,14 @@ std::array<TColor, 5> ShadeTable(TColor color) {
   return {KeyColor, Scale(color, 5), Scale(color, 6), Scale(color, 7), color & 0xFFFFFF};
 }
 
-void ReduceCoverage(const TWImage &x2, const std::array<TColor, 5> &BMap, TWImage &dest) {
+void ReduceCoverage(const TWImage& x2, const std::array<TColor, 5>& BMap, TWImage& dest) {
   if (x2.PixelFormat() != TPixelFormat::pf32bit || dest.PixelFormat() != TPixelFormat::pf32bit)
     return;
   const int rows = std::min(x2.Height() / 2, dest.Height());
   const int cols = std::min(x2.Width() / 2, dest.Width());
   for (int y = 0; y < rows; ++y) {
-    const uint8_t *top = x2.ScanLine(2 * y);
-    const uint8_t *bottom = x2.ScanLine(2 * y + 1);
+    const uint8_t* top = x2.ScanLine(2 * y);
+    const uint8_t* bottom = x2.ScanLine(2 * y + 1);
     for (int x = 0; x < cols; ++x) {
       const int i = 8 * x;
       const int bright =
@@ -53,7 +53,7 @@ void ReduceCoverage(const TWImage &x2, const std::array<TColor, 5> &BMap, TWImag
   }
 }
 
-void TTextID::Get_AntiAliasBMP(TScene &scene, std::u16string_view text, TWImage &DestCanvas) {
+void TTextID::Get_AntiAliasBMP(TScene& scene, std::u16string_view text, TWImage& DestCanvas) {
   if (scene.Glyphs == nullptr)
     return;
   const TColor color = FontColorToColor(FontColor);

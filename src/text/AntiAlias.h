@@ -18,4 +18,4 @@ std::array<TColor, 5> ShadeTable(TColor color);
 /// Writes into dest every output pixel whose 2 × 2 block of x2 holds a pixel other than the key
 /// colour, in the shade of the count; a last odd row or column of x2 and pixels outside dest are
 /// left out, and uncovered pixels are not touched.
-void ReduceCoverage(const TWImage &x2, const std::array<TColor, 5> &BMap, TWImage &dest);
+void ReduceCoverage(const TWImage& x2, const std::array<TColor, 5>& BMap, TWImage& dest);

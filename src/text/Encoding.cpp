@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr const char *kCp932 = "CP932";
-constexpr const char *kUtf8 = "UTF-8";
-constexpr const char *kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+constexpr const char* kCp932 = "CP932";
+constexpr const char* kUtf8 = "UTF-8";
+constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";
 constexpr char16_t kUtf16Replacement = u'\uFFFD';
@@ -18,13 +18,13 @@ constexpr char16_t kUtf16Replacement = u'\uFFFD';
 // One iconv descriptor, closed on every path.
 class IconvHandle {
 public:
-  IconvHandle(const char *to, const char *from) : cd_(iconv_open(to, from)) {
+  IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1))
       throw EEncodingError(std::string("no conversion from ") + from + " to " + to);
   }
   ~IconvHandle() { iconv_close(cd_); }
-  IconvHandle(const IconvHandle &) = delete;
-  IconvHandle &operator=(const IconvHandle &) = delete;
+  IconvHandle(const IconvHandle&) = delete;
+  IconvHandle& operator=(const IconvHandle&) = delete;
   iconv_t get() const { return cd_; }
 
 private:
@@ -32,15 +32,15 @@ private:
 };
 
 struct Conversion {
-  const char *from;
-  const char *to;
+  const char* from;
+  const char* to;
   size_t unitBytes;             // size of one input code unit, skipped when it is bad
   std::string_view replacement; // empty: bad input throws
 };
 
 // Appends to `out` what one iconv call makes; true when it stopped for lack of room.
-bool RunIconv(iconv_t cd, char **in, size_t *inLeft, std::string &out, size_t &used, int &err) {
-  char *outPtr = out.data() + used;
+bool RunIconv(iconv_t cd, char** in, size_t* inLeft, std::string& out, size_t& used, int& err) {
+  char* outPtr = out.data() + used;
   size_t outLeft = out.size() - used;
   size_t rc = iconv(cd, in, inLeft, &outPtr, &outLeft);
   err = rc == static_cast<size_t>(-1) ? errno : 0;
@@ -53,11 +53,11 @@ bool RunIconv(iconv_t cd, char **in, size_t *inLeft, std::string &out, size_t &u
 }
 
 // Converts raw bytes; malformed or unconvertible units are replaced or thrown on, as asked.
-std::string ConvertBytes(const Conversion &conv, const char *data, size_t size) {
+std::string ConvertBytes(const Conversion& conv, const char* data, size_t size) {
   IconvHandle cd(conv.to, conv.from);
   std::string out(size * 2 + 16, '\0');
   size_t used = 0;
-  char *in = const_cast<char *>(data); // iconv's signature; it does not write through it
+  char* in = const_cast<char*>(data); // iconv's signature; it does not write through it
   size_t inLeft = size;
   int err = 0;
   while (inLeft > 0) {
@@ -89,7 +89,7 @@ std::string Utf16Replacement() {
   return bytes;
 }
 
-std::u16string BytesToUtf16(const std::string &bytes) {
+std::u16string BytesToUtf16(const std::string& bytes) {
   std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
   std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
   return text;
@@ -112,10 +112,10 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 
 std::string Utf16ToUtf8(std::u16string_view text) {
   return ConvertBytes({kUtf16, kUtf8, sizeof(char16_t), kUtf8Replacement},
-                      reinterpret_cast<const char *>(text.data()), text.size() * sizeof(char16_t));
+                      reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
 }
 
 std::string Utf16ToCp932(std::u16string_view text) {
   return ConvertBytes({kUtf16, kCp932, sizeof(char16_t), {}},
-                      reinterpret_cast<const char *>(text.data()), text.size() * sizeof(char16_t));
+                      reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
 }

@@ -6,33 +6,33 @@
 #include <memory>
 
 namespace {
-constexpr const char *kPreferredFamily = "IPAMincho";
-constexpr const char *kLanguage = "ja";
+constexpr const char* kPreferredFamily = "IPAMincho";
+constexpr const char* kLanguage = "ja";
 
 struct ConfigDeleter {
-  void operator()(FcConfig *config) const { FcConfigDestroy(config); }
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
 };
 struct PatternDeleter {
-  void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 struct FontSetDeleter {
-  void operator()(FcFontSet *set) const { FcFontSetDestroy(set); }
+  void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
 };
 using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
 
-const FcChar8 *Str(const char *text) { return reinterpret_cast<const FcChar8 *>(text); }
+const FcChar8* Str(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
 
 // The fonts to choose from: the system's, through our own configuration rather than fontconfig's
 // process-wide one, or only the files in the given folders, read without any font cache.
 struct FontChoice {
   ConfigPtr config;
   FontSetPtr own;             // the folders' fonts, when folders were given
-  FcFontSet *fonts = nullptr; // not owned when it is the system's
+  FcFontSet* fonts = nullptr; // not owned when it is the system's
 };
 
-FontChoice LoadFonts(const std::vector<std::string> &fontDirs) {
+FontChoice LoadFonts(const std::vector<std::string>& fontDirs) {
   FontChoice choice;
   if (fontDirs.empty()) {
     choice.config.reset(FcInitLoadConfigAndFonts());
@@ -45,41 +45,41 @@ FontChoice LoadFonts(const std::vector<std::string> &fontDirs) {
   if (!choice.config || !choice.own)
     return choice;
   std::error_code error;
-  for (const std::string &dir : fontDirs)
-    for (const auto &entry : std::filesystem::directory_iterator(dir, error))
+  for (const std::string& dir : fontDirs)
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
       if (entry.is_regular_file(error))
         FcFreeTypeQueryAll(Str(entry.path().c_str()), -1, nullptr, nullptr, choice.own.get());
   choice.fonts = choice.own.get();
   return choice;
 }
 
-std::optional<TFontFile> FileOf(FcPattern *font) {
-  FcChar8 *file = nullptr;
+std::optional<TFontFile> FileOf(FcPattern* font) {
+  FcChar8* file = nullptr;
   if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
     return std::nullopt;
   FcBool scalable = FcFalse;
   if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable)
     return std::nullopt;
   TFontFile out;
-  out.file = reinterpret_cast<const char *>(file);
+  out.file = reinterpret_cast<const char*>(file);
   int index = 0;
   if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch)
     out.index = index;
-  FcChar8 *family = nullptr;
+  FcChar8* family = nullptr;
   if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
-    out.family = reinterpret_cast<const char *>(family);
+    out.family = reinterpret_cast<const char*>(family);
   return out;
 }
 
-bool HasFamily(FcPattern *font, const char *family) {
-  FcChar8 *name = nullptr;
+bool HasFamily(FcPattern* font, const char* family) {
+  FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
     if (FcStrCmpIgnoreCase(name, Str(family)) == 0)
       return true;
   return false;
 }
 
-PatternPtr Query(FcConfig *config, const char *object, const char *value) {
+PatternPtr Query(FcConfig* config, const char* object, const char* value) {
   PatternPtr pattern(FcPatternCreate());
   if (!pattern)
     return pattern;
@@ -91,7 +91,7 @@ PatternPtr Query(FcConfig *config, const char *object, const char *value) {
 }
 
 // fontconfig always matches something; only a font of that very family counts.
-std::optional<TFontFile> FindFamily(FontChoice &choice, const char *family) {
+std::optional<TFontFile> FindFamily(FontChoice& choice, const char* family) {
   PatternPtr pattern = Query(choice.config.get(), FC_FAMILY, family);
   if (!pattern)
     return std::nullopt;
@@ -102,7 +102,7 @@ std::optional<TFontFile> FindFamily(FontChoice &choice, const char *family) {
   return FileOf(match.get());
 }
 
-std::optional<TFontFile> FindLanguage(FontChoice &choice, const char *language) {
+std::optional<TFontFile> FindLanguage(FontChoice& choice, const char* language) {
   PatternPtr pattern = Query(choice.config.get(), FC_LANG, language);
   if (!pattern)
     return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<TFontFile> FindLanguage(FontChoice &choice, const char *language) 
   if (!fonts)
     return std::nullopt;
   for (int i = 0; i < fonts->nfont; ++i) {
-    FcLangSet *langs = nullptr;
+    FcLangSet* langs = nullptr;
     if (FcPatternGetLangSet(fonts->fonts[i], FC_LANG, 0, &langs) != FcResultMatch)
       continue;
     if (FcLangSetHasLang(langs, Str(language)) != FcLangEqual)
@@ -124,7 +124,7 @@ std::optional<TFontFile> FindLanguage(FontChoice &choice, const char *language) 
 }
 } // namespace
 
-std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string> &fontDirs) {
+std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string>& fontDirs) {
   FontChoice choice = LoadFonts(fontDirs);
   if (!choice.config || choice.fonts == nullptr || choice.fonts->nfont == 0)
     return std::nullopt;

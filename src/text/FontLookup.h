@@ -13,4 +13,4 @@ struct TFontFile {
 };
 
 /// Looks in the system's fonts, or, when fontDirs is not empty, only in those folders.
-std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string> &fontDirs = {});
+std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string>& fontDirs = {});

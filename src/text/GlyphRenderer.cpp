@@ -48,17 +48,17 @@ uint8_t Blend(uint8_t dst, uint8_t src, unsigned coverage) {
 }
 
 // Blends an 8-bit coverage bitmap into a 32-bit picture with its top-left at (left, top).
-void BlendCoverage(const FT_Bitmap &bitmap, int left, int top, TColor color, TWImage &dst) {
+void BlendCoverage(const FT_Bitmap& bitmap, int left, int top, TColor color, TWImage& dst) {
   const uint8_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
   const int rows = static_cast<int>(bitmap.rows), cols = static_cast<int>(bitmap.width);
   for (int y = std::max(0, -top); y < rows && top + y < dst.Height(); ++y) {
-    const uint8_t *src = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-    uint8_t *out = dst.ScanLine(top + y);
+    const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+    uint8_t* out = dst.ScanLine(top + y);
     for (int x = std::max(0, -left); x < cols && left + x < dst.Width(); ++x) {
       const unsigned a = src[x];
       if (a == 0)
         continue;
-      uint8_t *p = out + (left + x) * 4;
+      uint8_t* p = out + (left + x) * 4;
       p[0] = Blend(p[0], b, a);
       p[1] = Blend(p[1], g, a);
       p[2] = Blend(p[2], r, a);
@@ -129,7 +129,7 @@ struct TGlyphRenderer::Impl {
   static uint64_t Key(int pixels, char32_t cp) { return (uint64_t(uint32_t(pixels)) << 32) | cp; }
 };
 
-std::unique_ptr<TGlyphRenderer> TGlyphRenderer::Create(const std::vector<std::string> &fontDirs) {
+std::unique_ptr<TGlyphRenderer> TGlyphRenderer::Create(const std::vector<std::string>& fontDirs) {
   std::optional<TFontFile> font = FindTextWindowFont(fontDirs);
   if (!font)
     throw std::runtime_error("No font for the text windows was found. Install IPA Mincho (package "
@@ -137,7 +137,7 @@ std::unique_ptr<TGlyphRenderer> TGlyphRenderer::Create(const std::vector<std::st
   return std::make_unique<TGlyphRenderer>(font->file, font->index);
 }
 
-TGlyphRenderer::TGlyphRenderer(const std::string &fontFile, int faceIndex)
+TGlyphRenderer::TGlyphRenderer(const std::string& fontFile, int faceIndex)
     : impl_(std::make_unique<Impl>()) {
   if (FT_Init_FreeType(&impl_->library) != 0)
     throw std::runtime_error("FreeType could not be started.");
@@ -159,8 +159,8 @@ int TGlyphRenderer::PixelSize(int32_t points) {
   return static_cast<int>(std::min<int64_t>(pixels, kMaxPixelSize));
 }
 
-const std::string &TGlyphRenderer::FontFile() const { return impl_->file; }
-const std::string &TGlyphRenderer::FamilyName() const { return impl_->family; }
+const std::string& TGlyphRenderer::FontFile() const { return impl_->file; }
+const std::string& TGlyphRenderer::FamilyName() const { return impl_->family; }
 
 int TGlyphRenderer::LineHeight(int32_t points) {
   const int pixels = PixelSize(points);
@@ -177,7 +177,7 @@ TSize TGlyphRenderer::TextExtent(std::u16string_view text, int32_t points) {
   return {static_cast<int>(std::min<int64_t>(width, INT32_MAX)), impl_->Height(pixels)};
 }
 
-void TGlyphRenderer::DrawText(TWImage &dst, std::u16string_view text, int32_t points,
+void TGlyphRenderer::DrawText(TWImage& dst, std::u16string_view text, int32_t points,
                               TColor color) {
   const int pixels = PixelSize(points);
   if (pixels <= 0 || dst.PixelFormat() != TPixelFormat::pf32bit || dst.Empty())

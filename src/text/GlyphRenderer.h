@@ -17,20 +17,20 @@ public:
   /// Finds IPA Mincho through fontconfig, else any installed font that covers Japanese (in the
   /// system's fonts, or only in fontDirs when given). Throws
   /// std::runtime_error with a message for the player when there is none.
-  static std::unique_ptr<TGlyphRenderer> Create(const std::vector<std::string> &fontDirs = {});
+  static std::unique_ptr<TGlyphRenderer> Create(const std::vector<std::string>& fontDirs = {});
   /// Uses the given font file; throws std::runtime_error when FreeType cannot open it.
-  explicit TGlyphRenderer(const std::string &fontFile, int faceIndex = 0);
+  explicit TGlyphRenderer(const std::string& fontFile, int faceIndex = 0);
   ~TGlyphRenderer();
-  TGlyphRenderer(const TGlyphRenderer &) = delete;
-  TGlyphRenderer &operator=(const TGlyphRenderer &) = delete;
+  TGlyphRenderer(const TGlyphRenderer&) = delete;
+  TGlyphRenderer& operator=(const TGlyphRenderer&) = delete;
 
   /// Largest pixel size drawn; larger requests are drawn at this size.
   static constexpr int kMaxPixelSize = 2048;
   /// round(points × 96 / 72), clamped to kMaxPixelSize; 0 or less means nothing is drawn.
   static int PixelSize(int32_t points);
 
-  const std::string &FontFile() const;
-  const std::string &FamilyName() const;
+  const std::string& FontFile() const;
+  const std::string& FamilyName() const;
 
   /// Line height at a size: the font's ascender − descender (design units) scaled to the pixel
   /// size and rounded; the height of every extent.
@@ -40,7 +40,7 @@ public:
   TSize TextExtent(std::u16string_view text, int32_t points);
   /// Draws the text with its top-left at (0, 0) of a 32-bit picture, each pixel blended toward
   /// the colour by the glyph's coverage; what falls outside the picture is dropped.
-  void DrawText(TWImage &dst, std::u16string_view text, int32_t points, TColor color);
+  void DrawText(TWImage& dst, std::u16string_view text, int32_t points, TColor color);
 
 private:
   struct Impl;

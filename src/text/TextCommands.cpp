@@ -19,17 +19,17 @@ constexpr int32_t kFlagLast = 100;
 // More line breaks than any window can show would only keep it scrolling for minutes.
 constexpr int32_t kMaxLineBreaks = 1000;
 
-std::string Missing(const char *prefix, int32_t number) {
+std::string Missing(const char* prefix, int32_t number) {
   return prefix + std::to_string(number) + "]が存在しません";
 }
 
-void RunEffect(TScene &scene, const TScriptRow &row, TImageID &layer) {
+void RunEffect(TScene& scene, const TScriptRow& row, TImageID& layer) {
   EFX_Setup(scene, row.Effect, row.E_Time, row.e0, row.e1, row.e2, row.e3, layer);
 }
 
 // The window ID1 and its layer, or a report naming the one that is missing.
-bool FindWindow(TScene &scene, const TScriptRow &row, const TReport &report, TTextID *&window,
-                TImageID *&layer) {
+bool FindWindow(TScene& scene, const TScriptRow& row, const TReport& report, TTextID*& window,
+                TImageID*& layer) {
   if (!scene.GetTextID(row.ID1, window)) {
     report(Missing("表示にすべきTextID[", row.ID1));
     return false;
@@ -43,9 +43,9 @@ bool FindWindow(TScene &scene, const TScriptRow &row, const TReport &report, TTe
 
 // Why text at fontSize cannot be typed into this window, if it cannot: a window that does not
 // hold one reference cell across its lines would scroll without ever making room.
-std::optional<std::string> CannotType(TScene &scene, TTextID &window, const TImageID &layer,
+std::optional<std::string> CannotType(TScene& scene, TTextID& window, const TImageID& layer,
                                       int32_t fontSize) {
-  TWImage *picture = nullptr;
+  TWImage* picture = nullptr;
   if (!scene.GetWImage(layer.File_id, picture))
     return Missing("表示にすべき画像[", layer.File_id);
   const TSize cell = window.CH_Size(scene, layer.File_id, fontSize, kReference);
@@ -60,7 +60,7 @@ std::optional<std::string> CannotType(TScene &scene, TTextID &window, const TIma
   return std::nullopt;
 }
 
-void SetWindowStart(TScene &scene, TTextID &window, int32_t FileID, int32_t widthPixels) {
+void SetWindowStart(TScene& scene, TTextID& window, int32_t FileID, int32_t widthPixels) {
   window.RowPos = 0;
   if (!window.Vertical) {
     window.LinePos = 0;
@@ -70,8 +70,8 @@ void SetWindowStart(TScene &scene, TTextID &window, int32_t FileID, int32_t widt
   window.LinePos = AddWrap(widthPixels, -int64_t(cell.cx));
 }
 
-TSelectID &ChoiceNumbered(TScene &scene, int32_t number) {
-  TSelectID *choice = nullptr;
+TSelectID& ChoiceNumbered(TScene& scene, int32_t number) {
+  TSelectID* choice = nullptr;
   if (scene.GetSelectID(number, choice))
     return *choice;
   scene.SelectIDList.push_back(std::make_unique<TSelectID>());
@@ -79,8 +79,8 @@ TSelectID &ChoiceNumbered(TScene &scene, int32_t number) {
   return *scene.SelectIDList.back();
 }
 
-TRect ChoiceRect(TScene &scene, TTextID &window, const TImageID &layer,
-                 const std::u16string &text) {
+TRect ChoiceRect(TScene& scene, TTextID& window, const TImageID& layer,
+                 const std::u16string& text) {
   const int32_t x = AddWrap(ToPixels(layer.left), window.LinePos);
   const int32_t y = AddWrap(ToPixels(layer.top), window.RowPos);
   if (!window.Vertical) {
@@ -92,8 +92,8 @@ TRect ChoiceRect(TScene &scene, TTextID &window, const TImageID &layer,
 }
 } // namespace
 
-void cmdCreateTextWindow(TScene &scene, const TScriptRow &row, const TReport & /*report*/) {
-  TWImage *picture = nullptr;
+void cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& /*report*/) {
+  TWImage* picture = nullptr;
   if (!scene.CreateWImage(row.c7, picture) || picture == nullptr)
     throw std::runtime_error("the text window's picture cannot be made");
   picture->SetFileName("TextFormat");
@@ -104,7 +104,7 @@ void cmdCreateTextWindow(TScene &scene, const TScriptRow &row, const TReport & /
   picture->TransparentColor = KeyColor;
   picture->Transparent = true;
 
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   scene.CreateImageID(row.w_id, layer);
   layer->Settext(picture->FileName());
   layer->Settext("Text Format");
@@ -124,7 +124,7 @@ void cmdCreateTextWindow(TScene &scene, const TScriptRow &row, const TReport & /
   layer->Setwait(true);
   layer->Setvisible(true);
 
-  TTextID *window = nullptr;
+  TTextID* window = nullptr;
   if (!scene.GetTextID(row.ID1, window)) {
     scene.TextList.push_back(std::make_unique<TTextID>());
     window = scene.TextList.back().get();
@@ -141,12 +141,12 @@ void cmdCreateTextWindow(TScene &scene, const TScriptRow &row, const TReport & /
   }
   window->OutText = false;
   std::stable_sort(scene.TextList.begin(), scene.TextList.end(),
-                   [](const auto &a, const auto &b) { return CompareTextID(*a, *b) < 0; });
+                   [](const auto& a, const auto& b) { return CompareTextID(*a, *b) < 0; });
 }
 
-bool cmdShowText(TScene &scene, const TScriptRow &row, const TReport &report) {
-  TTextID *window = nullptr;
-  TImageID *layer = nullptr;
+bool cmdShowText(TScene& scene, const TScriptRow& row, const TReport& report) {
+  TTextID* window = nullptr;
+  TImageID* layer = nullptr;
   if (!FindWindow(scene, row, report, window, layer))
     return false;
   if (row.c7 < 0) {
@@ -180,9 +180,9 @@ bool cmdShowText(TScene &scene, const TScriptRow &row, const TReport &report) {
   return row.c2 == 0;
 }
 
-void cmdAddChoice(TScene &scene, const TScriptRow &row, const TReport &report) {
-  TTextID *window = nullptr;
-  TImageID *layer = nullptr;
+void cmdAddChoice(TScene& scene, const TScriptRow& row, const TReport& report) {
+  TTextID* window = nullptr;
+  TImageID* layer = nullptr;
   if (!FindWindow(scene, row, report, window, layer))
     return;
   if (row.c1 < 0 || row.c1 > kFlagLast) {
@@ -208,7 +208,7 @@ void cmdAddChoice(TScene &scene, const TScriptRow &row, const TReport &report) {
   layer->Setwait(true);
   RunEffect(scene, row, *layer);
 
-  TSelectID &choice = ChoiceNumbered(scene, static_cast<int32_t>(scene.SelectIDList.size()));
+  TSelectID& choice = ChoiceNumbered(scene, static_cast<int32_t>(scene.SelectIDList.size()));
   choice.text_buffer += text + kCrLf;
   choice.text_id = row.ID1;
   choice.flagID = row.c1;
@@ -218,9 +218,9 @@ void cmdAddChoice(TScene &scene, const TScriptRow &row, const TReport &report) {
   choice.SelectRect = ChoiceRect(scene, *window, *layer, text);
 }
 
-void cmdSetTextPos(TScene &scene, const TScriptRow &row, const TReport &report) {
-  TTextID *window = nullptr;
-  TImageID *layer = nullptr;
+void cmdSetTextPos(TScene& scene, const TScriptRow& row, const TReport& report) {
+  TTextID* window = nullptr;
+  TImageID* layer = nullptr;
   if (!FindWindow(scene, row, report, window, layer))
     return;
   switch (row.Com_mode) {
@@ -243,17 +243,17 @@ void cmdSetTextPos(TScene &scene, const TScriptRow &row, const TReport &report) 
   }
 }
 
-void cmdClearTextWindow(TScene &scene, const TScriptRow &row) {
-  TTextID *window = nullptr;
+void cmdClearTextWindow(TScene& scene, const TScriptRow& row) {
+  TTextID* window = nullptr;
   if (!scene.GetTextID(row.ID1, window))
     return;
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   if (!scene.GetImageID(window->win_id, layer))
     throw std::runtime_error("text window " + std::to_string(row.ID1) + " has no layer " +
                              std::to_string(window->win_id));
   layer->Settext("");
   layer->TextOut = false;
-  TWImage *picture = nullptr;
+  TWImage* picture = nullptr;
   if (!scene.GetWImage(layer->File_id, picture))
     throw std::runtime_error("text window " + std::to_string(row.ID1) + " has no picture " +
                              std::to_string(layer->File_id));
@@ -276,14 +276,14 @@ void cmdClearTextWindow(TScene &scene, const TScriptRow &row) {
   layer->Setwait(true);
 }
 
-bool TextWindowOpenReady(TScene &scene, int32_t ID1) {
-  TTextID *window = nullptr;
+bool TextWindowOpenReady(TScene& scene, int32_t ID1) {
+  TTextID* window = nullptr;
   return !scene.GetTextID(ID1, window) || !window->OutText;
 }
 
-TTextReadiness TextShowReady(TScene &scene, int32_t ID1) {
-  TTextID *window = nullptr;
-  TImageID *layer = nullptr;
+TTextReadiness TextShowReady(TScene& scene, int32_t ID1) {
+  TTextID* window = nullptr;
+  TImageID* layer = nullptr;
   if (!scene.GetTextID(ID1, window))
     return TTextReadiness::WindowMissing;
   if (!scene.GetImageID(window->win_id, layer))
@@ -293,8 +293,8 @@ TTextReadiness TextShowReady(TScene &scene, int32_t ID1) {
   return !window->OutText && wasVisible ? TTextReadiness::Ready : TTextReadiness::NotReady;
 }
 
-TTextReadiness TextPosReady(TScene &scene, int32_t ID1) {
-  TTextID *window = nullptr;
+TTextReadiness TextPosReady(TScene& scene, int32_t ID1) {
+  TTextID* window = nullptr;
   if (!scene.GetTextID(ID1, window))
     return TTextReadiness::WindowMissing;
   return window->OutText ? TTextReadiness::NotReady : TTextReadiness::Ready;

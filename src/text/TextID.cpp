@@ -3,9 +3,9 @@
 #include "graphics/Scene.h"
 #include "text/GlyphRenderer.h"
 
-TSize TTextID::CH_Size(TScene &scene, int32_t FileID, int32_t FontSize,
-                       const std::u16string &chr1) {
-  TWImage *picture = nullptr;
+TSize TTextID::CH_Size(TScene& scene, int32_t FileID, int32_t FontSize,
+                       const std::u16string& chr1) {
+  TWImage* picture = nullptr;
   if (!scene.GetWImage(FileID, picture) || scene.Glyphs == nullptr)
     return {};
   return scene.Glyphs->TextExtent(chr1, FontSize);
@@ -16,6 +16,6 @@ void TTextID::AbandonText() {
   ScrollsSinceTyped = 0;
 }
 
-int CompareTextID(const TTextID &first, const TTextID &second) {
+int CompareTextID(const TTextID& first, const TTextID& second) {
   return first.ID < second.ID ? -1 : (first.ID > second.ID ? 1 : 0);
 }

@@ -17,15 +17,15 @@ bool ScrollCanMakeRoom(int64_t windowPixels, int32_t cell, int32_t scrollsSinceT
   return scrollsSinceTyped < windowPixels / cell + 2;
 }
 
-void SetKeyTransparent(TWImage &picture) {
+void SetKeyTransparent(TWImage& picture) {
   picture.TransparentFixed = true;
   picture.TransparentColor = KeyColor;
   picture.Transparent = true;
 }
 } // namespace
 
-void TTextID::LineScroll(TScene &scene, int32_t char_Size) {
-  TImageID *layer = nullptr;
+void TTextID::LineScroll(TScene& scene, int32_t char_Size) {
+  TImageID* layer = nullptr;
   if (!scene.GetImageID(win_id, layer))
     return AbandonText();
   if (!Scrolling && !ScrollCanMakeRoom(ToPixels(layer->height), char_Size, ScrollsSinceTyped))
@@ -49,9 +49,9 @@ void TTextID::LineScroll(TScene &scene, int32_t char_Size) {
   TextOut_LineScroll(scene, char_Size);
 }
 
-void TTextID::TextOut_LineScroll(TScene &scene, int32_t char_Size) {
-  TImageID *layer = nullptr;
-  TWImage *picture = nullptr;
+void TTextID::TextOut_LineScroll(TScene& scene, int32_t char_Size) {
+  TImageID* layer = nullptr;
+  TWImage* picture = nullptr;
   if (scene.GetImageID(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
     const int W = ToPixels(layer->width), H = ToPixels(layer->height);
     if (H - char_Size > 0 && W > 0)
@@ -62,8 +62,8 @@ void TTextID::TextOut_LineScroll(TScene &scene, int32_t char_Size) {
   RowPos = AddWrap(RowPos, -int64_t(char_Size));
 }
 
-void TTextID::RowScroll(TScene &scene, int32_t char_Size) {
-  TImageID *layer = nullptr;
+void TTextID::RowScroll(TScene& scene, int32_t char_Size) {
+  TImageID* layer = nullptr;
   if (!scene.GetImageID(win_id, layer))
     return AbandonText();
   if (!Scrolling && !ScrollCanMakeRoom(ToPixels(layer->width), char_Size, ScrollsSinceTyped))
@@ -87,9 +87,9 @@ void TTextID::RowScroll(TScene &scene, int32_t char_Size) {
   TextOut_RowScroll(scene, char_Size);
 }
 
-void TTextID::TextOut_RowScroll(TScene &scene, int32_t char_Size) {
-  TImageID *layer = nullptr;
-  TWImage *picture = nullptr;
+void TTextID::TextOut_RowScroll(TScene& scene, int32_t char_Size) {
+  TImageID* layer = nullptr;
+  TWImage* picture = nullptr;
   if (scene.GetImageID(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
     const int W = ToPixels(layer->width), H = ToPixels(layer->height);
     if (W - char_Size > 0 && H > 0)
@@ -100,8 +100,8 @@ void TTextID::TextOut_RowScroll(TScene &scene, int32_t char_Size) {
   LinePos = AddWrap(LinePos, char_Size);
 }
 
-void TTextID::StopScroll(TScene &scene) {
-  TImageID *layer = nullptr;
+void TTextID::StopScroll(TScene& scene) {
+  TImageID* layer = nullptr;
   if (Scrolling && scene.GetImageID(win_id, layer)) {
     layer->EFX = 0;
     if (Vertical) {

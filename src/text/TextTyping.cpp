@@ -10,10 +10,10 @@ namespace {
 const std::u16string kCrLf = u"\r\n";
 const std::u16string kReference = u"あ";
 
-bool StartsWithCrLf(const std::u16string &text) { return text.starts_with(kCrLf); }
+bool StartsWithCrLf(const std::u16string& text) { return text.starts_with(kCrLf); }
 
 // One character is one UTF-16 unit, except that a surrogate pair stays one glyph.
-size_t FirstCharLength(const std::u16string &text) {
+size_t FirstCharLength(const std::u16string& text) {
   if (text.empty())
     return 0;
   if (text[0] >= 0xD800 && text[0] < 0xDC00 && text.size() > 1 && text[1] >= 0xDC00 &&
@@ -25,11 +25,11 @@ size_t FirstCharLength(const std::u16string &text) {
 struct WindowSize {
   int64_t W = 0, H = 0;
 };
-WindowSize SizeOf(const TImageID &layer) { return {ToPixels(layer.width), ToPixels(layer.height)}; }
+WindowSize SizeOf(const TImageID& layer) { return {ToPixels(layer.width), ToPixels(layer.height)}; }
 } // namespace
 
-void TTextID::TextOut_Size(TScene &scene, int32_t OutSize, bool bTextOutStarting) {
-  TImageID *layer = nullptr;
+void TTextID::TextOut_Size(TScene& scene, int32_t OutSize, bool bTextOutStarting) {
+  TImageID* layer = nullptr;
   // Nothing can be typed without the layer, and a negative budget would never type anything:
   // either way the text is given up rather than keeping the window busy for ever.
   if (!scene.GetImageID(win_id, layer) || OutSize < 0) {
@@ -49,8 +49,8 @@ void TTextID::TextOut_Size(TScene &scene, int32_t OutSize, bool bTextOutStarting
   }
 }
 
-void TTextID::TextOut_Line(TScene &scene, int32_t FileNo, bool bTextOutStarting) {
-  TImageID *layer = nullptr;
+void TTextID::TextOut_Line(TScene& scene, int32_t FileNo, bool bTextOutStarting) {
+  TImageID* layer = nullptr;
   if (!scene.GetImageID(win_id, layer))
     return AbandonText();
   const auto [W, H] = SizeOf(*layer);
@@ -77,8 +77,8 @@ void TTextID::TextOut_Line(TScene &scene, int32_t FileNo, bool bTextOutStarting)
   LinePos = AddWrap(LinePos, cell.cx);
 }
 
-void TTextID::TextOut_Row(TScene &scene, int32_t FileNo, bool bTextOutStarting) {
-  TImageID *layer = nullptr;
+void TTextID::TextOut_Row(TScene& scene, int32_t FileNo, bool bTextOutStarting) {
+  TImageID* layer = nullptr;
   if (!scene.GetImageID(win_id, layer))
     return AbandonText();
   const int64_t H = SizeOf(*layer).H;
@@ -107,7 +107,7 @@ void TTextID::TextOut_Row(TScene &scene, int32_t FileNo, bool bTextOutStarting) 
   RowPos = AddWrap(RowPos, cell.cy);
 }
 
-void TTextID::TextOut_Word(TScene &scene, int32_t FileNo, int32_t /*char_Size*/,
+void TTextID::TextOut_Word(TScene& scene, int32_t FileNo, int32_t /*char_Size*/,
                            bool /*bTextOutStarting*/) {
   const size_t length = FirstCharLength(text_buffer);
   if (length == 0)
@@ -122,11 +122,11 @@ void TTextID::TextOut_Word(TScene &scene, int32_t FileNo, int32_t /*char_Size*/,
   FontBitmap.Fill(KeyColor);
   Get_AntiAliasBMP(scene, chr, FontBitmap);
 
-  TWImage *picture = nullptr;
+  TWImage* picture = nullptr;
   if (!FontBitmap.Empty() && scene.GetWImage(FileNo, picture))
     FontBitmap.DrawTransparent(*picture, LinePos, RowPos, KeyColor);
 
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   if (DirectOut && !FontBitmap.Empty() && scene.GetImageID(win_id, layer)) {
     // Game-screen coordinates; the main form adds its panel offset for the window itself.
     const int x = AddWrap(ToPixels(layer->left), LinePos);

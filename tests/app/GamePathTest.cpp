@@ -23,7 +23,7 @@ protected:
     fs::create_directories(root_ / "Data");
     fs::create_directories(root_ / "se");
     fs::create_directories(base_ / "outside");
-    for (const char *f : {"Data/BG01.bmp", "se/Click.wav", "日本語.bmp", "A.txt", "a.txt"})
+    for (const char* f : {"Data/BG01.bmp", "se/Click.wav", "日本語.bmp", "A.txt", "a.txt"})
       std::ofstream(root_ / f) << f;
     std::ofstream(base_ / "outside" / "secret.txt") << "secret";
     fs::create_directory_symlink(base_ / "outside", root_ / "outlink");
@@ -49,7 +49,7 @@ TEST_F(GamePathTest, FindsNamesExactlyElseIgnoringCase) {
       {"inlink/bg01.bmp", "inlink/BG01.bmp"},
       {"DATA", "Data"},
   };
-  for (const auto &[name, expected] : cases) {
+  for (const auto& [name, expected] : cases) {
     auto found = ResolveGamePath(root_, name);
     ASSERT_TRUE(found) << name;
     EXPECT_EQ(*found, root_ / expected) << name;
@@ -72,7 +72,7 @@ TEST_F(GamePathTest, NamesThatLeaveTheFolderOrMatchNothingAreNotFound) {
                                           "OUTLINK/Secret.TXT",
                                           "secret.txt",
                                           std::string("A.txt\0x", 7)};
-  for (const std::string &name : names)
+  for (const std::string& name : names)
     EXPECT_FALSE(ResolveGamePath(root_, name)) << name;
   EXPECT_FALSE(ResolveGamePath(base_ / "no such folder", "A.txt"));
 }

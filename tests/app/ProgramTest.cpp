@@ -16,7 +16,7 @@ TEST(Program, AMissingDatabaseIsReportedAndNoFileIsCreated) {
     EXPECT_NE(std::string(e.what()).find("quillet.dat"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(std::filesystem::exists(folder.DatabasePath()));
-  EXPECT_FALSE(host.timerEnabled);  // the sequencer FormCreate started is stopped again
+  EXPECT_FALSE(host.timerEnabled); // the sequencer FormCreate started is stopped again
 }
 
 TEST(Program, PlayerModeStartsTheTimerAndDevelopmentModeWaits) {
@@ -33,6 +33,5 @@ TEST(Program, PlayerModeStartsTheTimerAndDevelopmentModeWaits) {
 
 TEST(Program, AGameFolderThatDoesNotExistIsReported) {
   TTestHost host;
-  EXPECT_THROW(TProgram(host, {"/nonexistent/quillet-folder", false, true, 0}),
-               std::runtime_error);
+  EXPECT_THROW(TProgram(host, {"/nonexistent/quillet-folder", false, true, 0}), std::runtime_error);
 }

@@ -14,9 +14,9 @@ TRowSpec Row(int64_t seq, int64_t command, int64_t execTime = 0) {
 }
 
 // Records in which loop pass each row ran.
-std::map<int32_t, int> TracePasses(TGame &game) {
+std::map<int32_t, int> TracePasses(TGame& game) {
   auto passes = std::make_shared<std::map<int32_t, int>>();
-  game.form->TraceRow = [passes, &game](const TScriptRow &r) {
+  game.form->TraceRow = [passes, &game](const TScriptRow& r) {
     (*passes)[r.seq_no] = game.host.passes;
   };
   game.RunTimer();
@@ -24,7 +24,7 @@ std::map<int32_t, int> TracePasses(TGame &game) {
 }
 
 // Starts a fresh run from the first row, as a restart does.
-void Restart(TGame &game, int mode = 0) {
+void Restart(TGame& game, int mode = 0) {
   game.form->Win_img_default();
   game.data->adoMAIN.First();
   game.form->SequenceStart(mode);
@@ -58,7 +58,7 @@ TEST(Sequencer, AQuietScreenStillWaitsRealTimeForExecTime) {
   folder.AddScriptRow(Row(1, 84, 0));
   folder.AddScriptRow(Row(2, 84, 500));
   TGame game(folder);
-  game.host.clockMovesPerPass = false;  // time passes only while the loop waits for it
+  game.host.clockMovesPerPass = false; // time passes only while the loop waits for it
   uint32_t ranAt[3] = {};
   game.form->TraceRow = [&](const TScriptRow& r) { ranAt[r.seq_no] = game.host.clock; };
   game.RunTimer();
@@ -198,7 +198,7 @@ TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     TGame game(folder);
-    game.form->TraceRow = [](const TScriptRow &r) {
+    game.form->TraceRow = [](const TScriptRow& r) {
       if (r.seq_no == 15000)
         raise(SIGKILL);
     };
@@ -210,9 +210,9 @@ TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
   TDatabase db(folder.DatabasePath());
-  sqlite3_stmt *check = db.Prepare("PRAGMA integrity_check");
+  sqlite3_stmt* check = db.Prepare("PRAGMA integrity_check");
   ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)), "ok");
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
   sqlite3_reset(check);
   {
     TGame game(folder);

@@ -18,8 +18,8 @@ constexpr TColor kFig = Rgb(220, 130, 20);
 constexpr TColor kKey = Rgb(0, 0, 255); // pure blue
 
 Bgr Of(TColor c) { return {int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)}; }
-Bgr At(const TWImage &image, int x, int y) {
-  const uint8_t *p = image.ScanLine(y) + x * 4;
+Bgr At(const TWImage& image, int x, int y) {
+  const uint8_t* p = image.ScanLine(y) + x * 4;
   return {p[0], p[1], p[2]};
 }
 Bgr Blend(TColor s, TColor d, int a) {
@@ -35,15 +35,15 @@ class DrawTest : public ::testing::Test {
 protected:
   void SetUp() override { scene.ResetObjects(); }
 
-  TWImage *Image(int32_t id, int w, int h, TColor color) {
-    TWImage *image = nullptr;
+  TWImage* Image(int32_t id, int w, int h, TColor color) {
+    TWImage* image = nullptr;
     scene.CreateWImage(id, image);
     image->SetSize(w, h);
     image->Fill(color);
     return image;
   }
-  TImageID *Layer(int32_t id, TWImage *image, int x, int y, bool visible = true) {
-    TImageID *layer = nullptr;
+  TImageID* Layer(int32_t id, TWImage* image, int x, int y, bool visible = true) {
+    TImageID* layer = nullptr;
     scene.CreateImageID(id, layer);
     layer->File_id = image->ID;
     layer->SrcImage = image;
@@ -54,8 +54,8 @@ protected:
     layer->Setvisible(visible);
     return layer;
   }
-  TImageID *Background(TColor color) { return Layer(10, Image(1, 640, 480, color), 0, 0); }
-  const TWImage &Frame() {
+  TImageID* Background(TColor color) { return Layer(10, Image(1, 640, 480, color), 0, 0); }
+  const TWImage& Frame() {
     scene.SwapSurfaces();
     scene.ComposeLayers();
     return *scene.FinalEfxID->SrcImage;
@@ -66,12 +66,12 @@ protected:
 
 TEST_F(DrawTest, AHiddenLayerFadesInAtTheStepAlphasThenDrawsPlainly) {
   Background(kBg);
-  TImageID *fig = Layer(20, Image(2, 8, 8, kFig), 16, 16, false);
+  TImageID* fig = Layer(20, Image(2, 8, 8, kFig), 16, 16, false);
   EFX_Setup(scene, 2, 10, 1, 0, 255, 0, *fig); // 0 to 255 over 10 frames: 26113 per frame
   fig->Setwait(true);
   const int alphas[] = {25, 51, 76, 102, 127, 153, 178, 204, 229};
   for (int frame = 1; frame <= 9; ++frame) {
-    const TWImage &f = Frame();
+    const TWImage& f = Frame();
     const int a = alphas[frame - 1];
     EXPECT_EQ(At(f, 16, 16), Blend(kFig, kBg, a)) << "frame " << frame;
     EXPECT_EQ(At(f, 23, 23), Blend(kFig, kBg, a)) << "frame " << frame;
@@ -101,15 +101,15 @@ TEST_F(DrawTest, AFadeBlendsAtItsLevelAndEndsAtTheEdges) {
       {1023, false, false, 1}, {1024 + 1023, false, false, 1}, {261119, false, false, 1},
       {261120, true, true, 0}, {0, false, false, 0},           {-3000, false, false, 0},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.E_Now);
     scene.ResetObjects();
     Background(kBg);
-    TImageID *fig = Layer(20, Image(2, 8, 8, kFig), 16, 16, c.E_Now <= 0);
+    TImageID* fig = Layer(20, Image(2, 8, 8, kFig), 16, 16, c.E_Now <= 0);
     fig->EFX = 1;
     fig->E_Now = c.E_Now;
     fig->Setwait(true);
-    const TWImage &f = Frame();
+    const TWImage& f = Frame();
     const Bgr want = c.drawnPlain   ? Of(kFig)
                      : c.E_Now <= 0 ? Of(kBg)
                                     : Blend(kFig, kBg, c.E_Now / 1024);
@@ -120,7 +120,7 @@ TEST_F(DrawTest, AFadeBlendsAtItsLevelAndEndsAtTheEdges) {
 }
 
 struct RunOutCase {
-  const char *name;
+  const char* name;
   int32_t mode;
   bool transparent;
   int32_t effect; // the script's effect number
@@ -138,15 +138,15 @@ TEST_F(DrawTest, EffectsTheModeLacksDrawNothingUntilTheyRunOut) {
       {"hold up", 0, false, 7, 0, 255, 5, false, true},
       {"hold down", 0, false, 7, 255, 0, 5, true, false},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     scene.ResetObjects();
     Background(kBg);
-    TWImage *mask = Image(3, 8, 8, Rgb(128, 128, 128));
+    TWImage* mask = Image(3, 8, 8, Rgb(128, 128, 128));
     mask->SetPixelFormat(TPixelFormat::pf8bit);
-    TWImage *picture = Image(2, 8, 8, kFig);
+    TWImage* picture = Image(2, 8, 8, kFig);
     picture->SetPixel(0, 7, kKey); // the colour key of the colour-key layer
-    TImageID *fig = Layer(20, picture, 16, 16, c.startVisible);
+    TImageID* fig = Layer(20, picture, 16, 16, c.startVisible);
     fig->win_mode = c.mode;
     fig->Transparent = c.transparent;
     EFX_Setup(scene, c.effect, c.frames, 1, c.from, c.to, 3, *fig);
@@ -233,29 +233,29 @@ TEST_F(DrawTest, EachModeAndEffectDrawsWithItsKernel) {
   };
   const int a = 100;
   const TColor dst = Rgb(60, 120, 180);
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.transparent ? " keyed" : "")
                                     << " EFX " << c.EFX << (c.visible ? " shown" : " hidden"));
     scene.ResetObjects();
     // With both surfaces alike the afterimage blend of EFX 20 keeps the untouched pixels.
-    for (auto &w : scene.WorkImage)
+    for (auto& w : scene.WorkImage)
       w->Fill(dst);
-    TWImage *src = Image(2, 4, 2, kFig);
+    TWImage* src = Image(2, 4, 2, kFig);
     src->SetPixel(1, 0, kKey);
     src->SetPixel(0, 1, kKey);
     src->SetPixel(2, 0, Rgb(30, 200, 90));
     src->ScanLine(0)[2 * 4 + 3] = 64;
     src->ScanLine(0)[3 * 4 + 3] = 255;
-    TImageID *layer = Layer(20, src, 5, 3, c.visible);
+    TImageID* layer = Layer(20, src, 5, 3, c.visible);
     layer->win_mode = c.mode;
     layer->Transparent = c.transparent;
     layer->EFX = c.EFX;
     layer->E_Now = a * 1024 + 700;
     layer->Draw();
-    const TWImage &f = *scene.FinalEfxID->SrcImage;
+    const TWImage& f = *scene.FinalEfxID->SrcImage;
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 4; ++x) {
-        const uint8_t *s = src->ScanLine(y) + x * 4;
+        const uint8_t* s = src->ScanLine(y) + x * 4;
         const bool key = s[0] == 255 && s[1] == 0 && s[2] == 0;
         Bgr want{};
         for (int i = 0; i < 3; ++i)
@@ -271,15 +271,15 @@ TEST_F(DrawTest, EachModeAndEffectDrawsWithItsKernel) {
 // the picture, 255 keeps the frame (each one level darker, the weights adding up to 255).
 TEST_F(DrawTest, AMaskWipeRevealsThePictureThroughItsMask) {
   Background(kBg);
-  TWImage *mask = Image(3, 2, 1, 0);
+  TWImage* mask = Image(3, 2, 1, 0);
   mask->SetPixel(1, 0, 0xFFFFFF);
   mask->SetPixelFormat(TPixelFormat::pf8bit);
-  TImageID *fig = Layer(20, Image(2, 2, 1, kFig), 16, 16, false);
+  TImageID* fig = Layer(20, Image(2, 2, 1, kFig), 16, 16, false);
   fig->EFX = 2;
   fig->E_FileId = 3;
   fig->E_Now = 128 * 1024;
   fig->Setwait(true);
-  const TWImage &f = Frame();
+  const TWImage& f = Frame();
   Bgr shown{}, kept{};
   for (int i = 0; i < 3; ++i) {
     shown[i] = Of(kFig)[i] * 255 / 256;
@@ -292,22 +292,22 @@ TEST_F(DrawTest, AMaskWipeRevealsThePictureThroughItsMask) {
 // Pictures that cannot be drawn raise a clear error for the main loop to report.
 TEST_F(DrawTest, UndrawablePicturesRaiseClearErrors) {
   struct Case {
-    const char *name;
+    const char* name;
     bool eightBitSource;
     int32_t maskId;
-    const char *message;
+    const char* message;
   };
   const Case cases[] = {
       {"8-bit source", true, 0, "not 32 bits per pixel"},
       {"mask is the source", false, 2, "is the picture being wiped"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     scene.ResetObjects();
-    TWImage *picture = Image(2, 8, 8, kFig);
+    TWImage* picture = Image(2, 8, 8, kFig);
     if (c.eightBitSource)
       picture->SetPixelFormat(TPixelFormat::pf8bit);
-    TImageID *layer = Layer(20, picture, 0, 0);
+    TImageID* layer = Layer(20, picture, 0, 0);
     if (c.maskId != 0) {
       layer->EFX = 2;
       layer->E_FileId = c.maskId;
@@ -316,7 +316,7 @@ TEST_F(DrawTest, UndrawablePicturesRaiseClearErrors) {
     try {
       layer->Draw();
       ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error &e) {
+    } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("layer 20"), std::string::npos) << e.what();
     }
@@ -324,8 +324,8 @@ TEST_F(DrawTest, UndrawablePicturesRaiseClearErrors) {
 }
 
 TEST_F(DrawTest, ALayerDrawingIntoAnotherChangesItOneFrameLate) {
-  TImageID *base = Layer(40, Image(40, 32, 32, kBg), 0, 0);
-  TImageID *stamp = Layer(50, Image(50, 8, 8, kFig), 4, 4);
+  TImageID* base = Layer(40, Image(40, 32, 32, kBg), 0, 0);
+  TImageID* stamp = Layer(50, Image(50, 8, 8, kFig), 4, 4);
   stamp->DstImage = base;
   EXPECT_EQ(At(Frame(), 4, 4), Of(kBg)); // layer 40 was drawn before 50 drew into its picture
   EXPECT_EQ(At(*base->SrcImage, 4, 4), Of(kFig));
@@ -333,14 +333,14 @@ TEST_F(DrawTest, ALayerDrawingIntoAnotherChangesItOneFrameLate) {
 }
 
 TEST_F(DrawTest, TwoAfterimageLayersBlendTheScreenFrameInTwice) {
-  TImageID *bg = Background(kBg);
+  TImageID* bg = Background(kBg);
   Frame(); // the frame on the screen from now on is all kBg
   const TColor now = Rgb(200, 10, 100);
   bg->SrcImage->Fill(now);
-  TImageID *first = Layer(30, Image(30, 4, 4, kFig), 0, 0);
-  TImageID *second = Layer(31, Image(31, 4, 4, kKey), 10, 0);
+  TImageID* first = Layer(30, Image(30, 4, 4, kFig), 0, 0);
+  TImageID* second = Layer(31, Image(31, 4, 4, kKey), 10, 0);
   first->EFX = second->EFX = 20;
-  const TWImage &f = Frame();
+  const TWImage& f = Frame();
   const Bgr once = Blend(kBg, now, 192);
   Bgr twice{};
   for (int i = 0; i < 3; ++i)
@@ -351,20 +351,20 @@ TEST_F(DrawTest, TwoAfterimageLayersBlendTheScreenFrameInTwice) {
 }
 
 TEST_F(DrawTest, AnUnknownModeDrawsNothingButTheAfterimageStillHappens) {
-  TImageID *bg = Background(kBg);
+  TImageID* bg = Background(kBg);
   Frame();
   const TColor now = Rgb(200, 10, 100);
   bg->SrcImage->Fill(now);
-  TImageID *odd = Layer(30, Image(30, 4, 4, kFig), 0, 0);
+  TImageID* odd = Layer(30, Image(30, 4, 4, kFig), 0, 0);
   odd->win_mode = 3;
   odd->EFX = 20;
-  const TWImage &f = Frame();
+  const TWImage& f = Frame();
   EXPECT_EQ(At(f, 1, 1), Blend(kBg, now, 192));
   EXPECT_EQ(At(f, 100, 100), Blend(kBg, now, 192));
 }
 
 struct ClipCase {
-  const char *name;
+  const char* name;
   int32_t mode;
   int32_t left; // 1/1024 pixel
   int firstColumn;
@@ -378,17 +378,17 @@ TEST_F(DrawTest, ALayerLeftOfTheFrameDrawsItsRightPartFromColumnZero) {
       {"alpha channel", 2, -10 * 1024, 10, 90},
       {"fraction truncates toward zero", 0, -1536, 1, 99},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     scene.ResetObjects();
     Background(kBg);
-    TWImage *ramp = Image(2, 100, 2, kFig);
+    TWImage* ramp = Image(2, 100, 2, kFig);
     for (int x = 0; x < 100; ++x)
       ramp->SetPixel(x, 0, Rgb(0, 0, x + 1));
-    TImageID *layer = Layer(20, ramp, 0, 5);
+    TImageID* layer = Layer(20, ramp, 0, 5);
     layer->left = c.left;
     layer->win_mode = c.mode;
-    const TWImage &f = Frame();
+    const TWImage& f = Frame();
     for (int x = 0; x < c.columns; ++x)
       ASSERT_EQ(At(f, x, 5)[0], c.firstColumn + x + 1) << "column " << x;
     EXPECT_EQ(At(f, c.columns, 5), Of(kBg));
@@ -398,7 +398,7 @@ TEST_F(DrawTest, ALayerLeftOfTheFrameDrawsItsRightPartFromColumnZero) {
 TEST_F(DrawTest, EffectOnlyModeDarkensTheFrameItself) {
   Background(kBg);
   Layer(30, Image(30, 8, 8, kFig), 300, 0);
-  TImageID *dark = Layer(40, Image(40, 1, 1, kFig), 0, 0, false);
+  TImageID* dark = Layer(40, Image(40, 1, 1, kFig), 0, 0, false);
   dark->win_mode = 8;
   dark->EFX = 3;
   dark->E_Now = 64 * 1024;
@@ -408,7 +408,7 @@ TEST_F(DrawTest, EffectOnlyModeDarkensTheFrameItself) {
   dark->top = 20 * 1024;
   dark->width = 4 * 1024;
   dark->height = 4 * 1024;
-  TImageID *inPlace = Layer(41, Image(41, 1, 1, kFig), 100, 100, false);
+  TImageID* inPlace = Layer(41, Image(41, 1, 1, kFig), 100, 100, false);
   inPlace->win_mode = 8;
   inPlace->EFX = 3;
   inPlace->E_Now = 64 * 1024;
@@ -416,7 +416,7 @@ TEST_F(DrawTest, EffectOnlyModeDarkensTheFrameItself) {
   inPlace->hor_scroll = inPlace->left;
   inPlace->ver_scroll = inPlace->top;
   inPlace->width = inPlace->height = 50 * 1024;
-  const TWImage &f = Frame();
+  const TWImage& f = Frame();
   Bgr darkBg{};
   for (int i = 0; i < 3; ++i)
     darkBg[i] = Of(kBg)[i] * (256 - 64) / 256;
@@ -438,13 +438,13 @@ TEST_F(DrawTest, EffectOnlyModeDarkensTheFrameItself) {
 
 TEST_F(DrawTest, StretchFillsTheRectangleUpToTheDividedSums) {
   Background(kBg);
-  TImageID *layer = Layer(20, Image(2, 2, 2, kFig), 0, 0);
+  TImageID* layer = Layer(20, Image(2, 2, 2, kFig), 0, 0);
   layer->win_mode = 1;
   layer->left = 10 * 1024 + 512;
   layer->width = 4 * 1024 + 512; // far edge (10752 + 4608) div 1024 = 15, not 10 + 4
   layer->top = 512;
   layer->height = 2 * 1024 + 600; // (512 + 2648) div 1024 = 3
-  const TWImage &f = Frame();
+  const TWImage& f = Frame();
   EXPECT_EQ(At(f, 9, 0), Of(kBg));
   for (int x = 10; x < 15; ++x)
     for (int y = 0; y < 3; ++y)
@@ -456,7 +456,7 @@ TEST_F(DrawTest, StretchFillsTheRectangleUpToTheDividedSums) {
 TEST_F(DrawTest, AnimationsMoveTheLayerBeforeItIsDrawnAndStopTheWait) {
   scene.d_time = 50;
   Background(kBg);
-  TImageID *fig = Layer(20, Image(2, 4, 4, kFig), 0, 30);
+  TImageID* fig = Layer(20, Image(2, 4, 4, kFig), 0, 30);
   auto move = std::make_unique<TVarData>();
   move->CalcType = 1;
   move->EndTime = 100; // two ticks
@@ -464,7 +464,7 @@ TEST_F(DrawTest, AnimationsMoveTheLayerBeforeItIsDrawnAndStopTheWait) {
   move->dData1 = 20 * 1024;
   fig->VarList.push_back(std::move(move));
   fig->Setwait(true);
-  const TWImage &first = Frame();
+  const TWImage& first = Frame();
   EXPECT_EQ(At(first, 20, 30), Of(kFig));
   EXPECT_EQ(At(first, 0, 30), Of(kBg));
   EXPECT_TRUE(fig->wait());
@@ -476,26 +476,26 @@ TEST_F(DrawTest, AnimationsMoveTheLayerBeforeItIsDrawnAndStopTheWait) {
 // Layers with nothing to draw from are skipped quietly; their animations still run.
 TEST_F(DrawTest, LayersWithoutAPictureMaskWindowOrTargetAreSkipped) {
   Background(kBg);
-  TImageID *unloaded = nullptr;
+  TImageID* unloaded = nullptr;
   scene.CreateImageID(20, unloaded);
   unloaded->File_id = 77;
   unloaded->width = unloaded->height = 8 * 1024;
   unloaded->Setvisible(true);
   EFX_Setup(scene, 2, 3, 1, 0, 255, 0, *unloaded);
 
-  TImageID *noMask = Layer(21, Image(21, 8, 8, kFig), 20, 0, false);
+  TImageID* noMask = Layer(21, Image(21, 8, 8, kFig), 20, 0, false);
   EFX_Setup(scene, 4, 3, 1, 0, 255, 66, *noMask);
   noMask->Setwait(true);
 
-  TImageID *noTarget = Layer(22, Image(22, 8, 8, kFig), 40, 0);
+  TImageID* noTarget = Layer(22, Image(22, 8, 8, kFig), 40, 0);
   noTarget->DstImage = nullptr;
 
-  TImageID *noWindow = Layer(23, Image(23, 8, 8, kFig), 60, 0);
+  TImageID* noWindow = Layer(23, Image(23, 8, 8, kFig), 60, 0);
   noWindow->TextOut = true;
   noWindow->Text_ID = 5;
 
   for (int frame = 1; frame <= 3; ++frame) {
-    const TWImage &f = Frame();
+    const TWImage& f = Frame();
     EXPECT_EQ(At(f, 0, 0), Of(kBg));
     EXPECT_EQ(At(f, 20, 0), frame < 3 ? Of(kBg) : Of(kFig)); // the wipe ends, then plain
     EXPECT_EQ(At(f, 40, 0), Of(kBg));
@@ -508,7 +508,7 @@ TEST_F(DrawTest, LayersWithoutAPictureMaskWindowOrTargetAreSkipped) {
 
 TEST_F(DrawTest, AFadeWhosePictureIsReleasedDrawsNothingMore) {
   Background(kBg);
-  TImageID *fig = Layer(20, Image(2, 8, 8, kFig), 16, 16, false);
+  TImageID* fig = Layer(20, Image(2, 8, 8, kFig), 16, 16, false);
   EFX_Setup(scene, 2, 10, 1, 0, 255, 0, *fig);
   fig->Setwait(true);
   Frame();
@@ -523,7 +523,7 @@ TEST_F(DrawTest, TypingEndsWhenTheWindowHasNothingLeft) {
   window->ID = 5;
   window->select = true;
   scene.TextList.push_back(std::move(window));
-  TImageID *layer = Layer(20, Image(2, 8, 8, kFig), 0, 0);
+  TImageID* layer = Layer(20, Image(2, 8, 8, kFig), 0, 0);
   layer->TextOut = true;
   layer->Text_ID = 5;
   layer->Draw();

@@ -7,9 +7,9 @@
 
 namespace {
 
-std::vector<std::string> Texts(const TLayerTreeView &view) {
+std::vector<std::string> Texts(const TLayerTreeView& view) {
   std::vector<std::string> texts;
-  for (const auto &node : view.Nodes())
+  for (const auto& node : view.Nodes())
     texts.push_back(node.Text);
   return texts;
 }
@@ -25,8 +25,8 @@ TEST(LayerViews, EffectLayersStartInTheHiddenView) {
 class LayerViewsTest : public ::testing::Test {
 protected:
   void SetUp() override { scene.ResetObjects(); }
-  TImageID *Layer(int32_t id, const std::string &caption) {
-    TImageID *layer = nullptr;
+  TImageID* Layer(int32_t id, const std::string& caption) {
+    TImageID* layer = nullptr;
     scene.CreateImageID(id, layer);
     layer->Settext(caption);
     return layer;
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(LayerViewsTest, NodesNameTheLayerAndFollowItsVisibility) {
-  TImageID *layer = Layer(12, "bg01.bmp");
+  TImageID* layer = Layer(12, "bg01.bmp");
   EXPECT_EQ(Texts(scene.Views.trvInVisible), (Texts_t{"12: bg01.bmp"}));
   EXPECT_EQ(scene.Views.trvInVisible.Nodes()[0].Layer, layer);
 

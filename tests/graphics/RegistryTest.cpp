@@ -6,21 +6,21 @@
 
 namespace {
 
-std::vector<int32_t> LayerOrder(const TScene &scene) {
+std::vector<int32_t> LayerOrder(const TScene& scene) {
   std::vector<int32_t> ids;
-  for (const auto &layer : scene.ImageIDList)
+  for (const auto& layer : scene.ImageIDList)
     ids.push_back(layer->ID());
   return ids;
 }
 
 TEST(Registry, LookupsOnEmptyListsFindNothingAndClearTheOutParameter) {
   TScene scene;
-  TImageID *layer = scene.FinalEfxID.get();
-  TWImage *image = scene.WorkImage[0].get();
+  TImageID* layer = scene.FinalEfxID.get();
+  TWImage* image = scene.WorkImage[0].get();
   TTextID dummyText;
-  TTextID *text = &dummyText;
+  TTextID* text = &dummyText;
   TSelectID dummyChoice;
-  TSelectID *choice = &dummyChoice;
+  TSelectID* choice = &dummyChoice;
   EXPECT_FALSE(scene.GetImageID(1, layer));
   EXPECT_EQ(layer, nullptr);
   EXPECT_FALSE(scene.GetWImage(0, image));
@@ -43,10 +43,10 @@ TEST(Registry, OfSeveralEntriesWithOneIdTheFrontmostIsFound) {
     scene.SelectIDList.push_back(std::make_unique<TSelectID>());
     scene.SelectIDList.back()->ID = i == 0 ? 2 : 5;
   }
-  TWImage *image = nullptr;
-  TImageID *layer = nullptr;
-  TTextID *text = nullptr;
-  TSelectID *choice = nullptr;
+  TWImage* image = nullptr;
+  TImageID* layer = nullptr;
+  TTextID* text = nullptr;
+  TSelectID* choice = nullptr;
   ASSERT_TRUE(scene.GetWImage(5, image));
   EXPECT_EQ(image, scene.ImageFileList[1].get());
   ASSERT_TRUE(scene.GetImageID(5, layer));
@@ -63,7 +63,7 @@ TEST(Registry, CreateImageIdKeepsAscendingOrderAndBindsToTheFinalImage) {
   TScene scene;
   scene.ResetObjects();
   for (int32_t id : {7, 3, 5}) {
-    TImageID *layer = nullptr;
+    TImageID* layer = nullptr;
     ASSERT_TRUE(scene.CreateImageID(id, layer));
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->ID(), id);
@@ -72,7 +72,7 @@ TEST(Registry, CreateImageIdKeepsAscendingOrderAndBindsToTheFinalImage) {
   }
   EXPECT_EQ(LayerOrder(scene), (std::vector<int32_t>{3, 5, 7}));
   // The effect layers share IDs 0 and 1 with script layers but are never found.
-  TImageID *found = nullptr;
+  TImageID* found = nullptr;
   EXPECT_FALSE(scene.GetImageID(0, found));
   EXPECT_FALSE(scene.GetImageID(1, found));
 }
@@ -80,14 +80,14 @@ TEST(Registry, CreateImageIdKeepsAscendingOrderAndBindsToTheFinalImage) {
 TEST(Registry, CreateImageIdOnAnExistingIdHandsItBackUnchanged) {
   TScene scene;
   scene.ResetObjects();
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   ASSERT_TRUE(scene.CreateImageID(4, layer));
   layer->win_mode = 2;
   layer->left = 123;
   layer->File_id = 9;
   layer->Setvisible(true);
   layer->Setwait(false);
-  TImageID *again = nullptr;
+  TImageID* again = nullptr;
   EXPECT_FALSE(scene.CreateImageID(4, again));
   EXPECT_EQ(again, layer);
   EXPECT_EQ(scene.ImageIDList.size(), 1u);
@@ -100,9 +100,9 @@ TEST(Registry, CreateImageIdOnAnExistingIdHandsItBackUnchanged) {
 
 TEST(Registry, CreateWImageSortsNewImagesAndHandsBackExistingOnes) {
   TScene scene;
-  std::vector<TWImage *> made;
+  std::vector<TWImage*> made;
   for (int32_t id : {9, 2, 4}) {
-    TWImage *image = nullptr;
+    TWImage* image = nullptr;
     ASSERT_TRUE(scene.CreateWImage(id, image));
     EXPECT_EQ(image->ID, id);
     EXPECT_TRUE(image->Empty());
@@ -112,7 +112,7 @@ TEST(Registry, CreateWImageSortsNewImagesAndHandsBackExistingOnes) {
   EXPECT_EQ(scene.ImageFileList[0]->ID, 2);
   EXPECT_EQ(scene.ImageFileList[1]->ID, 4);
   EXPECT_EQ(scene.ImageFileList[2]->ID, 9);
-  TWImage *again = nullptr;
+  TWImage* again = nullptr;
   EXPECT_TRUE(scene.CreateWImage(9, again));
   EXPECT_EQ(again, made[0]);
   EXPECT_EQ(scene.ImageFileList.size(), 3u);
@@ -121,14 +121,14 @@ TEST(Registry, CreateWImageSortsNewImagesAndHandsBackExistingOnes) {
 class FreeWImageTest : public ::testing::Test {
 protected:
   void SetUp() override { scene.ResetObjects(); }
-  TWImage *Image(int32_t id) {
-    TWImage *image = nullptr;
+  TWImage* Image(int32_t id) {
+    TWImage* image = nullptr;
     scene.CreateWImage(id, image);
     image->SetSize(4, 4);
     return image;
   }
-  TImageID *Layer(int32_t id, int32_t fileId, TWImage *image) {
-    TImageID *layer = nullptr;
+  TImageID* Layer(int32_t id, int32_t fileId, TWImage* image) {
+    TImageID* layer = nullptr;
     scene.CreateImageID(id, layer);
     layer->File_id = fileId;
     layer->SrcImage = image;
@@ -140,19 +140,19 @@ protected:
 };
 
 TEST_F(FreeWImageTest, ReleasesTheImageAndHidesEveryLayerShowingIt) {
-  TWImage *four = Image(4);
-  TWImage *five = Image(5);
-  TImageID *a = Layer(10, 4, four);
-  TImageID *b = Layer(11, 4, four);
-  TImageID *other = Layer(12, 5, five);
+  TWImage* four = Image(4);
+  TWImage* five = Image(5);
+  TImageID* a = Layer(10, 4, four);
+  TImageID* b = Layer(11, 4, four);
+  TImageID* other = Layer(12, 5, five);
   // Bound to image 4 under another number: it keeps showing, but never the released picture.
-  TImageID *stray = Layer(13, 6, four);
+  TImageID* stray = Layer(13, 6, four);
 
   EXPECT_TRUE(scene.FreeWImage(4));
-  TWImage *found = nullptr;
+  TWImage* found = nullptr;
   EXPECT_FALSE(scene.GetWImage(4, found));
   EXPECT_TRUE(scene.GetWImage(5, found));
-  for (TImageID *layer : {a, b}) {
+  for (TImageID* layer : {a, b}) {
     EXPECT_FALSE(layer->visible());
     EXPECT_TRUE(layer->wait());
     EXPECT_EQ(layer->SrcImage, nullptr);
@@ -176,7 +176,7 @@ TEST_F(FreeWImageTest, RemovesEveryImageOfARepeatedId) {
 }
 
 TEST_F(FreeWImageTest, AnIdNoImageHasStillHidesItsLayers) {
-  TImageID *layer = Layer(20, 8, nullptr);
+  TImageID* layer = Layer(20, 8, nullptr);
   EXPECT_TRUE(scene.FreeWImage(8));
   EXPECT_FALSE(layer->visible());
   EXPECT_TRUE(layer->wait());
@@ -188,7 +188,7 @@ TEST(Scene, StartsWithTheEffectLayersAndWorkSurfacesUnbound) {
   EXPECT_EQ(scene.PastEfxID->text(), "Past Effect");
   EXPECT_EQ(scene.FinalEfxID->ID(), 1);
   EXPECT_EQ(scene.FinalEfxID->text(), "Final Image");
-  for (TImageID *layer : {scene.PastEfxID.get(), scene.FinalEfxID.get()}) {
+  for (TImageID* layer : {scene.PastEfxID.get(), scene.FinalEfxID.get()}) {
     EXPECT_FALSE(layer->visible());
     EXPECT_EQ(layer->win_mode, 0);
     EXPECT_EQ(layer->width, 640 * 1024);
@@ -196,7 +196,7 @@ TEST(Scene, StartsWithTheEffectLayersAndWorkSurfacesUnbound) {
     EXPECT_EQ(layer->DstImage, nullptr);
   }
   for (int i = 0; i < 2; ++i) {
-    const TWImage &w = *scene.WorkImage[i];
+    const TWImage& w = *scene.WorkImage[i];
     EXPECT_EQ(w.ID, i);
     EXPECT_EQ(w.FileName(), "WorkImage" + std::to_string(i));
     EXPECT_EQ(w.Width(), 640);
@@ -211,8 +211,8 @@ TEST(Scene, StartsWithTheEffectLayersAndWorkSurfacesUnbound) {
 
 TEST(Scene, ResetFreesEverythingAndBindsTheSurfaces) {
   TScene scene;
-  TWImage *image = nullptr;
-  TImageID *layer = nullptr;
+  TWImage* image = nullptr;
+  TImageID* layer = nullptr;
   scene.CreateWImage(3, image);
   scene.CreateImageID(3, layer);
   layer->Setvisible(true);
@@ -234,7 +234,7 @@ TEST(Scene, ResetFreesEverythingAndBindsTheSurfaces) {
   EXPECT_EQ(scene.PastEfxID->DstImage, nullptr);
   EXPECT_EQ(scene.FinalEfxID->SrcImage, scene.WorkImage[1].get());
   EXPECT_EQ(scene.FinalEfxID->DstImage, scene.PastEfxID.get());
-  for (TImageID *effect : {scene.PastEfxID.get(), scene.FinalEfxID.get()}) {
+  for (TImageID* effect : {scene.PastEfxID.get(), scene.FinalEfxID.get()}) {
     EXPECT_FALSE(effect->visible());
     EXPECT_FALSE(effect->wait());
   }

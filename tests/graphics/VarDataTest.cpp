@@ -17,7 +17,7 @@ TEST(VarDataSnap, RoundsInTheDirectionOfTravel) {
       {-5000, -7, -5120}, {-5000, 7, -4096}, {-5000, 0, -4096}, {5000, 0, 4096},
       {5000, 7, 5120},    {5000, -7, 4096},  {4096, 7, 4096},   {-4096, -7, -4096},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     TVarData v;
     v.LoopMode = 2;
     v.EndTime = 0;
@@ -34,7 +34,7 @@ TEST(VarDataSnap, NothingHappensBeforeTheEnd) {
   frames.EndTime = 1;
   TVarData millis; // loop mode 1: still running while the budget is at least one tick
   millis.EndTime = 50;
-  for (TVarData *v : {&frames, &millis}) {
+  for (TVarData* v : {&frames, &millis}) {
     int32_t field = 5000;
     const int32_t mode = v->LoopMode;
     v->Calb_Data(field, 7, 50);
@@ -53,7 +53,7 @@ struct StepCase {
 };
 
 // Runs the object to its end from 0 and counts its frames.
-int RunToEnd(TVarData &v, int32_t d_time) {
+int RunToEnd(TVarData& v, int32_t d_time) {
   int frames = 0;
   while (v.LoopMode != 0 && frames < 10000) {
     v.Calc_Data(d_time);
@@ -72,7 +72,7 @@ TEST(VarDataSteps, CountsFramesOrMillisecondsAndSnapsAtTheEnd) {
       {2, 10, 50, 26113, 10, 256 * 1024},  // a 10-frame fade: 261130 snaps up to 256 pixels
       {2, 3, 50, -1500, 3, -5120},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     int32_t field = 0;
     TVarData v;
     v.CalcType = 1;

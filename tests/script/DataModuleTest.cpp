@@ -64,7 +64,7 @@ TEST(DataModule, ScriptReadSwitchesTablesAndRefusesNamesThatAreNotIdentifiers) {
   TDataModule1 dm(folder.DatabasePath());
   dm.ScriptRead("script_demo");
   EXPECT_EQ(dm.adoMAIN.AsInteger("seq_no"), 7);
-  for (const char *bad : {"Script; drop table Script", "missing_table", "x y", "", "1abc"})
+  for (const char* bad : {"Script; drop table Script", "missing_table", "x y", "", "1abc"})
     EXPECT_THROW(dm.ScriptRead(bad), EDatabaseError) << bad;
   dm.ScriptRead("Script");
   EXPECT_EQ(folder.QueryInt("select count(*) from Script"), 1);
@@ -90,7 +90,7 @@ TEST(DataModule, MissingFileOrTableIsAnErrorAndCreatesNoFile) {
   try {
     TDataModule1 dm(folder.DatabasePath());
     FAIL() << "opened without SaveLoad";
-  } catch (const EDatabaseError &e) {
+  } catch (const EDatabaseError& e) {
     EXPECT_NE(std::string(e.what()).find("SaveLoad"), std::string::npos) << e.what();
   }
 }

@@ -16,7 +16,7 @@ struct Interp : ::testing::Test {
     return folder.QueryInt("select TickCount from Script where seq_no = " + std::to_string(seq));
   }
   bool Ran(int seq) { return Tick(seq) >= 0; }
-  std::vector<std::string> &Messages() { return game->host.messages; }
+  std::vector<std::string>& Messages() { return game->host.messages; }
 };
 } // namespace
 
@@ -54,7 +54,7 @@ TEST_F(Interp, FlagConditions) {
       {2, 1, 5, 0, 0, 0, 0, false},
   };
   int seq = 1;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     folder.AddScriptRow({{"seq_no", seq}, {"command", 86}, {"c1", 1}, {"c2", 5}});
     folder.AddScriptRow({{"seq_no", seq + 1}, {"command", 86}, {"c1", 2}, {"c2", 7}});
     folder.AddScriptRow({{"seq_no", seq + 2},
@@ -73,7 +73,7 @@ TEST_F(Interp, FlagConditions) {
   }
   Start();
   seq = 1;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     EXPECT_EQ(!Ran(seq + 3), c.jumps) << "case at " << seq;
     EXPECT_TRUE(Ran(seq + 4));
     seq += 10;
@@ -111,7 +111,7 @@ TEST_F(Interp, ExecTimeZeroResetsTheClockForAnyCode) {
   game->RunTimer(10); // waiting for the click: the clock runs on
   EXPECT_GT(game->form->Total_Time, 200);
   int32_t clockWhenRow3Ran = -1;
-  game->form->TraceRow = [&](const TScriptRow &r) {
+  game->form->TraceRow = [&](const TScriptRow& r) {
     if (r.seq_no == 3)
       clockWhenRow3Ran = game->form->Total_Time;
   };
@@ -138,7 +138,7 @@ TEST_F(Interp, PlaceWaitsForItsLayerAndShowLayerModeOneToo) {
   TScript st;
   folder.AddScriptRow({{"seq_no", 1}, {"command", 12}, {"Image_ID", 5}});
   game = std::make_unique<TGame>(folder);
-  TImageID *layer = nullptr;
+  TImageID* layer = nullptr;
   EXPECT_TRUE(st.NextSeqAgree(*game->form, 12)); // no layer yet
   game->form->Scene.CreateImageID(5, layer);
   layer->Setwait(true);
@@ -155,9 +155,9 @@ TEST_F(Interp, PlaceWaitsForItsLayerAndShowLayerModeOneToo) {
 TEST_F(Interp, WindowReadinessReports) {
   struct Case {
     int command;
-    const char *message;
+    const char* message;
   };
-  for (const Case &c : {Case{22, "表示すべきTextIDが存在しません"},
+  for (const Case& c : {Case{22, "表示すべきTextIDが存在しません"},
                         {23, "表示すべきTextIDが存在しません"},
                         Case{24, "変更すべきTextIDが存在しません"}}) {
     TGameFolder f;

@@ -24,15 +24,15 @@ struct Navigation : ::testing::Test {
     game->RunTimer(5);
   }
 };
-}  // namespace
+} // namespace
 
 TEST_F(Navigation, NextSkipGoesToTheNextReadLabelAndResetsTheFlags) {
-  game->RunTimer(5);  // waits in section 10, after row 20
-  RunToNextWait();    // section 30 read
-  RunToNextWait();    // section 50 read, waiting before row 70
+  game->RunTimer(5); // waits in section 10, after row 20
+  RunToNextWait();   // section 30 read
+  RunToNextWait();   // section 50 read, waiting before row 70
   game->form->mn_SkipToStartClick();
   game->RunTimer(5);
-  EXPECT_EQ(Current(), 30);  // waiting after row 20 again
+  EXPECT_EQ(Current(), 30); // waiting after row 20 again
   // The current row, label 30, is not a target: the run restarts at label 50, which runs first.
   game->form->mn_NextSkipClick();
   game->RunTimer(5);
@@ -42,12 +42,12 @@ TEST_F(Navigation, NextSkipGoesToTheNextReadLabelAndResetsTheFlags) {
 
 TEST_F(Navigation, NextSkipFromAReadLabelAndWithoutOneAhead) {
   game->RunTimer(5);
-  RunToNextWait();  // section 30 read
+  RunToNextWait(); // section 30 read
   game->form->mn_SkipToStartClick();
   game->RunTimer(5);
-  game->data->adoMAIN.Locate("seq_no", 30);  // standing on a read label
-  game->form->mn_NextSkipClick();            // label 50 is unread: nothing ahead
-  EXPECT_EQ(Current(), 30);                  // back where it was, resumed without a reset
+  game->data->adoMAIN.Locate("seq_no", 30); // standing on a read label
+  game->form->mn_NextSkipClick();           // label 50 is unread: nothing ahead
+  EXPECT_EQ(Current(), 30);                 // back where it was, resumed without a reset
   EXPECT_TRUE(game->host.timerEnabled);
   EXPECT_EQ(game->form->RunPanel.btnExecCaption, "実行中!");
 }
@@ -55,15 +55,15 @@ TEST_F(Navigation, NextSkipFromAReadLabelAndWithoutOneAhead) {
 TEST_F(Navigation, BeforeSkipGoesToTheStartOfThePreviousSection) {
   game->RunTimer(5);
   RunToNextWait();
-  RunToNextWait();  // all three sections read; waiting in section 50
+  RunToNextWait(); // all three sections read; waiting in section 50
   ASSERT_EQ(Current(), 70);
-  game->form->mn_BeforeSkipClick();  // back to label 50, then to label 30: the previous section
+  game->form->mn_BeforeSkipClick(); // back to label 50, then to label 30: the previous section
   game->RunTimer(5);
   EXPECT_EQ(game->form->Flag[1], 30);
   EXPECT_EQ(Current(), 50);
 
   game->data->adoMAIN.Locate("seq_no", 15);
-  game->form->mn_BeforeSkipClick();  // in the first section: resume at its start, no reset
+  game->form->mn_BeforeSkipClick(); // in the first section: resume at its start, no reset
   EXPECT_EQ(Current(), 10);
   EXPECT_EQ(game->form->Flag[1], 30);
 }
@@ -91,19 +91,19 @@ TEST_F(Navigation, ClicksTakeChoicesFirstLaterOnesWinningAndEdgesOutside) {
   };
   add(0, {100, 100, 200, 120}, 7, 50);
   add(1, {150, 110, 250, 130}, 8, 0);
-  game->Click(200, 125);  // inside choice 1 only: no jump, the flag set
+  game->Click(200, 125); // inside choice 1 only: no jump, the flag set
   EXPECT_EQ(game->form->Flag[2], 8);
   EXPECT_TRUE(game->form->Scene.SelectIDList.empty());
   EXPECT_EQ(game->host.mouseRemovals, 1);
 
   add(0, {100, 100, 200, 120}, 7, 50);
   add(1, {150, 110, 250, 130}, 8, 0);
-  game->Click(160, 115);  // the overlap: the later choice wins
+  game->Click(160, 115); // the overlap: the later choice wins
   EXPECT_EQ(game->form->Flag[2], 8);
   add(0, {100, 100, 200, 120}, 7, 50);
-  game->Click(200, 110);  // the right edge is outside: an ordinary click
+  game->Click(200, 110); // the right edge is outside: an ordinary click
   EXPECT_EQ(game->form->Scene.SelectIDList.size(), 1u);
-  game->Click(100, 100);  // the top-left corner is inside: jump to row 50
+  game->Click(100, 100); // the top-left corner is inside: jump to row 50
   EXPECT_EQ(game->form->Flag[2], 7);
   EXPECT_EQ(Current(), 50);
 }

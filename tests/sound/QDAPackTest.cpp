@@ -15,7 +15,7 @@ using Bytes = std::vector<uint8_t>;
 Bytes Random(size_t n, unsigned seed) {
   std::mt19937 rng(seed);
   Bytes out(n);
-  for (uint8_t &b : out)
+  for (uint8_t& b : out)
     b = static_cast<uint8_t>(rng());
   return out;
 }
@@ -49,18 +49,18 @@ Bytes EveryByteValue(size_t n) {
   return out;
 }
 
-Bytes Extract(const Bytes &archive, const std::string &id) {
+Bytes Extract(const Bytes& archive, const std::string& id) {
   std::istringstream in(std::string(archive.begin(), archive.end()));
   return ExtractFromQDAStream(in, id);
 }
 
-TQDADirectory DirectoryOf(const Bytes &archive) {
+TQDADirectory DirectoryOf(const Bytes& archive) {
   std::istringstream in(std::string(archive.begin(), archive.end()));
   return ReadQDADirectory(in);
 }
 
 struct Sample {
-  const char *name;
+  const char* name;
   Bytes data;
   double maxPackedRatio; // packed size / size that compression must reach at least
 };
@@ -78,7 +78,7 @@ TEST(QDAPackTest, EverythingPackedComesBackByteForByte) {
       {"picture-like", PictureLike(256, 200), 0.9},
   };
   std::vector<TQDAPackEntry> entries;
-  for (const Sample &s : samples)
+  for (const Sample& s : samples)
     entries.push_back({s.name, s.data});
   for (bool compress : {false, true}) {
     const Bytes archive = PackQDA(entries, compress);
@@ -86,7 +86,7 @@ TEST(QDAPackTest, EverythingPackedComesBackByteForByte) {
     ASSERT_EQ(dir.Compressed(), compress);
     ASSERT_EQ(dir.Entries.size(), samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
-      const Sample &s = samples[i];
+      const Sample& s = samples[i];
       EXPECT_EQ(Extract(archive, s.name), s.data) << s.name << (compress ? " compressed" : "");
       EXPECT_EQ(dir.Entries[i].RestoredLength, s.data.size()) << s.name;
       if (compress) {
@@ -103,7 +103,7 @@ TEST(QDAPackTest, RandomRoundTrips) {
     const size_t size = rng() % 5000;
     const unsigned alphabet = 1 + rng() % 256;
     Bytes data(size);
-    for (uint8_t &b : data)
+    for (uint8_t& b : data)
       b = static_cast<uint8_t>(rng() % alphabet);
     EXPECT_EQ(Expand(CompressQDAData(data), static_cast<uint32_t>(size)), data)
         << "round " << round << ", " << size << " bytes of " << alphabet << " values";
@@ -120,7 +120,7 @@ TEST(QDAPackTest, StoresNamesAsCp932) {
 }
 
 TEST(QDAPackTest, RefusesNamesTheIDFieldCannotHold) {
-  const std::vector<std::pair<const char *, std::string>> cases = {
+  const std::vector<std::pair<const char*, std::string>> cases = {
       {"empty", ""},
       {"no Shift-JIS form", "😀.bmp"},
       {"malformed UTF-8", "\xFF.bmp"},
@@ -133,7 +133,7 @@ TEST(QDAPackTest, RefusesNamesTheIDFieldCannotHold) {
        }()},
       {"zero byte", std::string("a\0b", 3)},
   };
-  for (const auto &[why, name] : cases)
+  for (const auto& [why, name] : cases)
     EXPECT_THROW(PackQDA({{name, {1}}}, false), EQDAError) << why;
 }
 

@@ -20,7 +20,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes B(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
-void PutLE32(Bytes &out, uint32_t v) {
+void PutLE32(Bytes& out, uint32_t v) {
   for (int i = 0; i < 4; ++i)
     out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
@@ -35,14 +35,15 @@ struct RawEntry {
 constexpr uint32_t DataStart(uint32_t entries) { return 256 + 268 * entries; }
 
 // An archive laid out byte by byte, so that tests can also break it.
-Bytes RawArchive(uint32_t compress, const std::vector<RawEntry> &entries, const Bytes &data,
-                 std::optional<uint32_t> dataCount = std::nullopt, std::string_view signature = "QDA0") {
+Bytes RawArchive(uint32_t compress, const std::vector<RawEntry>& entries, const Bytes& data,
+                 std::optional<uint32_t> dataCount = std::nullopt,
+                 std::string_view signature = "QDA0") {
   Bytes out;
   PutLE32(out, compress);
   out.insert(out.end(), signature.begin(), signature.end());
   PutLE32(out, dataCount.value_or(static_cast<uint32_t>(entries.size())));
   out.resize(256, 0xCC); // the reserved bytes are ignored, whatever they hold
-  for (const RawEntry &e : entries) {
+  for (const RawEntry& e : entries) {
     PutLE32(out, e.Offset);
     PutLE32(out, e.Length);
     PutLE32(out, e.RestoredLength);
@@ -55,7 +56,7 @@ Bytes RawArchive(uint32_t compress, const std::vector<RawEntry> &entries, const 
 }
 
 // One byte-pair block: pair table bytes, 4-byte packed size, codes.
-Bytes Block(const Bytes &table, const Bytes &codes) {
+Bytes Block(const Bytes& table, const Bytes& codes) {
   Bytes out = table;
   PutLE32(out, static_cast<uint32_t>(codes.size()));
   out.insert(out.end(), codes.begin(), codes.end());
@@ -64,25 +65,25 @@ Bytes Block(const Bytes &table, const Bytes &codes) {
 
 Bytes Cat(std::initializer_list<Bytes> parts) {
   Bytes out;
-  for (const Bytes &p : parts)
+  for (const Bytes& p : parts)
     out.insert(out.end(), p.begin(), p.end());
   return out;
 }
 
-Bytes CompressedArchive(const Bytes &packed, uint32_t restoredLength) {
+Bytes CompressedArchive(const Bytes& packed, uint32_t restoredLength) {
   return RawArchive(1, {{DataStart(1), static_cast<uint32_t>(packed.size()), restoredLength, "e"}},
                     packed);
 }
 
-Bytes Extract(const Bytes &archive, const std::string &id) {
+Bytes Extract(const Bytes& archive, const std::string& id) {
   std::istringstream in(std::string(archive.begin(), archive.end()));
   return ExtractFromQDAStream(in, id);
 }
 
-std::string ErrorOf(const Bytes &archive, const std::string &id) {
+std::string ErrorOf(const Bytes& archive, const std::string& id) {
   try {
     Extract(archive, id);
-  } catch (const EQDAError &e) {
+  } catch (const EQDAError& e) {
     return e.what();
   }
   return "(no EQDAError)";
@@ -100,7 +101,7 @@ TEST(QDArcTest, SignatureIsQDA0) {
   TQDAFileHeader h;
   std::memcpy(h.Signature, "QDA0", 4);
   EXPECT_TRUE(CheckFileHeader(h));
-  for (const char *bad : {"QDA1", "qda0", "QDB0", "\0\0\0\0"}) {
+  for (const char* bad : {"QDA1", "qda0", "QDB0", "\0\0\0\0"}) {
     std::memcpy(h.Signature, bad, 4);
     EXPECT_FALSE(CheckFileHeader(h)) << bad;
   }
@@ -128,7 +129,7 @@ TEST(QDArcTest, FindsNamesIgnoringAsciiCaseButNotTrailBytes) {
   };
   std::vector<RawEntry> dir;
   Bytes data;
-  for (const auto &[id, content] : stored) {
+  for (const auto& [id, content] : stored) {
     uint32_t offset = DataStart(static_cast<uint32_t>(stored.size())) + uint32_t(data.size());
     dir.push_back({offset, 0xFFFFFFFF, static_cast<uint32_t>(content.size()), id});
     data.insert(data.end(), content.begin(), content.end());
@@ -139,7 +140,7 @@ TEST(QDArcTest, FindsNamesIgnoringAsciiCaseButNotTrailBytes) {
       {"漓x", "lead E0 A"}, {"濛x", "lead E0"},   {"ｱb.wav", "kana"},
       {"ソbG.bMP", "so"},   {"Dup.Bmp", "first"}, {"DUP.BMP", "first"},
   };
-  for (const auto &[id, content] : cases)
+  for (const auto& [id, content] : cases)
     EXPECT_EQ(Extract(archive, id), B(content)) << id;
 }
 
@@ -163,7 +164,7 @@ TEST(QDArcTest, StoredEntriesAreReturnedAsTheyAre) {
 }
 
 TEST(QDArcTest, ExpandsHandMadeBlocks) {
-  const std::vector<std::tuple<const char *, Bytes, std::string>> cases = {
+  const std::vector<std::tuple<const char*, Bytes, std::string>> cases = {
       {"first count byte 255", Block(kCode128IsAB, {128, 'C', 128}), "ABCAB"},
       {"pairs of pairs", Block(kNested, {129, '!', 128}), "ABAB!AB"},
       {"no pairs", Block(kAllLiteral, B("plain")), "plain"},
@@ -176,7 +177,7 @@ TEST(QDArcTest, ExpandsHandMadeBlocks) {
        "CD\x81"},
       {"empty entry", {}, ""},
   };
-  for (const auto &[name, packed, expected] : cases) {
+  for (const auto& [name, packed, expected] : cases) {
     EXPECT_EQ(Expand(packed, static_cast<uint32_t>(expected.size())), B(expected)) << name;
     EXPECT_EQ(Extract(CompressedArchive(packed, uint32_t(expected.size())), "e"), B(expected))
         << name;
@@ -210,7 +211,7 @@ TEST(QDArcTest, BrokenArchivesRaiseEQDAError) {
   Bytes runsPast = {255, 128, 197, 199, 127};
   for (unsigned c = 200; c < 256; ++c)
     runsPast.push_back(uint8_t(c));
-  const std::vector<std::tuple<const char *, Bytes, std::string>> cases = {
+  const std::vector<std::tuple<const char*, Bytes, std::string>> cases = {
       {"directory longer than the file", RawArchive(1, {}, Bytes(268 * 3 - 1), 3), "directory"},
       {"huge directory count", RawArchive(1, {}, {}, 0xFFFFFFFF), "directory"},
       {"offset beyond the file", RawArchive(1, {{at + n, n, 3, "e"}}, packed), "outside"},
@@ -234,7 +235,7 @@ TEST(QDArcTest, BrokenArchivesRaiseEQDAError) {
       {"pair table skips past code 255", CompressedArchive({255, 128, 255, 255}, 3),
        "past code 255"},
   };
-  for (const auto &[name, archive, keyword] : cases) {
+  for (const auto& [name, archive, keyword] : cases) {
     const std::string message = ErrorOf(archive, "e");
     EXPECT_NE(message.find(keyword), std::string::npos) << name << ": " << message;
   }
@@ -255,14 +256,14 @@ TEST(QDArcTest, ReadsArchiveFilesAndNamesTheMissingOnes) {
   const Bytes archive = PackQDA({{"pic.bmp", B("picture bytes")}}, true);
   {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(archive.data()), std::streamsize(archive.size()));
+    out.write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
   }
   EXPECT_EQ(ExtractFromQDAFile(path, "PIC.BMP"), B("picture bytes"));
   std::remove(path.c_str());
   try {
     ExtractFromQDAFile(path, "pic.bmp");
     FAIL() << "a missing archive was read";
-  } catch (const std::runtime_error &e) {
+  } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
   }
   EXPECT_THROW(ExtractFromQDAFile(::testing::TempDir(), "pic.bmp"), EQDAError);

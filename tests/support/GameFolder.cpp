@@ -20,14 +20,14 @@ TGameFolder::~TGameFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-void TGameFolder::Exec(const std::string &sql) {
+void TGameFolder::Exec(const std::string& sql) {
   TDatabase db(DatabasePath());
   db.Exec(sql);
 }
 
-int64_t TGameFolder::QueryInt(const std::string &sql) {
+int64_t TGameFolder::QueryInt(const std::string& sql) {
   TDatabase db(DatabasePath());
-  sqlite3_stmt *stmt = db.Prepare(sql);
+  sqlite3_stmt* stmt = db.Prepare(sql);
   if (sqlite3_step(stmt) != SQLITE_ROW)
     throw std::runtime_error("no row: " + sql);
   const int64_t v = sqlite3_column_int64(stmt, 0);
@@ -35,20 +35,20 @@ int64_t TGameFolder::QueryInt(const std::string &sql) {
   return v;
 }
 
-void TGameFolder::AddRow(const std::string &table, const TRowSpec &row) {
+void TGameFolder::AddRow(const std::string& table, const TRowSpec& row) {
   TDatabase db(DatabasePath());
   if (!db.TableExists(table))
     db.CreateScriptTable(table);
   std::string names, marks;
-  for (const auto &[name, value] : row) {
+  for (const auto& [name, value] : row) {
     names += (names.empty() ? "" : ", ") + name;
     marks += marks.empty() ? "?" : ", ?";
   }
-  sqlite3_stmt *stmt =
+  sqlite3_stmt* stmt =
       db.Prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
   int i = 1;
-  for (const auto &[name, value] : row) {
-    if (const auto *n = std::get_if<int64_t>(&value))
+  for (const auto& [name, value] : row) {
+    if (const auto* n = std::get_if<int64_t>(&value))
       sqlite3_bind_int64(stmt, i++, *n);
     else
       sqlite3_bind_text(stmt, i++, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
@@ -58,7 +58,7 @@ void TGameFolder::AddRow(const std::string &table, const TRowSpec &row) {
   sqlite3_reset(stmt);
 }
 
-TGame::TGame(TGameFolder &folder, bool bCorvina) {
+TGame::TGame(TGameFolder& folder, bool bCorvina) {
   std::filesystem::current_path(folder.Path());
   form = std::make_unique<TMainForm>(host, nullptr, nullptr,
                                      TMainForm::Options{folder.Path().string() + "/", bCorvina});

@@ -22,14 +22,14 @@ class TGameFolder {
 public:
   TGameFolder();
   ~TGameFolder();
-  const std::filesystem::path &Path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
   std::string DatabasePath() const { return (path_ / "quillet.dat").string(); }
   /// Inserts a row into a table (created with the script columns when it does not exist).
-  void AddRow(const std::string &table, const TRowSpec &row);
-  void AddScriptRow(const TRowSpec &row) { AddRow("Script", row); }
+  void AddRow(const std::string& table, const TRowSpec& row);
+  void AddScriptRow(const TRowSpec& row) { AddRow("Script", row); }
   /// Runs a statement on the file with a connection of its own.
-  void Exec(const std::string &sql);
-  int64_t QueryInt(const std::string &sql);
+  void Exec(const std::string& sql);
+  int64_t QueryInt(const std::string& sql);
 
 private:
   std::filesystem::path path_;
@@ -37,7 +37,7 @@ private:
 
 /// The game core on a test host, as the program makes it: FormCreate, then the data module.
 struct TGame {
-  explicit TGame(TGameFolder &folder, bool bCorvina = false);
+  explicit TGame(TGameFolder& folder, bool bCorvina = false);
   ~TGame();
   /// Timer ticks until the timer is off or the limit is reached; returns the ticks run.
   int RunTimer(int maxTicks = 10000);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void TTestHost::Present(const TWImage &surface) {
+void TTestHost::Present(const TWImage& surface) {
   ++framesPresented;
   screen = surface;
   if (keepFrames)
@@ -11,7 +11,7 @@ void TTestHost::Present(const TWImage &surface) {
 
 void TTestHost::FillScreen(TColor color) { screen.Fill(color); }
 
-void TTestHost::DrawDirect(const TWImage &glyph, int x, int y) {
+void TTestHost::DrawDirect(const TWImage& glyph, int x, int y) {
   directGlyphs.push_back({x, y, glyph.Width(), glyph.Height()});
   glyph.DrawTransparent(screen, x, y, KeyColor);
 }
@@ -19,7 +19,7 @@ void TTestHost::DrawDirect(const TWImage &glyph, int x, int y) {
 void TTestHost::PumpMessages() {
   std::vector<std::function<void()>> now;
   now.swap(pending);
-  for (auto &action : now)
+  for (auto& action : now)
     action();
 }
 

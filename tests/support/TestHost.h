@@ -12,9 +12,9 @@
 
 class TTestHost : public THost {
 public:
-  void Present(const TWImage &surface) override;
+  void Present(const TWImage& surface) override;
   void FillScreen(TColor color) override;
-  void DrawDirect(const TWImage &glyph, int x, int y) override;
+  void DrawDirect(const TWImage& glyph, int x, int y) override;
   void Message(std::string_view text) override { messages.emplace_back(text); }
   void PumpMessages() override;
   void RemoveQueuedMouseMessages() override { ++mouseRemovals; }

@@ -28,7 +28,7 @@ TEST(AntiAliasTest, ShadeTableIsFiveSixAndSevenEighthsTruncated) {
     TColor color;
     std::array<TColor, 5> shades;
   };
-  for (const Case &c : {
+  for (const Case& c : {
            Case{FontColorToColor(0),
                 {KeyColor, Rgb(150, 150, 150), Rgb(180, 180, 180), Rgb(210, 210, 210),
                  Rgb(240, 240, 240)}},
@@ -90,7 +90,7 @@ TEST(AntiAliasTest, CoverageCountPicksTheShadeAndIgnoresTheOddEdge) {
 class GlyphTest : public TextWindowTest {
 protected:
   // The glyph picture of TextOut_Word: the character's extent, filled with the key colour.
-  TWImage Glyph(const std::u16string &chr, int32_t color, int32_t points) {
+  TWImage Glyph(const std::u16string& chr, int32_t color, int32_t points) {
     TTextID window;
     window.FontColor = color;
     window.FontSize = points;

@@ -8,7 +8,7 @@
 namespace {
 constexpr int32_t kWin = 1, kLayer = 20, kPic = 5;
 
-void ExpectRect(const TRect &got, const TRect &want) {
+void ExpectRect(const TRect& got, const TRect& want) {
   EXPECT_EQ(got.Left, want.Left);
   EXPECT_EQ(got.Top, want.Top);
   EXPECT_EQ(got.Right, want.Right);
@@ -17,7 +17,7 @@ void ExpectRect(const TRect &got, const TRect &want) {
 
 // Every pixel of the rectangle is the key colour or one of the colour's four shades, and at
 // least one is the full colour.
-void ExpectDrawnIn(const TWImage &picture, const TRect &r, int32_t code) {
+void ExpectDrawnIn(const TWImage& picture, const TRect& r, int32_t code) {
   const auto shades = ShadeTable(FontColorToColor(code));
   bool full = false;
   for (int y = r.Top; y < r.Bottom; ++y)
@@ -32,8 +32,8 @@ void ExpectDrawnIn(const TWImage &picture, const TRect &r, int32_t code) {
 
 class ChoiceTest : public TextWindowTest {
 protected:
-  TSelectID &Nth(size_t i) { return *scene.SelectIDList.at(i); }
-  TSelectID &Add(int32_t window, const std::string &text, int32_t flagID, int32_t flag,
+  TSelectID& Nth(size_t i) { return *scene.SelectIDList.at(i); }
+  TSelectID& Add(int32_t window, const std::string& text, int32_t flagID, int32_t flag,
                  int32_t label) {
     Choice(window, text, flagID, flag, label);
     return *scene.SelectIDList.back();
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ChoiceTest, ThreeChoicesAreNumberedAndStartWhereThePreviousLineEnded) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
+  TTextID& window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
   const std::string texts[] = {"はい", "いいえ", "わからない"};
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(TextShowReady(scene, kWin), TTextReadiness::Ready);
@@ -57,7 +57,7 @@ TEST_F(ChoiceTest, ThreeChoicesAreNumberedAndStartWhereThePreviousLineEnded) {
   }
   ASSERT_EQ(scene.SelectIDList.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    const TSelectID &choice = Nth(i);
+    const TSelectID& choice = Nth(i);
     EXPECT_EQ(choice.ID, i);
     EXPECT_EQ(choice.text_id, kWin);
     EXPECT_EQ(choice.flagID, 10 + i);
@@ -77,7 +77,7 @@ TEST_F(ChoiceTest, VerticalChoiceIsOneCellWideAndOneCellPerCharacterTall) {
   ASSERT_EQ(cell.cx, 16);
   ASSERT_EQ(cell.cy, 16);
   Open(kWin, kLayer, kPic, 40, 30, 200, 100, 12, 1);
-  const TSelectID &choice = Add(kWin, "あいうえお", 1, 1, 0);
+  const TSelectID& choice = Add(kWin, "あいうえお", 1, 1, 0);
   ExpectRect(choice.SelectRect, {40 + 200 - 16, 30, 40 + 200, 30 + 80});
 }
 
@@ -87,10 +87,10 @@ TEST_F(ChoiceTest, HitTestTakesTheLaterOfOverlappingChoicesAndLeavesRightAndBott
   struct Case {
     int x, y, want; // -1: no choice
   };
-  for (const Case &c :
+  for (const Case& c :
        {Case{45, 25, 1}, Case{10, 10, 0}, Case{49, 19, 0}, Case{50, 15, -1}, Case{20, 30, -1},
         Case{40, 20, 1}, Case{80, 30, -1}, Case{60, 40, -1}, Case{5, 5, -1}}) {
-    const TSelectID *hit = ChoiceAt(scene, c.x, c.y);
+    const TSelectID* hit = ChoiceAt(scene, c.x, c.y);
     EXPECT_EQ(hit == nullptr ? -1 : hit->ID, c.want) << c.x << "," << c.y;
   }
 }
@@ -102,14 +102,14 @@ TEST_F(ChoiceTest, HitTestSkipsNumbersWithoutAChoice) {
 }
 
 TEST_F(ChoiceTest, HoverPassRetypesChoicesYellowUnderTheMouseAndGreyElsewhere) {
-  TTextID &window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
-  const TSelectID &yes = Add(kWin, "はい", 1, 1, 0);
+  TTextID& window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
+  const TSelectID& yes = Add(kWin, "はい", 1, 1, 0);
   FramesUntilIdle(kLayer, window);
   TextShowReady(scene, kWin);
-  const TSelectID &no = Add(kWin, "いいえ", 1, 2, 0);
+  const TSelectID& no = Add(kWin, "いいえ", 1, 2, 0);
   FramesUntilIdle(kLayer, window);
-  const TWImage &picture = Picture(kPic);
-  auto inPicture = [](const TRect &r) {
+  const TWImage& picture = Picture(kPic);
+  auto inPicture = [](const TRect& r) {
     return TRect{r.Left - 100, r.Top - 200, r.Right - 100, r.Bottom - 200};
   };
 
@@ -140,8 +140,8 @@ TEST_F(ChoiceTest, HoverPassSkipsChoicesWithoutAWindow) {
 }
 
 TEST_F(ChoiceTest, ClearingAWindowRemovesOnlyItsOwnChoices) {
-  TTextID &first = Open(kWin, kLayer, kPic, 0, 0, 300, 100);
-  TTextID &second = Open(2, 21, 6, 0, 200, 300, 100);
+  TTextID& first = Open(kWin, kLayer, kPic, 0, 0, 300, 100);
+  TTextID& second = Open(2, 21, 6, 0, 200, 300, 100);
   Add(kWin, "はい", 1, 1, 0);
   Add(2, "いいえ", 1, 2, 0);
   FramesUntilIdle(kLayer, first);

@@ -20,7 +20,7 @@ TEST(EncodingTest, ConvertsBetweenUtf8AndCp932) {
       {"髙", "\xFB\xFC"}, // IBM extension
       {"背景_01.bmp", "\x94\x77\x8C\x69_01.bmp"},
   };
-  for (const auto &[utf8, cp932] : cases) {
+  for (const auto& [utf8, cp932] : cases) {
     EXPECT_EQ(Utf8ToCp932(utf8), cp932) << utf8;
     EXPECT_EQ(Cp932ToUtf8(cp932), utf8) << utf8;
   }

@@ -22,7 +22,7 @@ public:
     fs::create_directories(path_);
   }
   ~FontFolder() { fs::remove_all(path_); }
-  const fs::path &path() const { return path_; }
+  const fs::path& path() const { return path_; }
 
 private:
   fs::path path_;
@@ -52,7 +52,7 @@ TEST(GlyphRendererTest, FallsBackToAnotherJapaneseFontAndFailsClearlyWithoutOne)
   try {
     TGlyphRenderer::Create({empty.path().string()});
     FAIL() << "no font, yet a renderer";
-  } catch (const std::runtime_error &e) {
+  } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("fonts-ipafont-mincho"), std::string::npos);
   }
 }
@@ -69,7 +69,7 @@ TEST(GlyphRendererTest, PointsArePixelsAtNinetySixDpiRounded) {
   struct Case {
     int32_t points, pixels;
   };
-  for (const Case &c : {Case{12, 16}, Case{11, 15}, Case{10, 13}, Case{9, 12}, Case{1, 1},
+  for (const Case& c : {Case{12, 16}, Case{11, 15}, Case{10, 13}, Case{9, 12}, Case{1, 1},
                         Case{0, 0}, Case{-5, 0}, Case{INT32_MAX, TGlyphRenderer::kMaxPixelSize}})
     EXPECT_EQ(TGlyphRenderer::PixelSize(c.points), c.pixels) << c.points;
 }

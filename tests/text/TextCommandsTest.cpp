@@ -6,15 +6,15 @@ namespace {
 constexpr int32_t kWin = 1, kLayer = 20, kPic = 5;
 
 TEST_F(TextWindowTest, OpenMakesTheWindowPictureAndLayer) {
-  TTextID &window = Open(kWin, kLayer, kPic, 30, 40, 200, 100, 12);
-  const TWImage &picture = Picture(kPic);
+  TTextID& window = Open(kWin, kLayer, kPic, 30, 40, 200, 100, 12);
+  const TWImage& picture = Picture(kPic);
   EXPECT_EQ(picture.FileName(), "TextFormat");
   EXPECT_EQ(picture.Width(), 200);
   EXPECT_EQ(picture.Height(), 100);
   EXPECT_EQ(CoveredPixels(picture, 0, 0, 200, 100), 0);
   EXPECT_TRUE(picture.Transparent);
   EXPECT_EQ(picture.EffectiveTransparentColor(), KeyColor);
-  const TImageID &layer = Layer(kLayer);
+  const TImageID& layer = Layer(kLayer);
   EXPECT_EQ(layer.text(), "Text Format");
   EXPECT_EQ(layer.Text_ID, kWin);
   EXPECT_EQ(layer.File_id, kPic);
@@ -32,10 +32,10 @@ TEST_F(TextWindowTest, OpenMakesTheWindowPictureAndLayer) {
 
 TEST_F(TextWindowTest, ReopeningReusesTheWindowEmptiedAndKeepsTheListSorted) {
   Open(7, 30, 8, 0, 0, 200, 100);
-  TTextID &first = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
+  TTextID& first = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
   Show(kWin, "あいう", 1);
   ASSERT_EQ(FramesUntilIdle(kLayer, first), 3);
-  TTextID &again = Open(kWin, kLayer, kPic, 0, 0, 200, 100, 12, 1);
+  TTextID& again = Open(kWin, kLayer, kPic, 0, 0, 200, 100, 12, 1);
   EXPECT_EQ(&again, &first);
   EXPECT_TRUE(again.text_buffer.empty());
   EXPECT_TRUE(again.text_out.empty());
@@ -50,9 +50,9 @@ TEST_F(TextWindowTest, SetTextPosByCellsOffsetOrPixels) {
   struct Case {
     int32_t mode, c1, c2, linePos, rowPos;
   };
-  for (const Case &c : {Case{0, 2, 3, 2 * cell.cx, 3 * cell.cy}, Case{1, 5, -2, 15, 8},
+  for (const Case& c : {Case{0, 2, 3, 2 * cell.cx, 3 * cell.cy}, Case{1, 5, -2, 15, 8},
                         Case{2, 7, 9, 7, 9}, Case{3, 7, 9, 10, 10}}) {
-    TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
+    TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
     window.LinePos = window.RowPos = 10;
     TScriptRow row;
     row.ID1 = kWin;
@@ -74,7 +74,7 @@ TEST_F(TextWindowTest, MissingWindowOrLayerIsReportedWithItsNumber) {
   EXPECT_EQ(reports, std::vector<std::string>(3, "表示にすべきTextID[9]が存在しません"));
 
   reports.clear();
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
   window.win_id = 44;
   Show(kWin, "あ", 1);
   EXPECT_EQ(reports, std::vector<std::string>{"表示にすべきImageID[44]が存在しません"});
@@ -84,7 +84,7 @@ TEST_F(TextWindowTest, MissingWindowOrLayerIsReportedWithItsNumber) {
 
 TEST_F(TextWindowTest, ClearStopsTypingAtOnceAndResetsTheWindow) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy, 12, 1);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy, 12, 1);
   Show(kWin, "あいうえおかきくけこ", 1);
   Frame(kLayer);
   ASSERT_TRUE(window.OutText);
@@ -98,7 +98,7 @@ TEST_F(TextWindowTest, ClearStopsTypingAtOnceAndResetsTheWindow) {
   EXPECT_EQ(window.FontSize, 11);
   EXPECT_EQ(window.RowPos, 0);
   EXPECT_EQ(window.LinePos, 5 * cell.cx - Cell(11).cx);
-  const TImageID &layer = Layer(kLayer);
+  const TImageID& layer = Layer(kLayer);
   EXPECT_FALSE(layer.TextOut);
   EXPECT_FALSE(layer.visible());
   EXPECT_EQ(CoveredPixels(Picture(kPic), 0, 0, 5 * cell.cx, 2 * cell.cy), 0);
@@ -109,7 +109,7 @@ TEST_F(TextWindowTest, ClearStopsTypingAtOnceAndResetsTheWindow) {
 
 TEST_F(TextWindowTest, ClearDuringAScrollRestoresTheLayer) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
   Show(kWin, "あ\r\nい\r\nう", 100);
   Frame(kLayer);
   Frame(kLayer);
@@ -118,7 +118,7 @@ TEST_F(TextWindowTest, ClearDuringAScrollRestoresTheLayer) {
   row.ID1 = kWin;
   row.c5 = 12;
   cmdClearTextWindow(scene, row);
-  const TImageID &layer = Layer(kLayer);
+  const TImageID& layer = Layer(kLayer);
   EXPECT_FALSE(window.Scrolling);
   EXPECT_EQ(layer.height, 2 * cell.cy * 1024);
   EXPECT_EQ(layer.ver_scroll, 0);
@@ -132,7 +132,7 @@ TEST_F(TextWindowTest, ReadinessOfTheTextCommands) {
   EXPECT_TRUE(TextWindowOpenReady(scene, kWin));
   EXPECT_EQ(TextShowReady(scene, kWin), TTextReadiness::WindowMissing);
   EXPECT_EQ(TextPosReady(scene, kWin), TTextReadiness::WindowMissing);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
   EXPECT_EQ(TextShowReady(scene, kWin), TTextReadiness::Ready);
   Show(kWin, "あい", 1);
   EXPECT_FALSE(TextWindowOpenReady(scene, kWin));
@@ -148,11 +148,11 @@ TEST_F(TextWindowTest, ReadinessOfTheTextCommands) {
 // Rows that could never be typed are refused whole: one report, the window left idle.
 TEST_F(TextWindowTest, RowsThatCannotBeTypedAreRefusedOnce) {
   struct Case {
-    const char *what;
+    const char* what;
     int32_t width, height, mode, chrSize, points;
   };
   const TSize cell = Cell(12);
-  for (const Case &c : {
+  for (const Case& c : {
            Case{"horizontal window lower than a cell", 200, cell.cy - 1, 0, 1, 12},
            Case{"vertical window narrower than a cell", cell.cx - 1, 200, 1, 1, 12},
            Case{"negative rate", 200, 100, 0, -1, 12},
@@ -160,7 +160,7 @@ TEST_F(TextWindowTest, RowsThatCannotBeTypedAreRefusedOnce) {
            Case{"negative font size", 200, 100, 0, 1, -12},
        }) {
     reports.clear();
-    TTextID &window = Open(kWin, kLayer, kPic, 0, 0, c.width, c.height, 12, c.mode);
+    TTextID& window = Open(kWin, kLayer, kPic, 0, 0, c.width, c.height, 12, c.mode);
     EXPECT_FALSE(Show(TextRow(kWin, "あいう", c.chrSize, c.points))) << c.what;
     EXPECT_EQ(reports.size(), 1u) << c.what;
     EXPECT_FALSE(window.OutText) << c.what;
@@ -176,7 +176,7 @@ TEST_F(TextWindowTest, RowsThatCannotBeTypedAreRefusedOnce) {
 }
 
 TEST_F(TextWindowTest, ChoiceWithFlagOutsideTheTableIsRefusedWhole) {
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 200, 100);
   for (int32_t flagID : {-1, 101}) {
     reports.clear();
     Choice(kWin, "はい", flagID, 1, 0);
@@ -193,12 +193,12 @@ TEST_F(TextWindowTest, ChoiceWithFlagOutsideTheTableIsRefusedWhole) {
 TEST_F(TextWindowTest, TypingGivesUpWhenScrollingCanNeverMakeRoom) {
   const TSize cell = Cell(12);
   struct Case {
-    const char *what;
+    const char* what;
     int32_t rowPos, heightPixels;
   };
-  for (const Case &c : {Case{"writing position far below", 1000000, 2 * cell.cy},
+  for (const Case& c : {Case{"writing position far below", 1000000, 2 * cell.cy},
                         Case{"layer shrunk below one cell", 0, cell.cy / 2}}) {
-    TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
+    TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
     Show(kWin, "あ\r\nい\r\nう", 1);
     window.RowPos = c.rowPos;
     Layer(kLayer).height = c.heightPixels * 1024;
@@ -208,7 +208,7 @@ TEST_F(TextWindowTest, TypingGivesUpWhenScrollingCanNeverMakeRoom) {
     EXPECT_FALSE(window.Scrolling) << c.what;
   }
 
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
   Show(kWin, "あい", 1);
   window.TextOut_Size(scene, -1, false);
   EXPECT_TRUE(window.text_buffer.empty());

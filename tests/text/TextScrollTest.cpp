@@ -6,7 +6,7 @@
 namespace {
 constexpr int32_t kWin = 1, kLayer = 20, kPic = 5;
 
-std::vector<uint32_t> Rows(const TWImage &picture, int y1, int y2) {
+std::vector<uint32_t> Rows(const TWImage& picture, int y1, int y2) {
   std::vector<uint32_t> out;
   for (int y = y1; y < y2; ++y)
     for (int x = 0; x < picture.Width(); ++x)
@@ -14,7 +14,7 @@ std::vector<uint32_t> Rows(const TWImage &picture, int y1, int y2) {
   return out;
 }
 
-std::vector<uint32_t> Columns(const TWImage &picture, int x1, int x2) {
+std::vector<uint32_t> Columns(const TWImage& picture, int x1, int x2) {
   std::vector<uint32_t> out;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = x1; x < x2; ++x)
@@ -29,9 +29,9 @@ class LineScrollTest : public TextWindowTest, public ::testing::WithParamInterfa
 TEST_P(LineScrollTest, TwoLineWindowScrollsOneLineAndRestoresItsGeometry) {
   const int32_t points = GetParam();
   const TSize cell = Cell(points);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy, points);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy, points);
   ASSERT_FALSE(Show(kWin, "あいう\r\nかきく\r\nさ", 1, points));
-  TImageID &layer = Layer(kLayer);
+  TImageID& layer = Layer(kLayer);
   const int32_t height = layer.height;
 
   for (int i = 0; i < 7; ++i)
@@ -60,7 +60,7 @@ TEST_P(LineScrollTest, TwoLineWindowScrollsOneLineAndRestoresItsGeometry) {
   // The step that ends the scroll uses the frame's one step and types nothing.
   EXPECT_EQ(window.RowPos, 0);
   EXPECT_EQ(window.text_buffer, u"\r\nさ");
-  const TWImage &picture = Picture(kPic);
+  const TWImage& picture = Picture(kPic);
   EXPECT_EQ(Rows(picture, 0, cell.cy), secondLine);
   EXPECT_EQ(CoveredPixels(picture, 0, cell.cy, picture.Width(), picture.Height()), 0);
 
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, LineScrollTest, ::testing::Values(12, 11));
 
 TEST_F(TextWindowTest, ScrollEndsTheFramesTypingAndTypingResumesWithinTheBudget) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 5 * cell.cx, 2 * cell.cy);
   Show(kWin, "あ\r\nい\r\nう", 100);
   Frame(kLayer);
   EXPECT_TRUE(window.Scrolling);
@@ -88,9 +88,9 @@ TEST_F(TextWindowTest, ScrollEndsTheFramesTypingAndTypingResumesWithinTheBudget)
 
 TEST_F(TextWindowTest, VerticalWindowScrollsRightByOneColumn) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 3 * cell.cx, 2 * cell.cy, 12, 1);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 3 * cell.cx, 2 * cell.cy, 12, 1);
   Show(kWin, "あいう\r\nか", 100);
-  TImageID &layer = Layer(kLayer);
+  TImageID& layer = Layer(kLayer);
   const int32_t width = layer.width;
   Frame(kLayer); // あい in the right column, う one column left, then the break scrolls
   ASSERT_TRUE(window.Scrolling);
@@ -107,7 +107,7 @@ TEST_F(TextWindowTest, VerticalWindowScrollsRightByOneColumn) {
   EXPECT_EQ(layer.width, width);
   EXPECT_EQ(layer.hor_scroll, 0);
   // The last column moved one cell right; the new column starts one cell left of it.
-  const TWImage &picture = Picture(kPic);
+  const TWImage& picture = Picture(kPic);
   EXPECT_EQ(Columns(picture, 2 * cell.cx, 3 * cell.cx), middle);
   EXPECT_FALSE(window.OutText);
   EXPECT_EQ(window.LinePos, cell.cx);

@@ -14,7 +14,7 @@ TEST_F(TextWindowTest, RealFontGivesSixteenPixelCellAtTwelvePoints) {
 
 TEST_F(TextWindowTest, ChrSizeThreeTypesThreeStepsPerFrameWithCrLfAsOne) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 10, 20, 10 * cell.cx, 4 * cell.cy);
+  TTextID& window = Open(kWin, kLayer, kPic, 10, 20, 10 * cell.cx, 4 * cell.cy);
   ASSERT_FALSE(Show(kWin, "あい\r\nうえお", 3));
   EXPECT_TRUE(window.OutText);
   EXPECT_TRUE(Layer(kLayer).TextOut);
@@ -32,7 +32,7 @@ TEST_F(TextWindowTest, ChrSizeThreeTypesThreeStepsPerFrameWithCrLfAsOne) {
   EXPECT_FALSE(window.OutText);
   EXPECT_FALSE(Layer(kLayer).TextOut);
   // The glyphs are in the picture where they were typed, and nowhere else.
-  const TWImage &picture = Picture(kPic);
+  const TWImage& picture = Picture(kPic);
   EXPECT_GT(CoveredPixels(picture, 0, 0, 2 * cell.cx, cell.cy), 0);
   EXPECT_EQ(CoveredPixels(picture, 2 * cell.cx, 0, picture.Width(), cell.cy), 0);
   EXPECT_GT(CoveredPixels(picture, 0, cell.cy, 3 * cell.cx, 2 * cell.cy), 0);
@@ -40,7 +40,7 @@ TEST_F(TextWindowTest, ChrSizeThreeTypesThreeStepsPerFrameWithCrLfAsOne) {
 }
 
 TEST_F(TextWindowTest, ChrSizeZeroTypesEverythingAndKeepsTheQueueLengthAsRate) {
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
   TScriptRow row = TextRow(kWin, "あいう", 0);
   row.c1 = 2; // two empty lines
   ASSERT_FALSE(Show(row));
@@ -72,8 +72,8 @@ TEST_F(TextWindowTest, DirectOutIsDecidedByIntervalAndRate) {
     int32_t interval, chrSize;
     bool direct;
   };
-  for (const Case &c : {Case{0, 0, false}, Case{30, 0, true}, Case{30, 3, false}}) {
-    TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
+  for (const Case& c : {Case{0, 0, false}, Case{30, 0, true}, Case{30, 3, false}}) {
+    TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
     TScriptRow row = TextRow(kWin, "あ", c.chrSize);
     row.c6 = c.interval;
     Show(row);
@@ -84,7 +84,7 @@ TEST_F(TextWindowTest, DirectOutIsDecidedByIntervalAndRate) {
 
 TEST_F(TextWindowTest, DirectOutDrawsEachGlyphOnTheWindowAndTheShownFrameWithPauses) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 100, 50, 320, 160);
+  TTextID& window = Open(kWin, kLayer, kPic, 100, 50, 320, 160);
   TScriptRow row = TextRow(kWin, "あい", 0);
   row.c6 = 1;
   Show(row);
@@ -96,7 +96,7 @@ TEST_F(TextWindowTest, DirectOutDrawsEachGlyphOnTheWindowAndTheShownFrameWithPau
   EXPECT_EQ(direct.glyphs[1].x, 100 + cell.cx);
   EXPECT_EQ(direct.glyphs[1].width, cell.cx);
   EXPECT_EQ(direct.pauses, (std::vector<uint32_t>{10, 10}));
-  const TWImage &shown = *scene.PastEfxID->SrcImage;
+  const TWImage& shown = *scene.PastEfxID->SrcImage;
   EXPECT_GT(CoveredPixels(shown, 100, 50, 100 + 2 * cell.cx, 50 + cell.cy), 0);
   EXPECT_EQ(CoveredPixels(shown, 0, 0, 640, 50), 0);
 
@@ -110,7 +110,7 @@ TEST_F(TextWindowTest, DirectOutDrawsEachGlyphOnTheWindowAndTheShownFrameWithPau
 }
 
 TEST_F(TextWindowTest, LoneCrOrLfIsAGlyphNotALineBreak) {
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
   Show(kWin, "あ\rい\nう", 1);
   EXPECT_EQ(FramesUntilIdle(kLayer, window), 5);
   EXPECT_EQ(window.RowPos, 0);
@@ -118,7 +118,7 @@ TEST_F(TextWindowTest, LoneCrOrLfIsAGlyphNotALineBreak) {
 }
 
 TEST_F(TextWindowTest, SurrogatePairIsTypedAsOneCharacter) {
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
   Show(kWin, "\U00020B9Fあ", 1);
   Frame(kLayer);
   EXPECT_EQ(window.text_buffer, u"あ");
@@ -127,7 +127,7 @@ TEST_F(TextWindowTest, SurrogatePairIsTypedAsOneCharacter) {
 
 TEST_F(TextWindowTest, LongLineWrapsOntoTheNextLine) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 3 * cell.cx + 5, 4 * cell.cy);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 3 * cell.cx + 5, 4 * cell.cy);
   Show(kWin, "あいうえ", 0);
   Frame(kLayer);
   EXPECT_EQ(window.RowPos, cell.cy);
@@ -136,7 +136,7 @@ TEST_F(TextWindowTest, LongLineWrapsOntoTheNextLine) {
 }
 
 TEST_F(TextWindowTest, EmptyTextEndsAtTheNextFrameWithoutDrawing) {
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 320, 160);
   Show(kWin, "", 1);
   EXPECT_TRUE(window.OutText);
   Frame(kLayer);
@@ -146,7 +146,7 @@ TEST_F(TextWindowTest, EmptyTextEndsAtTheNextFrameWithoutDrawing) {
 
 TEST_F(TextWindowTest, VerticalTextRunsDownColumnsFromTheRightAndMovesLeft) {
   const TSize cell = Cell(12);
-  TTextID &window = Open(kWin, kLayer, kPic, 0, 0, 4 * cell.cx, 2 * cell.cy, 12, 1);
+  TTextID& window = Open(kWin, kLayer, kPic, 0, 0, 4 * cell.cx, 2 * cell.cy, 12, 1);
   EXPECT_TRUE(window.Vertical);
   EXPECT_EQ(window.LinePos, 3 * cell.cx);
   Show(kWin, "あいう\r\nか", 0);
@@ -155,7 +155,7 @@ TEST_F(TextWindowTest, VerticalTextRunsDownColumnsFromTheRightAndMovesLeft) {
   // あい fill the right column, う wraps one cell left, the break moves one more cell left.
   EXPECT_EQ(window.LinePos, cell.cx);
   EXPECT_EQ(window.RowPos, cell.cy);
-  const TWImage &picture = Picture(kPic);
+  const TWImage& picture = Picture(kPic);
   EXPECT_GT(CoveredPixels(picture, 3 * cell.cx, cell.cy, 4 * cell.cx, 2 * cell.cy), 0);
   EXPECT_GT(CoveredPixels(picture, 2 * cell.cx, 0, 3 * cell.cx, cell.cy), 0);
   EXPECT_EQ(CoveredPixels(picture, 2 * cell.cx, cell.cy, 3 * cell.cx, 2 * cell.cy), 0);

@@ -21,7 +21,7 @@ public:
   };
   std::vector<Glyph> glyphs;
   std::vector<uint32_t> pauses;
-  void DirectGlyph(const TWImage &glyph, int x, int y) override {
+  void DirectGlyph(const TWImage& glyph, int x, int y) override {
     glyphs.push_back({x, y, glyph.Width(), glyph.Height()});
   }
   void GlyphPause(uint32_t ms) override { pauses.push_back(ms); }
@@ -38,7 +38,7 @@ protected:
   TScene scene;
   RecordingDirectOut direct;
   std::vector<std::string> reports;
-  TReport report = [this](const std::string &reason) { reports.push_back(reason); };
+  TReport report = [this](const std::string& reason) { reports.push_back(reason); };
 
   void SetUp() override {
     scene.ResetObjects();
@@ -51,7 +51,7 @@ protected:
 
   /// Command 21: window `id` on layer `layerId` with picture `pictureId`; mode 0 horizontal,
   /// 1 vertical.
-  TTextID &Open(int32_t id, int32_t layerId, int32_t pictureId, int32_t left, int32_t top,
+  TTextID& Open(int32_t id, int32_t layerId, int32_t pictureId, int32_t left, int32_t top,
                 int32_t width, int32_t height, int32_t points = 12, int32_t mode = 0) {
     TScriptRow row;
     row.command = 21;
@@ -65,12 +65,12 @@ protected:
     row.c5 = points;
     row.c7 = pictureId;
     cmdCreateTextWindow(scene, row, report);
-    TTextID *window = nullptr;
+    TTextID* window = nullptr;
     EXPECT_TRUE(scene.GetTextID(id, window));
     return *window;
   }
 
-  static TScriptRow TextRow(int32_t id, const std::string &text, int32_t chrSize,
+  static TScriptRow TextRow(int32_t id, const std::string& text, int32_t chrSize,
                             int32_t points = 12) {
     TScriptRow row;
     row.command = 22;
@@ -82,12 +82,12 @@ protected:
     return row;
   }
 
-  bool Show(const TScriptRow &row) { return cmdShowText(scene, row, report); }
-  bool Show(int32_t id, const std::string &text, int32_t chrSize, int32_t points = 12) {
+  bool Show(const TScriptRow& row) { return cmdShowText(scene, row, report); }
+  bool Show(int32_t id, const std::string& text, int32_t chrSize, int32_t points = 12) {
     return Show(TextRow(id, text, chrSize, points));
   }
 
-  void Choice(int32_t id, const std::string &text, int32_t flagID, int32_t flag, int32_t label,
+  void Choice(int32_t id, const std::string& text, int32_t flagID, int32_t flag, int32_t label,
               int32_t points = 12) {
     TScriptRow row;
     row.command = 23;
@@ -100,25 +100,25 @@ protected:
     cmdAddChoice(scene, row, report);
   }
 
-  TImageID &Layer(int32_t layerId) {
-    TImageID *layer = nullptr;
+  TImageID& Layer(int32_t layerId) {
+    TImageID* layer = nullptr;
     EXPECT_TRUE(scene.GetImageID(layerId, layer));
     return *layer;
   }
-  TWImage &Picture(int32_t pictureId) {
-    TWImage *picture = nullptr;
+  TWImage& Picture(int32_t pictureId) {
+    TWImage* picture = nullptr;
     EXPECT_TRUE(scene.GetWImage(pictureId, picture));
     return *picture;
   }
 
   /// One frame of the layer drawing's text step for the layer.
   void Frame(int32_t layerId) {
-    TImageID &layer = Layer(layerId);
+    TImageID& layer = Layer(layerId);
     if (layer.TextOut)
       layer.TextOut_Draw();
   }
   /// Frames until the window is idle; the number of frames, or -1 past the limit.
-  int FramesUntilIdle(int32_t layerId, const TTextID &window, int limit = 1000) {
+  int FramesUntilIdle(int32_t layerId, const TTextID& window, int limit = 1000) {
     for (int frames = 0; frames < limit; ++frames) {
       if (!window.OutText)
         return frames;
@@ -129,7 +129,7 @@ protected:
 };
 
 /// Pixels of a rectangle other than the key colour.
-inline int CoveredPixels(const TWImage &picture, int x1, int y1, int x2, int y2) {
+inline int CoveredPixels(const TWImage& picture, int x1, int y1, int x2, int y2) {
   int covered = 0;
   for (int y = y1; y < y2; ++y)
     for (int x = x1; x < x2; ++x)

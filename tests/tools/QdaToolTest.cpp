@@ -26,21 +26,21 @@ struct Result {
   std::string err;
 };
 
-std::string Quote(const std::string &arg) {
+std::string Quote(const std::string& arg) {
   std::string q = "'";
   for (char c : arg)
     q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
 
-Bytes ReadBytes(const fs::path &p) {
+Bytes ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path &p, const Bytes &b) {
+void WriteBytes(const fs::path& p, const Bytes& b) {
   std::ofstream(p, std::ios::binary)
-      .write(reinterpret_cast<const char *>(b.data()), std::streamsize(b.size()));
+      .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 class QdaToolTest : public ::testing::Test {
@@ -55,13 +55,13 @@ protected:
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the tool in the test's folder.
-  Result Run(const std::vector<std::string> &args) {
+  Result Run(const std::vector<std::string>& args) {
     std::string command = "cd " + Quote(dir_.string()) + " && " QUILLET_BINARY_DIR "/quillet-qda";
-    for (const std::string &a : args)
+    for (const std::string& a : args)
       command += " " + Quote(a);
     command += " 2>" + Quote((dir_ / ".stderr").string());
     Result r{-1, "", ""};
-    FILE *pipe = ::popen(command.c_str(), "r");
+    FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
       return r;
     char buffer[4096];
@@ -81,7 +81,7 @@ protected:
 TEST_F(QdaToolTest, PackThenExtractReturnsEveryFile) {
   std::mt19937 rng(3);
   Bytes noise(100000);
-  for (uint8_t &b : noise)
+  for (uint8_t& b : noise)
     b = static_cast<uint8_t>(rng());
   const std::vector<std::pair<std::string, Bytes>> files = {
       {"noise.bin", noise},
@@ -90,7 +90,7 @@ TEST_F(QdaToolTest, PackThenExtractReturnsEveryFile) {
   };
   fs::create_directories(dir_ / "in");
   std::vector<std::string> paths;
-  for (const auto &[name, bytes] : files) {
+  for (const auto& [name, bytes] : files) {
     WriteBytes(dir_ / "in" / name, bytes);
     paths.push_back("in/" + name);
   }
@@ -118,7 +118,7 @@ TEST_F(QdaToolTest, PackThenExtractReturnsEveryFile) {
 
     fs::remove_all(dir_ / "out");
     ASSERT_EQ(Run({"extract-all", "game.qda", "out"}).exitCode, 0);
-    for (const auto &[name, bytes] : files) {
+    for (const auto& [name, bytes] : files) {
       EXPECT_EQ(ReadBytes(dir_ / "out" / name), bytes) << name;
       fs::remove(dir_ / name);
       ASSERT_EQ(Run({"extract", "game.qda", name}).exitCode, 0) << name;
@@ -164,7 +164,7 @@ TEST_F(QdaToolTest, UsageErrorsExitTwoAndArchiveErrorsExitOne) {
       {"extract-all", "game.qda"},
       {"pack", "x.qda"},
   };
-  for (const auto &args : usage) {
+  for (const auto& args : usage) {
     Result r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
@@ -177,7 +177,7 @@ TEST_F(QdaToolTest, UsageErrorsExitTwoAndArchiveErrorsExitOne) {
       {{"pack", "new.qda", "a.txt", "missing.txt"}, "missing.txt"},
       {{"pack", "new.qda", "a.txt", "./a.txt"}, "a.txt"},
   };
-  for (const auto &[args, message] : failures) {
+  for (const auto& [args, message] : failures) {
     Result r = Run(args);
     EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args[1];
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;

@@ -21,20 +21,24 @@ Result Render(const TGameFolder& folder, const std::string& args) {
                           folder.Path().string() + "' " + args + " 2>'" + errFile + "'";
   Result r;
   FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
+  if (!pipe)
+    return r;
   char buf[4096];
   size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
+    r.out.append(buf, n);
   const int status = pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   FILE* err = fopen(errFile.c_str(), "r");
-  while (err && (n = fread(buf, 1, sizeof buf, err)) > 0) r.err.append(buf, n);
-  if (err) fclose(err);
+  while (err && (n = fread(buf, 1, sizeof buf, err)) > 0)
+    r.err.append(buf, n);
+  if (err)
+    fclose(err);
   return r;
 }
 
 TRowSpec Row(int64_t seq, int64_t command) { return {{"seq_no", seq}, {"command", command}}; }
-}  // namespace
+} // namespace
 
 TEST(RenderTool, TracesRowsAndEndsAtTheEndOfTheScript) {
   TGameFolder folder;
@@ -60,21 +64,29 @@ TEST(RenderTool, ExitStatusTellsHowTheRunEnded) {
       {{Row(1, 80), Row(2, 84)}, "", 4, ""},
       {{Row(1, 80), Row(2, 84)}, "--auto-click", 0, ""},
       {{Row(1, 80), Row(2, 84)}, "--click 5,5@0", 0, ""},
-      {{Row(1, 80)}, "", 0, ""},  // a wait on the last row: the script has ended
+      {{Row(1, 80)}, "", 0, ""}, // a wait on the last row: the script has ended
       {{Row(1, 80), Row(2, 84)}, "--time 30", 3, ""},
-      {{{{"seq_no", 1}, {"command", 82}, {"c3", 0}}, Row(2, 83), {{"seq_no", 3}, {"command", 82}, {"c3", 2}}},
-       "--time 300", 3, ""},
-      {{{{"seq_no", 7}, {"command", 91}, {"text_exec", std::string("nothing_here")}}}, "", 1,
+      {{{{"seq_no", 1}, {"command", 82}, {"c3", 0}},
+        Row(2, 83),
+        {{"seq_no", 3}, {"command", 82}, {"c3", 2}}},
+       "--time 300",
+       3,
+       ""},
+      {{{{"seq_no", 7}, {"command", 91}, {"text_exec", std::string("nothing_here")}}},
+       "",
+       1,
        "message: seq_no :7 実行中にError!\n"},
       {{Row(1, 84)}, "--frames x", 2, ""},
       {{Row(1, 84)}, "--bogus", 2, ""},
   };
   for (const Case& c : cases) {
     TGameFolder folder;
-    for (const TRowSpec& row : c.rows) folder.AddScriptRow(row);
+    for (const TRowSpec& row : c.rows)
+      folder.AddScriptRow(row);
     const Result r = Render(folder, c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
-    if (c.status == 2) continue;
+    if (c.status == 2)
+      continue;
     EXPECT_EQ(r.err, c.err) << c.args;
   }
 }
@@ -84,10 +96,18 @@ TEST(RenderTool, WritesEveryPresentedFrameAndStopsAfterFrames) {
   TWImage picture(640, 480);
   picture.Fill(0x3060C0);
   WriteBmpFile(picture, (folder.Path() / "bg.bmp").string());
-  folder.AddScriptRow({{"seq_no", 1}, {"command", 1}, {"ID1", 1}, {"Image_ID", 10},
+  folder.AddScriptRow({{"seq_no", 1},
+                       {"command", 1},
+                       {"ID1", 1},
+                       {"Image_ID", 10},
                        {"text_exec", std::string("bg.bmp")}});
-  folder.AddScriptRow({{"seq_no", 2}, {"command", 14}, {"Image_ID", 10}, {"Effect", 1},
-                       {"e_time", 8}, {"e_mode", 1}, {"e_end", 255}});
+  folder.AddScriptRow({{"seq_no", 2},
+                       {"command", 14},
+                       {"Image_ID", 10},
+                       {"Effect", 1},
+                       {"e_time", 8},
+                       {"e_mode", 1},
+                       {"e_end", 255}});
   folder.AddScriptRow(Row(3, 80));
   folder.AddScriptRow(Row(4, 84));
   const std::string out = (folder.Path() / "frames").string();
@@ -97,7 +117,7 @@ TEST(RenderTool, WritesEveryPresentedFrameAndStopsAfterFrames) {
   while (std::filesystem::exists(out + "/" + std::string(6 - std::to_string(files).size(), '0') +
                                  std::to_string(files) + ".bmp"))
     ++files;
-  EXPECT_EQ(files, 1 + 8 + 1);  // the start, eight transition ticks, the frame after
+  EXPECT_EQ(files, 1 + 8 + 1); // the start, eight transition ticks, the frame after
   EXPECT_EQ(ReadBmpFile(out + "/000009.bmp").Pixel(100, 100), TColor{0x3060C0});
   EXPECT_NE(ReadBmpFile(out + "/000003.bmp").Pixel(100, 100), TColor{0x3060C0});
 

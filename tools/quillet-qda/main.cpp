@@ -19,14 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *kUsage = "usage: quillet-qda list ARCHIVE\n"
+constexpr const char* kUsage = "usage: quillet-qda list ARCHIVE\n"
                                "       quillet-qda extract ARCHIVE NAME [-o FILE]\n"
                                "       quillet-qda extract-all ARCHIVE DIR\n"
                                "       quillet-qda pack [--compress] ARCHIVE FILE...\n";
 
 struct UsageError {};
 
-std::ifstream OpenArchive(const std::string &path) {
+std::ifstream OpenArchive(const std::string& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec))
     throw std::runtime_error("'" + path + "' is a folder");
@@ -36,7 +36,7 @@ std::ifstream OpenArchive(const std::string &path) {
   return in;
 }
 
-std::vector<uint8_t> ReadFile(const std::string &path) {
+std::vector<uint8_t> ReadFile(const std::string& path) {
   std::ifstream in = OpenArchive(path);
   std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad())
@@ -44,9 +44,9 @@ std::vector<uint8_t> ReadFile(const std::string &path) {
   return bytes;
 }
 
-void WriteFile(const fs::path &path, const std::vector<uint8_t> &bytes) {
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char *>(bytes.data()),
+  out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out)
@@ -55,14 +55,14 @@ void WriteFile(const fs::path &path, const std::vector<uint8_t> &bytes) {
 
 // An entry name as a path below the current folder, or nullopt when it would leave it.
 std::optional<fs::path> SafeRelativePath(std::string name) {
-  for (char &c : name)
+  for (char& c : name)
     if (c == '\\')
       c = '/';
   fs::path path(name);
   if (name.empty() || path.is_absolute() || path.has_root_name())
     return std::nullopt;
   fs::path clean;
-  for (const fs::path &part : path) {
+  for (const fs::path& part : path) {
     if (part == "..")
       return std::nullopt;
     if (!part.empty() && part != ".")
@@ -73,27 +73,27 @@ std::optional<fs::path> SafeRelativePath(std::string name) {
   return clean;
 }
 
-void WriteEntry(std::istream &archive, const TQDADirectory &dir, const TQDADataHeader &entry,
-                const fs::path &target) {
+void WriteEntry(std::istream& archive, const TQDADirectory& dir, const TQDADataHeader& entry,
+                const fs::path& target) {
   std::vector<uint8_t> bytes = ReadQDAEntry(archive, dir, entry);
   if (target.has_parent_path())
     fs::create_directories(target.parent_path());
   WriteFile(target, bytes);
 }
 
-int List(const std::vector<std::string> &args) {
+int List(const std::vector<std::string>& args) {
   if (args.size() != 1)
     throw UsageError{};
   std::ifstream archive = OpenArchive(args[0]);
   TQDADirectory dir = ReadQDADirectory(archive);
-  for (const TQDADataHeader &e : dir.Entries) {
+  for (const TQDADataHeader& e : dir.Entries) {
     uint32_t stored = dir.Compressed() ? e.Length : e.RestoredLength;
     std::cout << Cp932ToUtf8(e.ID) << '\t' << stored << '\t' << e.RestoredLength << '\n';
   }
   return 0;
 }
 
-int Extract(const std::vector<std::string> &args) {
+int Extract(const std::vector<std::string>& args) {
   std::vector<std::string> positional;
   std::optional<fs::path> output;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -109,7 +109,7 @@ int Extract(const std::vector<std::string> &args) {
     throw UsageError{};
   std::ifstream archive = OpenArchive(positional[0]);
   TQDADirectory dir = ReadQDADirectory(archive);
-  const TQDADataHeader &entry = LookUpQDAEntry(dir, positional[1]);
+  const TQDADataHeader& entry = LookUpQDAEntry(dir, positional[1]);
   if (!output) {
     output = SafeRelativePath(Cp932ToUtf8(entry.ID));
     if (!output)
@@ -120,7 +120,7 @@ int Extract(const std::vector<std::string> &args) {
   return 0;
 }
 
-int ExtractAll(const std::vector<std::string> &args) {
+int ExtractAll(const std::vector<std::string>& args) {
   if (args.size() != 2)
     throw UsageError{};
   std::ifstream archive = OpenArchive(args[0]);
@@ -128,7 +128,7 @@ int ExtractAll(const std::vector<std::string> &args) {
   fs::create_directories(args[1]);
   std::set<std::string> done;
   int status = 0;
-  for (const TQDADataHeader &e : dir.Entries) {
+  for (const TQDADataHeader& e : dir.Entries) {
     const std::string name = Cp932ToUtf8(e.ID);
     if (!done.insert(QDALowerCase(e.ID)).second) {
       std::cerr << "quillet-qda: skipping '" << name << "': an earlier entry has that name\n";
@@ -143,7 +143,7 @@ int ExtractAll(const std::vector<std::string> &args) {
     }
     try {
       WriteEntry(archive, dir, e, fs::path(args[1]) / *relative);
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
       std::cerr << "quillet-qda: " << error.what() << '\n';
       status = 1;
     }
@@ -151,10 +151,10 @@ int ExtractAll(const std::vector<std::string> &args) {
   return status;
 }
 
-int Pack(const std::vector<std::string> &args) {
+int Pack(const std::vector<std::string>& args) {
   bool compress = false;
   std::vector<std::string> positional;
-  for (const std::string &a : args) {
+  for (const std::string& a : args) {
     if (a == "--compress")
       compress = true;
     else
@@ -169,7 +169,7 @@ int Pack(const std::vector<std::string> &args) {
     std::string key;
     try {
       key = QDALowerCase(Utf8ToCp932(name));
-    } catch (const EEncodingError &) {
+    } catch (const EEncodingError&) {
       throw std::runtime_error("file name '" + name + "' has no Shift-JIS form");
     }
     if (!names.insert(key).second)
@@ -180,7 +180,7 @@ int Pack(const std::vector<std::string> &args) {
   return 0;
 }
 
-int Run(const std::vector<std::string> &args) {
+int Run(const std::vector<std::string>& args) {
   if (args.empty())
     throw UsageError{};
   const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -197,13 +197,13 @@ int Run(const std::vector<std::string> &args) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   try {
     return Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const UsageError &) {
+  } catch (const UsageError&) {
     std::cerr << kUsage;
     return 2;
-  } catch (const std::exception &error) {
+  } catch (const std::exception& error) {
     std::cerr << "quillet-qda: " << error.what() << '\n';
     return 1;
   }

@@ -13,10 +13,10 @@ TRenderHost::TRenderHost(std::string outDir, int maxFrames, uint32_t maxTime,
       clicks_(std::move(clicks)) {
   std::stable_sort(
       clicks_.begin(), clicks_.end(),
-      [](const TRenderClick &a, const TRenderClick &b) { return a.afterFrame < b.afterFrame; });
+      [](const TRenderClick& a, const TRenderClick& b) { return a.afterFrame < b.afterFrame; });
 }
 
-void TRenderHost::Present(const TWImage &surface) {
+void TRenderHost::Present(const TWImage& surface) {
   if (stop != Stop::None)
     return;
   if (!outDir_.empty()) {
@@ -48,7 +48,7 @@ void TRenderHost::PumpMessages() {
   }
   std::vector<TRenderClick> now;
   now.swap(queued_);
-  for (const TRenderClick &c : now) {
+  for (const TRenderClick& c : now) {
     if (!form_ || stop != Stop::None)
       break;
     const int x = c.x + form_->Window_Left, y = c.y + form_->Window_Top;

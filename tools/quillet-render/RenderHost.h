@@ -24,11 +24,11 @@ public:
 
   TRenderHost(std::string outDir, int maxFrames, uint32_t maxTime,
               std::vector<TRenderClick> clicks);
-  void Attach(TMainForm *form) { form_ = form; }
+  void Attach(TMainForm* form) { form_ = form; }
 
-  void Present(const TWImage &surface) override;
+  void Present(const TWImage& surface) override;
   void FillScreen(TColor) override {}
-  void DrawDirect(const TWImage &, int, int) override {}
+  void DrawDirect(const TWImage&, int, int) override {}
   void Message(std::string_view text) override;
   void PumpMessages() override;
   void RemoveQueuedMouseMessages() override { queued_.clear(); }
@@ -54,7 +54,7 @@ private:
   void Advance(uint32_t ms);
   void RequestStop(Stop why);
 
-  TMainForm *form_ = nullptr;
+  TMainForm* form_ = nullptr;
   std::string outDir_;
   int maxFrames_;
   uint32_t maxTime_;

@@ -27,20 +27,20 @@ struct Args {
   std::vector<TRenderClick> clicks;
 };
 
-bool ParseNumber(const char *text, long long &value) {
-  char *end = nullptr;
+bool ParseNumber(const char* text, long long& value) {
+  char* end = nullptr;
   errno = 0;
   value = std::strtoll(text, &end, 10);
   return errno == 0 && end != text && *end == '\0';
 }
 
-bool ParseClick(const char *text, TRenderClick &click) {
+bool ParseClick(const char* text, TRenderClick& click) {
   int used = 0;
   return std::sscanf(text, "%d,%d@%d%n", &click.x, &click.y, &click.afterFrame, &used) == 3 &&
          text[used] == '\0' && click.afterFrame >= 0;
 }
 
-bool Parse(int argc, char **argv, Args &args) {
+bool Parse(int argc, char** argv, Args& args) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -74,7 +74,7 @@ bool Parse(int argc, char **argv, Args &args) {
 }
 
 // Runs the timer-driven sequencer until the run ends, stops, or the renderer stops it.
-int Drive(TMainForm &form, TRenderHost &host, const Args &args) {
+int Drive(TMainForm& form, TRenderHost& host, const Args& args) {
   for (;;) {
     if (host.stop != TRenderHost::Stop::None)
       break;
@@ -110,7 +110,7 @@ int Drive(TMainForm &form, TRenderHost &host, const Args &args) {
 }
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   Args args;
   if (!Parse(argc, argv, args)) {
     std::cerr << kUsage;
@@ -125,10 +125,10 @@ int main(int argc, char **argv) {
   TRenderHost host(args.out, args.frames, args.time, args.clicks);
   try {
     TProgram program(host, args.program);
-    TMainForm &form = program.MainForm();
+    TMainForm& form = program.MainForm();
     host.Attach(&form);
     if (args.trace)
-      form.TraceRow = [](const TScriptRow &r) {
+      form.TraceRow = [](const TScriptRow& r) {
         std::cout << "row " << r.seq_no << " " << r.command << "\n";
       };
     if (!form.FormShow())
@@ -139,7 +139,7 @@ int main(int argc, char **argv) {
     form.FormClose();
     std::cout.flush();
     return code;
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     std::cerr << "message: " << e.what() << "\n";
     return 1;
   }
