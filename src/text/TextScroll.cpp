@@ -22,31 +22,40 @@ void SetKeyTransparent(TWImage& picture) {
   picture.TransparentColor = KeyColor;
   picture.Transparent = true;
 }
-} // namespace
-
-void TTextID::LineScroll(TScene& scene, int32_t char_Size) {
+// One frame of a scroll along one axis: the layer's size shrinks and its source offset grows
+// by two pixels until a whole cell has passed; then both go back. True when the scroll ended.
+bool StepScroll(TTextID& t, TScene& scene, int32_t char_Size, int32_t TImageID::*size,
+                int32_t TImageID::*offset) {
   TImageID* layer = nullptr;
-  if (!scene.GetImageID(win_id, layer))
-    return AbandonText();
-  if (!Scrolling && !ScrollCanMakeRoom(ToPixels(layer->height), char_Size, ScrollsSinceTyped))
-    return AbandonText();
+  if (!scene.GetImageID(t.win_id, layer) ||
+      (!t.Scrolling &&
+       !ScrollCanMakeRoom(ToPixels(layer->*size), char_Size, t.ScrollsSinceTyped))) {
+    t.AbandonText();
+    return false;
+  }
   layer->EFX = kScrollingEffect;
   layer->Setwait(true);
-  layer->height = AddWrap(layer->height, -kScrollStep);
-  layer->ver_scroll = AddWrap(layer->ver_scroll, kScrollStep);
-  dScroll = AddWrap(dScroll, kScrollStep);
-  Scrolling = true;
-  if (dScroll < int64_t(char_Size) * 1024)
-    return;
+  layer->*size = AddWrap(layer->*size, -kScrollStep);
+  layer->*offset = AddWrap(layer->*offset, kScrollStep);
+  t.dScroll = AddWrap(t.dScroll, kScrollStep);
+  t.Scrolling = true;
+  if (t.dScroll < int64_t(char_Size) * 1024)
+    return false;
 
   layer->EFX = 0;
   layer->Setwait(true);
-  layer->height = AddWrap(layer->height, dScroll);
-  layer->ver_scroll = AddWrap(layer->ver_scroll, -int64_t(dScroll));
-  dScroll = 0;
-  Scrolling = false;
-  ++ScrollsSinceTyped;
-  TextOut_LineScroll(scene, char_Size);
+  layer->*size = AddWrap(layer->*size, t.dScroll);
+  layer->*offset = AddWrap(layer->*offset, -int64_t(t.dScroll));
+  t.dScroll = 0;
+  t.Scrolling = false;
+  ++t.ScrollsSinceTyped;
+  return true;
+}
+} // namespace
+
+void TTextID::LineScroll(TScene& scene, int32_t char_Size) {
+  if (StepScroll(*this, scene, char_Size, &TImageID::height, &TImageID::ver_scroll))
+    TextOut_LineScroll(scene, char_Size);
 }
 
 void TTextID::TextOut_LineScroll(TScene& scene, int32_t char_Size) {
@@ -63,28 +72,8 @@ void TTextID::TextOut_LineScroll(TScene& scene, int32_t char_Size) {
 }
 
 void TTextID::RowScroll(TScene& scene, int32_t char_Size) {
-  TImageID* layer = nullptr;
-  if (!scene.GetImageID(win_id, layer))
-    return AbandonText();
-  if (!Scrolling && !ScrollCanMakeRoom(ToPixels(layer->width), char_Size, ScrollsSinceTyped))
-    return AbandonText();
-  layer->EFX = kScrollingEffect;
-  layer->Setwait(true);
-  layer->width = AddWrap(layer->width, -kScrollStep);
-  layer->hor_scroll = AddWrap(layer->hor_scroll, kScrollStep);
-  dScroll = AddWrap(dScroll, kScrollStep);
-  Scrolling = true;
-  if (dScroll < int64_t(char_Size) * 1024)
-    return;
-
-  layer->EFX = 0;
-  layer->Setwait(true);
-  layer->width = AddWrap(layer->width, dScroll);
-  layer->hor_scroll = AddWrap(layer->hor_scroll, -int64_t(dScroll));
-  dScroll = 0;
-  Scrolling = false;
-  ++ScrollsSinceTyped;
-  TextOut_RowScroll(scene, char_Size);
+  if (StepScroll(*this, scene, char_Size, &TImageID::width, &TImageID::hor_scroll))
+    TextOut_RowScroll(scene, char_Size);
 }
 
 void TTextID::TextOut_RowScroll(TScene& scene, int32_t char_Size) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <fstream>
 
 #include "GameFolder.h"
+#include "JpegSamples.h"
 #include "graphics/Bmp.h"
 #include "script/EfxSetup.h"
 #include "sound/QDAPack.h"
@@ -23,29 +23,7 @@ std::vector<uint8_t> Picture(int w, int h, TColor color) {
 }
 
 std::vector<uint8_t> Jpeg(int w, int h) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr err{};
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
-  c.image_width = w;
-  c.image_height = h;
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<uint8_t> row(w * 3, 200);
-  while (c.next_scanline < c.image_height) {
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&c, &p, 1);
-  }
-  jpeg_finish_compress(&c);
-  std::vector<uint8_t> bytes(out, out + size);
-  jpeg_destroy_compress(&c);
-  free(out);
-  return bytes;
+  return EncodeJpeg(w, h, JCS_RGB, 3, std::vector<uint8_t>(size_t(w) * h * 3, 200));
 }
 
 struct Pictures : ::testing::Test {

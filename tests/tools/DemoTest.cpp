@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RunTool.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,42 +31,12 @@ using Bytes = std::vector<uint8_t>;
 const fs::path DemoFolder = fs::path(QUILLET_BINARY_DIR) / "demo";
 const char* const Archives[] = {"bg.qda", "chara.qda", "fx.qda", "se.qda"};
 
-Bytes ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes ReadBytes(const fs::path& p) { return ReadFileBytes(p); }
 
-struct RenderResult {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg)
-    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-RenderResult Render(const fs::path& root, const std::vector<std::string>& args) {
-  const fs::path errFile = root / "render.stderr";
-  std::string command = QUILLET_BINARY_DIR "/quillet-render --root " + Quote(root.string());
-  for (const std::string& a : args)
-    command += " " + Quote(a);
-  command += " 2>" + Quote(errFile.string());
-  RenderResult r;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe)
-    return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    r.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  const Bytes err = ReadBytes(errFile);
-  r.err.assign(err.begin(), err.end());
-  return r;
+TToolRun Render(const fs::path& root, const std::vector<std::string>& args) {
+  std::vector<std::string> all{"--root", root.string()};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunTool("quillet-render", all, root);
 }
 
 // The seq_no values the trace reported, in order.
@@ -213,7 +185,7 @@ protected:
 TEST_F(DemoRunTest, StopsAtTheChoiceThenEachBranchRunsToTheEnd) {
   // Without a click on a choice the run settles there (exit status 4).
   const fs::path frames = root_ / "frames";
-  const RenderResult settle = Render(root_, {"--auto-click", "--out", frames.string()});
+  const TToolRun settle = Render(root_, {"--auto-click", "--out", frames.string()});
   EXPECT_EQ(settle.exitCode, 4);
   EXPECT_EQ(settle.err, "");
   const auto shown = std::distance(fs::directory_iterator(frames), fs::directory_iterator());
@@ -235,7 +207,7 @@ TEST_F(DemoRunTest, StopsAtTheChoiceThenEachBranchRunsToTheEnd) {
   };
   for (const auto& b : branches) {
     SCOPED_TRACE(b.branchLabel);
-    const RenderResult run = Render(
+    const TToolRun run = Render(
         root_, {"--auto-click", "--trace", "--click", std::string(b.click) + "@" + lastFrame});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "") << "no message boxes";

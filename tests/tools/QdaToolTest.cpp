@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RunTool.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,23 +22,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Result {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg)
-    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Bytes ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes ReadBytes(const fs::path& p) { return ReadFileBytes(p); }
 
 void WriteBytes(const fs::path& p, const Bytes& b) {
   std::ofstream(p, std::ios::binary)
@@ -55,25 +41,7 @@ protected:
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the tool in the test's folder.
-  Result Run(const std::vector<std::string>& args) {
-    std::string command = "cd " + Quote(dir_.string()) + " && " QUILLET_BINARY_DIR "/quillet-qda";
-    for (const std::string& a : args)
-      command += " " + Quote(a);
-    command += " 2>" + Quote((dir_ / ".stderr").string());
-    Result r{-1, "", ""};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-      return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-      r.out.append(buffer, n);
-    int status = ::pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    Bytes err = ReadBytes(dir_ / ".stderr");
-    r.err.assign(err.begin(), err.end());
-    return r;
-  }
+  TToolRun Run(const std::vector<std::string>& args) { return RunTool("quillet-qda", args, dir_); }
 
   fs::path dir_;
 };
@@ -112,7 +80,7 @@ TEST_F(QdaToolTest, PackThenExtractReturnsEveryFile) {
       expectedList += files[i].first + "\t" + std::to_string(stored) + "\t" +
                       std::to_string(files[i].second.size()) + "\n";
     }
-    Result list = Run({"list", "game.qda"});
+    TToolRun list = Run({"list", "game.qda"});
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_EQ(list.out, expectedList);
 
@@ -136,13 +104,13 @@ TEST_F(QdaToolTest, ExtractStaysInsideTheFolderAndTakesTheFirstOfEqualNames) {
                                            {"same.TXT", {'2'}}},
                                           false));
   fs::create_directories(dir_ / "work");
-  Result escape = Run({"extract", "tricky.qda", "..\\escape.txt"});
+  TToolRun escape = Run({"extract", "tricky.qda", "..\\escape.txt"});
   EXPECT_EQ(escape.exitCode, 1);
   EXPECT_NE(escape.err.find("escape.txt"), std::string::npos) << escape.err;
   EXPECT_EQ(Run({"extract", "tricky.qda", "..\\escape.txt", "-o", "e.txt"}).exitCode, 0);
   EXPECT_EQ(ReadBytes(dir_ / "e.txt"), Bytes{'x'});
 
-  Result all = Run({"extract-all", "tricky.qda", "work/all"});
+  TToolRun all = Run({"extract-all", "tricky.qda", "work/all"});
   EXPECT_EQ(all.exitCode, 1); // the escaping entry is refused, the rest extracted
   EXPECT_FALSE(fs::exists(dir_ / "work" / "escape.txt"));
   EXPECT_EQ(ReadBytes(dir_ / "work" / "all" / "sub" / "ok.txt"), (Bytes{'o', 'k'}));
@@ -165,7 +133,7 @@ TEST_F(QdaToolTest, UsageErrorsExitTwoAndArchiveErrorsExitOne) {
       {"pack", "x.qda"},
   };
   for (const auto& args : usage) {
-    Result r = Run(args);
+    TToolRun r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
   }
@@ -178,7 +146,7 @@ TEST_F(QdaToolTest, UsageErrorsExitTwoAndArchiveErrorsExitOne) {
       {{"pack", "new.qda", "a.txt", "./a.txt"}, "a.txt"},
   };
   for (const auto& [args, message] : failures) {
-    Result r = Run(args);
+    TToolRun r = Run(args);
     EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args[1];
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
   }

@@ -1,40 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "GameFolder.h"
+#include "RunTool.h"
 #include "graphics/Bmp.h"
 
 namespace {
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs quillet-render on a game folder; stdout and stderr are captured separately.
-Result Render(const TGameFolder& folder, const std::string& args) {
-  const std::string errFile = (folder.Path() / "stderr.txt").string();
-  const std::string cmd = std::string(QUILLET_BINARY_DIR) + "/quillet-render --root '" +
-                          folder.Path().string() + "' " + args + " 2>'" + errFile + "'";
-  Result r;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe)
-    return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-    r.out.append(buf, n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  FILE* err = fopen(errFile.c_str(), "r");
-  while (err && (n = fread(buf, 1, sizeof buf, err)) > 0)
-    r.err.append(buf, n);
-  if (err)
-    fclose(err);
-  return r;
+// Runs quillet-render on a game folder; args is one shell word list, split on spaces.
+TToolRun Render(const TGameFolder& folder, const std::string& args) {
+  std::vector<std::string> all{"--root", folder.Path().string()};
+  std::istringstream words(args);
+  for (std::string w; words >> w;)
+    all.push_back(w);
+  return RunTool("quillet-render", all, folder.Path());
 }
 
 TRowSpec Row(int64_t seq, int64_t command) { return {{"seq_no", seq}, {"command", command}}; }
@@ -47,8 +27,8 @@ TEST(RenderTool, TracesRowsAndEndsAtTheEndOfTheScript) {
   folder.AddScriptRow(Row(30, 84));
   folder.AddScriptRow(Row(40, 84));
   folder.AddScriptRow(Row(50, 86));
-  const Result r = Render(folder, "--trace");
-  EXPECT_EQ(r.status, 0) << r.err;
+  const TToolRun r = Render(folder, "--trace");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "row 10 83\nrow 20 82\nrow 50 86\n");
   EXPECT_EQ(r.err, "");
 }
@@ -83,8 +63,8 @@ TEST(RenderTool, ExitStatusTellsHowTheRunEnded) {
     TGameFolder folder;
     for (const TRowSpec& row : c.rows)
       folder.AddScriptRow(row);
-    const Result r = Render(folder, c.args);
-    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    const TToolRun r = Render(folder, c.args);
+    EXPECT_EQ(r.exitCode, c.status) << c.args << "\n" << r.err;
     if (c.status == 2)
       continue;
     EXPECT_EQ(r.err, c.err) << c.args;
@@ -111,8 +91,8 @@ TEST(RenderTool, WritesEveryPresentedFrameAndStopsAfterFrames) {
   folder.AddScriptRow(Row(3, 80));
   folder.AddScriptRow(Row(4, 84));
   const std::string out = (folder.Path() / "frames").string();
-  Result r = Render(folder, "--dev --out '" + out + "'");
-  EXPECT_EQ(r.status, 4) << r.err;
+  TToolRun r = Render(folder, "--dev --out " + out);
+  EXPECT_EQ(r.exitCode, 4) << r.err;
   int files = 0;
   while (std::filesystem::exists(out + "/" + std::string(6 - std::to_string(files).size(), '0') +
                                  std::to_string(files) + ".bmp"))
@@ -122,8 +102,8 @@ TEST(RenderTool, WritesEveryPresentedFrameAndStopsAfterFrames) {
   EXPECT_NE(ReadBmpFile(out + "/000003.bmp").Pixel(100, 100), TColor{0x3060C0});
 
   std::filesystem::remove_all(out);
-  r = Render(folder, "--dev --frames 3 --out '" + out + "'");
-  EXPECT_EQ(r.status, 3);
+  r = Render(folder, "--dev --frames 3 --out " + out);
+  EXPECT_EQ(r.exitCode, 3);
   EXPECT_TRUE(std::filesystem::exists(out + "/000002.bmp"));
   EXPECT_FALSE(std::filesystem::exists(out + "/000003.bmp"));
 }

@@ -1,0 +1,20 @@
+#pragma once
+// Runs a tool of this build the way a writer would, from a shell, and captures what it says.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct TToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+/// Runs build/<tool> with the arguments (each quoted for the shell) in workDir.
+TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
+                 const std::filesystem::path& workDir);
+
+/// The whole content of a file; empty when it cannot be read.
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
