@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFolder.h"
+#include "shell/GridNavigation.h"
 #include "text/SelectID.h"
 
 namespace {
@@ -106,4 +107,26 @@ TEST_F(Navigation, ClicksTakeChoicesFirstLaterOnesWinningAndEdgesOutside) {
   game->Click(100, 100); // the top-left corner is inside: jump to row 50
   EXPECT_EQ(game->form->Flag[2], 7);
   EXPECT_EQ(Current(), 50);
+}
+
+TEST(GridNavigation, StepsToTheLabelRowBeforeOrAfterIgnoringReadMarks) {
+  TGameFolder folder;
+  for (auto [seq, command] : {std::pair{1, 83}, {2, 84}, {3, 83}, {4, 84}, {5, 84}})
+    folder.AddScriptRow({{"seq_no", seq}, {"command", command}});
+  TDataModule1 data(folder.DatabasePath());
+  TQuery& q = data.adoSub;
+  q.Locate("seq_no", 3);
+  actAfterLabelExecute(q); // no label after row 3: the end
+  EXPECT_TRUE(q.Eof());
+  q.Locate("seq_no", 3);
+  actBeforeLabelExecute(q); // the row it was on is not the result
+  EXPECT_EQ(q.AsInteger("seq_no"), 1);
+  actAfterLabelExecute(q);
+  EXPECT_EQ(q.AsInteger("seq_no"), 3);
+  actBeforeLabelExecute(q);
+  actBeforeLabelExecute(q); // at the start already
+  EXPECT_EQ(q.AsInteger("seq_no"), 1);
+  q.Close();
+  actAfterLabelExecute(q); // closed: nothing
+  EXPECT_FALSE(q.Active());
 }
