@@ -121,6 +121,11 @@ TEST_F(Pictures, JpegByNameAndMasksWithoutLayers) {
   Load(2, 2, 11, "TITLE2.JPG");
   Load(3, 5, 12, "mask.bmp", 3);
   Load(4, 3, 13, "title.jpeg"); // not ".JPG": read as a bitmap, which it is not
+  std::vector<uint8_t> cut = Picture(32, 32, 0x123456);
+  cut.resize(cut.size() / 2);
+  WriteFile(folder.Path() / "cut.bmp", cut);
+  Load(5, 4, 14, "cut.bmp"); // a broken picture: the row error, then the run goes on
+  Load(6, 6, 15, "missing.bmp");
   Run();
   ASSERT_NE(Image(1), nullptr);
   EXPECT_EQ(Image(1)->Width(), 16);
@@ -130,6 +135,30 @@ TEST_F(Pictures, JpegByNameAndMasksWithoutLayers) {
   EXPECT_EQ(Image(5)->ScanLine(0)[0], 0x80);
   EXPECT_EQ(Layer(12), nullptr);
   EXPECT_EQ(game->host.messages, std::vector<std::string>{"seq_no :4 実行中にError!"});
+}
+
+TEST(PictureErrors, BrokenOrMissingPicturesStopTheRunWithTheRowError) {
+  std::vector<uint8_t> cut = Picture(32, 32, 0x123456);
+  cut.resize(cut.size() / 2);
+  std::vector<uint8_t> badJpeg = Jpeg(16, 16);
+  badJpeg.resize(40);
+  const std::pair<std::string, std::vector<uint8_t>> cases[] = {
+      {"cut.bmp", cut}, {"bad.jpg", badJpeg}, {"empty.bmp", {}}, {"missing.bmp", {1}}};
+  for (const auto& [name, bytes] : cases) {
+    TGameFolder folder;
+    if (name != "missing.bmp")
+      WriteFile(folder.Path() / name, bytes);
+    folder.AddScriptRow(
+        {{"seq_no", 1}, {"command", 1}, {"ID1", 2}, {"Image_ID", 10}, {"text_exec", name}});
+    folder.AddScriptRow({{"seq_no", 2}, {"command", 84}});
+    TGame game(folder, true);
+    game.form->btnExecClick();
+    game.RunTimer();
+    EXPECT_EQ(game.host.messages, std::vector<std::string>{"seq_no :1 実行中にError!"}) << name;
+    EXPECT_EQ(folder.QueryInt("select TickCount from Script where seq_no = 2"), -1) << name;
+    TImageID* layer = nullptr;
+    EXPECT_FALSE(game.form->Scene.GetImageID(10, layer)) << name;
+  }
 }
 
 TEST_F(Pictures, PlayerModeLoadsFromTheArchiveOfTheLabel) {

@@ -130,3 +130,16 @@ TEST(GridNavigation, StepsToTheLabelRowBeforeOrAfterIgnoringReadMarks) {
   actAfterLabelExecute(q); // closed: nothing
   EXPECT_FALSE(q.Active());
 }
+
+TEST(Input, ClicksMadeWhileBusyCountOnce) {
+  TGameFolder folder;
+  for (int seq = 1; seq <= 6; ++seq)
+    folder.AddScriptRow({{"seq_no", seq}, {"command", seq % 2 ? 80 : 84}});
+  TGame game(folder);
+  game.RunTimer(3); // waiting after row 1
+  for (int i = 0; i < 3; ++i)
+    game.host.QueueClick(10, 10); // three clicks while the program was busy
+  game.RunTimer(3);
+  EXPECT_EQ(folder.QueryInt("select count(*) from Script where TickCount >= 0"), 3);
+  EXPECT_TRUE(game.form->key_wait); // waiting after row 3, not beyond
+}

@@ -65,6 +65,7 @@ TGame::TGame(TGameFolder& folder, bool bCorvina) {
   form->FormCreate();
   data = std::make_unique<TDataModule1>(folder.DatabasePath());
   form->SetDataModule(data.get());
+  host.onClick = [this](int x, int y) { Click(x, y); };
 }
 
 TGame::~TGame() {

@@ -21,6 +21,12 @@ void TTestHost::PumpMessages() {
   now.swap(pending);
   for (auto& action : now)
     action();
+  // Queued clicks arrive one by one; a handler may drop the rest.
+  while (!queuedClicks.empty() && onClick) {
+    const Click c = queuedClicks.front();
+    queuedClicks.erase(queuedClicks.begin());
+    onClick(c.x, c.y);
+  }
 }
 
 void TTestHost::SetTimer(bool enabled, int interval_ms) {

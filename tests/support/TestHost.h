@@ -17,7 +17,10 @@ public:
   void DrawDirect(const TWImage& glyph, int x, int y) override;
   void Message(std::string_view text) override { messages.emplace_back(text); }
   void PumpMessages() override;
-  void RemoveQueuedMouseMessages() override { ++mouseRemovals; }
+  void RemoveQueuedMouseMessages() override {
+    ++mouseRemovals;
+    queuedClicks.clear();
+  }
   void SetTimer(bool enabled, int interval_ms) override;
   void SetIdleHook(bool installed) override { idleHook = installed; }
   uint32_t TickCount() override { return clock; }
@@ -29,6 +32,9 @@ public:
   void LoopPassBegins(int32_t d_time) override;
   void Close() override { closed = true; }
 
+  /// A left click the window has queued; the next pump delivers it through onClick.
+  void QueueClick(int x, int y) { queuedClicks.push_back({x, y}); }
+  std::function<void(int x, int y)> onClick;
   /// Runs once, at the next pump.
   void AtNextPump(std::function<void()> action) { pending.push_back(std::move(action)); }
 
@@ -49,6 +55,10 @@ public:
   TWImage screen{640, 480};
   std::vector<std::string> messages;
   std::vector<std::function<void()>> pending;
+  struct Click {
+    int x, y;
+  };
+  std::vector<Click> queuedClicks;
   struct Glyph {
     int x, y, width, height;
   };
