@@ -60,6 +60,12 @@ void TMainForm::FormClose() {
   }
 }
 
+void TMainForm::SetDataModule(TDataModule1* dataModule) {
+  DataModule1 = dataModule;
+  for (TQuery* q : {&dataModule->adoMAIN, &dataModule->adoSaveLoad})
+    q->AfterPost = [this, q] { DataModule1->adoMAINAfterPost(*q, bCorvina); };
+}
+
 void TMainForm::ShowMessage(const std::string& text) { Host.Message(text); }
 
 void TMainForm::DirectGlyph(const TWImage& glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }

@@ -57,7 +57,7 @@ public:
   // Start-up and shutdown.
   void FormCreate();
   /// Attaches the data module once it exists (it is made after the main window).
-  void SetDataModule(TDataModule1* dataModule) { DataModule1 = dataModule; }
+  void SetDataModule(TDataModule1* dataModule);
   bool FormShow(); // false: the processor check failed and the window closes
   void FormClose();
 

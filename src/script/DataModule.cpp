@@ -1,5 +1,7 @@
 #include "script/DataModule.h"
 
+#include <algorithm>
+
 struct TDataModule1::Columns {
   int seq_no, ExecTime, Image_ID, command, command_mode, ID1, text_exec, label;
   int c[7];
@@ -31,8 +33,15 @@ void TDataModule1::ScriptRead(const std::string& table_name) {
   FindColumns();
 }
 
-void TDataModule1::adoMAINAfterPost(bool bCorvina) {
+void TDataModule1::adoMAINAfterPost(const TQuery& sender, bool bCorvina) {
   if (!bCorvina)
+    return;
+  // A read mark alone changes nothing the picker shows; refreshing it for every row the
+  // sequencer runs would cost a query per row.
+  const int tickCount = sender.FieldIndex("TickCount");
+  const std::vector<int>& posted = sender.LastPostedFields();
+  if (!posted.empty() &&
+      std::all_of(posted.begin(), posted.end(), [tickCount](int f) { return f == tickCount; }))
     return;
   adoCOMBO.Close();
   adoCOMBO.Open();

@@ -30,7 +30,7 @@ public:
   void ScriptRead(const std::string& table_name);
   /// The AfterPost event of adoMAIN and adoSaveLoad: in development mode the start-line picker
   /// is refreshed so that it shows labels just edited.
-  void adoMAINAfterPost(bool bCorvina);
+  void adoMAINAfterPost(const TQuery& sender, bool bCorvina);
   /// Rebuilds adoCOMBO over the label rows of a table.
   void OpenCombo(const std::string& table);
 

@@ -305,6 +305,7 @@ void TQuery::Post() {
     db_.Fail(sql);
   if (appending)
     rowids_[recNo_] = sqlite3_last_insert_rowid(db_.Handle());
+  lastPosted_ = std::move(dirty);
   if (AfterPost)
     AfterPost();
 }

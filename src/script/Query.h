@@ -63,6 +63,8 @@ public:
   void Append();
 
   std::function<void()> AfterPost;
+  /// The fields the last Post wrote (for AfterPost handlers).
+  const std::vector<int>& LastPostedFields() const { return lastPosted_; }
 
 private:
   void Fetch();
@@ -81,6 +83,7 @@ private:
   bool editing_ = false;
   bool appending_ = false;
   std::vector<int> dirty_;
+  std::vector<int> lastPosted_;
   std::vector<TFieldValue> originals_;
   std::vector<std::string> updateSql_; // one-field update statements, by column  // values of
                                        // dirty_ before the edit, for Cancel

@@ -94,3 +94,18 @@ TEST(DataModule, MissingFileOrTableIsAnErrorAndCreatesNoFile) {
     EXPECT_NE(std::string(e.what()).find("SaveLoad"), std::string::npos) << e.what();
   }
 }
+
+TEST(DataModule, EditedLabelsReachThePickerInDevelopmentMode) {
+  TGameFolder folder;
+  folder.AddScriptRow({{"seq_no", 1}, {"command", 83}, {"label", std::string("")}});
+  for (bool bCorvina : {false, true}) {
+    folder.Exec("update Script set label = ''");
+    TDataModule1 dm(folder.DatabasePath());
+    ASSERT_EQ(dm.adoCOMBO.RecordCount(), 0);
+    dm.adoMAIN.AfterPost = [&] { dm.adoMAINAfterPost(dm.adoMAIN, bCorvina); };
+    dm.adoMAIN.Edit();
+    dm.adoMAIN.SetField("label", std::string(bCorvina ? "dev" : "player"));
+    dm.adoMAIN.Post();
+    EXPECT_EQ(dm.adoCOMBO.RecordCount(), bCorvina ? 1 : 0);
+  }
+}
