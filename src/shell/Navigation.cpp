@@ -5,43 +5,8 @@
 #include "app/MainForm.h"
 #include "app/PanelInteger.h"
 #include "script/DataModule.h"
+#include "shell/ScriptSteps.h"
 #include "text/Choices.h"
-
-namespace {
-constexpr int32_t cmdLabel = 83;
-
-bool IsReadLabel(const TQuery& q) {
-  return q.AsInteger("command") == cmdLabel && q.AsInteger("TickCount") >= 0;
-}
-
-// Steps forward one row at a time; true when a read label was reached before the end.
-bool StepForwardToReadLabel(TQuery& q) {
-  while (!q.Eof()) {
-    q.Next();
-    if (!q.Eof() && IsReadLabel(q))
-      return true;
-  }
-  return false;
-}
-
-// Steps backward one row at a time; true when a read label was reached before the start.
-bool StepBackToReadLabel(TQuery& q) {
-  while (q.RecNo() > 0) {
-    q.Prior();
-    if (IsReadLabel(q))
-      return true;
-  }
-  return false;
-}
-
-int64_t CurrentSeqNo(const TQuery& q) { return q.Eof() ? -1 : q.AsInteger("seq_no"); }
-
-// Goes back to a remembered row; a row past the end stays at the end.
-void ReturnTo(TQuery& q, int64_t seq_no) {
-  if (seq_no < 0 || !q.Locate("seq_no", seq_no))
-    q.MoveTo(q.RecordCount());
-}
-} // namespace
 
 void TMainForm::FormClick() {
   Host.RemoveQueuedMouseMessages();

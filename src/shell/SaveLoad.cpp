@@ -1,0 +1,121 @@
+#include "shell/SaveLoad.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/MainForm.h"
+#include "graphics/Bmp.h"
+#include "graphics/ImageError.h"
+#include "script/DataModule.h"
+#include "shell/ScriptSteps.h"
+
+namespace {
+std::string FlagField(int i) { return "flag" + std::to_string(i); }
+
+bool OnlyBlanks(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
+}
+} // namespace
+
+std::unique_ptr<TWImage> StoredPicture(const std::string& bytes) {
+  if (bytes.empty())
+    return nullptr;
+  try {
+    return std::make_unique<TWImage>(
+        ReadBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  } catch (const EImageError&) {
+    return nullptr; // a damaged picture shows as an empty frame
+  }
+}
+
+bool TSaveLoad::CanOpenSaveLoad(const TMainForm& F) {
+  return !F.SystemRun.bRunning || !F.Scene.SelectIDList.empty();
+}
+
+bool TSaveLoad::CanOpenGallery(const TMainForm& F) { return !F.SystemRun.bRunning; }
+
+std::vector<TSlotContent> TSaveLoad::Page(int32_t first, int count) const {
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  if (!slots.Locate("SaveNo", first))
+    throw std::runtime_error("SaveLoad: SaveNo " + std::to_string(first) + " がありません");
+  std::vector<TSlotContent> page;
+  for (int i = 0; i < count && !slots.Eof(); ++i, slots.Next())
+    page.push_back({static_cast<int32_t>(slots.AsInteger("SaveNo")), slots.AsString("memo"),
+                    StoredPicture(slots.AsString("ScreanShot"))});
+  return page;
+}
+
+bool TSaveLoad::LocateSlot(int TagNo) {
+  if (TagNo >= 0 && TagNo < kSlots && F_.DataModule1->adoSaveLoad.Locate("SaveNo", TagNo + 1))
+    return true;
+  // Without its row the edit would land on whatever row the query is on: refuse instead.
+  F_.ShowMessage("SavePoint " + std::to_string(TagNo + 1) + " のデータがありません");
+  return false;
+}
+
+void TSaveLoad::SaveData(int TagNo, const std::string& comment) {
+  TQuery& script = F_.DataModule1->adoMAIN;
+  const int64_t b = CurrentSeqNo(script);
+  StepBackToReadLabel(script);
+  const int64_t restart = CurrentSeqNo(script);
+  if (!LocateSlot(TagNo)) {
+    ReturnTo(script, b);
+    return;
+  }
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  const std::vector<uint8_t> picture = WriteBmp(*F_.Scene.PastEfxID->SrcImage);
+  slots.Edit();
+  slots.SetField("ScreanShot", TBlob{std::string(picture.begin(), picture.end())});
+  slots.SetField("seq_no", std::to_string(std::max<int64_t>(restart, 0)));
+  slots.SetField("ScriptName", F_.table_name);
+  slots.SetField("memo", OnlyBlanks(comment) ? std::string(" ") : comment);
+  for (int i = 0; i < 10; ++i)
+    slots.SetField(FlagField(i), int64_t{F_.Flag[i]});
+  slots.Post();
+  ReturnTo(script, b);
+}
+
+bool TSaveLoad::LoadData(int TagNo) {
+  F_.SequenceStop();
+  if (!LocateSlot(TagNo))
+    return false;
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  const std::string table = slots.AsString("ScriptName");
+  const int64_t seq_no = slots.AsInteger("seq_no");
+  const std::unique_ptr<TWImage> picture = StoredPicture(slots.AsString("ScreanShot"));
+  std::array<int32_t, 10> flags{};
+  for (int i = 0; i < 10; ++i)
+    flags[i] = static_cast<int32_t>(slots.AsInteger(FlagField(i)));
+
+  F_.table_name = table;
+  F_.ScriptRead();
+  F_.DataModule1->adoMAIN.Locate("seq_no", seq_no);
+  TWImage& screen = *F_.Scene.PastEfxID->SrcImage;
+  if (picture && picture->Width() == screen.Width() && picture->Height() == screen.Height())
+    picture->BlockCopy(0, 0, picture->Width(), picture->Height(), 0, 0, screen);
+  F_.Flag.fill(0);
+  std::copy(flags.begin(), flags.end(), F_.Flag.begin());
+
+  if (F_.SystemRun.iLoopMode == 2) {
+    F_.ShowMessage("開発用Loopモードなので実行停止します");
+    return true;
+  }
+  F_.Win_img_default2();
+  F_.SequenceStart(F_.SystemRun.iLoopMode);
+  return true;
+}
+
+bool TSaveLoad::EraseData(int TagNo) {
+  if (!LocateSlot(TagNo))
+    return false;
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  slots.Edit();
+  slots.SetField("ScreanShot", std::monostate{});
+  slots.SetField("seq_no", std::string("0"));
+  slots.SetField("ScriptName", std::string("script"));
+  slots.SetField("memo", std::string(" "));
+  for (int i = 0; i < 10; ++i)
+    slots.SetField(FlagField(i), std::monostate{});
+  slots.Post();
+  return true;
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "GameFolder.h"
+#include "shell/SaveLoad.h"
+
+namespace {
+// Label 10 opens a section that sets flags and waits; label 30 the next one.
+struct SaveLoadFixture : ::testing::Test {
+  TGameFolder folder;
+  std::unique_ptr<TGame> game;
+
+  void SetUp() override {
+    folder.AddScriptRow({{"seq_no", 10}, {"command", 83}, {"label", std::string("a")}});
+    folder.AddScriptRow({{"seq_no", 15}, {"command", 86}, {"c1", 3}, {"c2", 33}});
+    folder.AddScriptRow({{"seq_no", 16}, {"command", 86}, {"c1", 50}, {"c2", 5}});
+    folder.AddScriptRow({{"seq_no", 20}, {"command", 80}});
+    folder.AddScriptRow({{"seq_no", 25}, {"command", 80}});
+    folder.AddScriptRow({{"seq_no", 30}, {"command", 83}, {"label", std::string("b")}});
+    folder.AddScriptRow({{"seq_no", 35}, {"command", 80}});
+    folder.AddScriptRow({{"seq_no", 40}, {"command", 84}});
+    game = std::make_unique<TGame>(folder);
+    game->RunTimer(5); // waiting after row 20, in section 10
+  }
+  TMainForm& F() { return *game->form; }
+  int64_t Current() { return game->data->adoMAIN.AsInteger("seq_no"); }
+  int64_t Slot(const std::string& column, int saveNo) {
+    return folder.QueryInt("select " + column +
+                           " from SaveLoad where SaveNo = " + std::to_string(saveNo));
+  }
+};
+} // namespace
+
+TEST_F(SaveLoadFixture, SavingStoresTheSectionLabelFlagsAndThePictureAndKeepsThePosition) {
+  TSaveLoad saveLoad(F());
+  saveLoad.SaveData(2, "   ");
+  EXPECT_EQ(Current(), 25); // the script is back where it was
+  EXPECT_EQ(Slot("seq_no", 3), 10);
+  EXPECT_EQ(Slot("flag3", 3), 33);
+  EXPECT_EQ(folder.QueryInt("select memo = ' ' from SaveLoad where SaveNo = 3"), 1);
+  EXPECT_EQ(Slot("length(ScreanShot)", 3), 54 + 640 * 480 * 4);
+  saveLoad.SaveData(3, " 森の入口 ");
+  EXPECT_EQ(folder.QueryInt("select memo = ' 森の入口 ' from SaveLoad where SaveNo = 4"), 1);
+  const std::vector<TSlotContent> page = saveLoad.Page(1, 8);
+  ASSERT_EQ(page.size(), 8u);
+  EXPECT_EQ(page[3].memo, " 森の入口 ");
+  ASSERT_NE(page[2].picture, nullptr);
+  EXPECT_EQ(page[2].picture->Width(), 640);
+  EXPECT_EQ(page[0].picture, nullptr);
+}
+
+TEST_F(SaveLoadFixture, OnAReadLabelTheLabelBeforeItIsStored) {
+  game->Click();
+  game->RunTimer(5); // waiting after row 25; label 30 is next but unread
+  game->Click();
+  game->RunTimer(5); // label 30 read, waiting after row 35
+  game->data->adoMAIN.Locate("seq_no", 30);
+  TSaveLoad(F()).SaveData(0, "");
+  EXPECT_EQ(Slot("seq_no", 1), 10);
+}
+
+TEST_F(SaveLoadFixture, LoadingRestartsAtTheLabelWithOnlyTheFirstTenFlags) {
+  TSaveLoad saveLoad(F());
+  saveLoad.SaveData(5, "x");
+  game->Click();
+  game->RunTimer(5);
+  F().Flag[3] = 0;
+  EXPECT_TRUE(saveLoad.LoadData(5));
+  EXPECT_EQ(F().Flag[3], 33);
+  EXPECT_EQ(F().Flag[50], 0); // flags beyond 9 are not saved
+  game->RunTimer(5);
+  EXPECT_EQ(Current(), 25);   // label 10 ran again, up to the click wait
+  EXPECT_EQ(F().Flag[50], 5); // set again by the section
+}
+
+TEST_F(SaveLoadFixture, AnErasedSlotLoadsAsANewGameAndLoopModeOnlyStops) {
+  TSaveLoad saveLoad(F());
+  saveLoad.SaveData(7, "x");
+  EXPECT_TRUE(saveLoad.EraseData(7));
+  EXPECT_EQ(Slot("ScreanShot is null", 8), 1);
+  EXPECT_EQ(Slot("flag3 is null", 8), 1);
+  F().Flag[7] = 9;
+  EXPECT_TRUE(saveLoad.LoadData(7));
+  EXPECT_EQ(F().table_name, "script");
+  EXPECT_EQ(F().Flag[7], 0);
+  game->RunTimer(5);
+  EXPECT_EQ(Current(), 25); // from the first row
+
+  F().SystemRun.iLoopMode = 2;
+  EXPECT_TRUE(saveLoad.LoadData(7));
+  EXPECT_EQ(game->host.messages.back(), "開発用Loopモードなので実行停止します");
+  EXPECT_FALSE(game->host.timerEnabled);
+}
+
+TEST_F(SaveLoadFixture, AMissingSlotRowIsRefusedWithoutTouchingAnotherRow) {
+  folder.Exec("delete from SaveLoad where SaveNo = 5");
+  TGame other(folder);
+  TSaveLoad saveLoad(*other.form);
+  saveLoad.SaveData(4, "never");
+  EXPECT_FALSE(saveLoad.EraseData(4));
+  EXPECT_FALSE(saveLoad.LoadData(4));
+  EXPECT_EQ(other.host.messages.size(), 3u);
+  EXPECT_EQ(folder.QueryInt("select count(*) from SaveLoad where memo = 'never'"), 0);
+  EXPECT_EQ(folder.QueryInt("select count(*) from SaveLoad where ScreanShot is not null"), 0);
+}
+
+TEST_F(SaveLoadFixture, OpeningRulesAndGalleryPages) {
+  EXPECT_TRUE(TSaveLoad::CanOpenSaveLoad(F()));
+  F().SystemRun.bRunning = true;
+  EXPECT_FALSE(TSaveLoad::CanOpenSaveLoad(F()));
+  EXPECT_FALSE(TSaveLoad::CanOpenGallery(F()));
+  F().Scene.SelectIDList.push_back(std::make_unique<TSelectID>());
+  EXPECT_TRUE(TSaveLoad::CanOpenSaveLoad(F()));
+  EXPECT_FALSE(TSaveLoad::CanOpenGallery(F()));
+  F().SystemRun.bRunning = false;
+  F().Scene.SelectIDList.clear();
+
+  folder.Exec("update SaveLoad set memo = 'cg' || SaveNo");
+  TGame fresh(folder);
+  const std::vector<TSlotContent> page = TSaveLoad(*fresh.form).Page(109, 9);
+  ASSERT_EQ(page.size(), 9u);
+  EXPECT_EQ(page.front().SaveNo, 109);
+  EXPECT_EQ(page.back().SaveNo, 117);
+  EXPECT_EQ(page.back().memo, "cg117");
+  EXPECT_THROW(TSaveLoad(*fresh.form).Page(99, 9), std::runtime_error);
+}
