@@ -51,3 +51,11 @@ QRect CopyToImage(const TWImage& src, QImage& dst, int x, int y, const TColor* k
   }
   return target;
 }
+
+QImage ToQImage(const TWImage& src) {
+  if (src.Empty())
+    return {};
+  QImage image(src.Width(), src.Height(), QImage::Format_RGB32);
+  CopyToImage(src, image, 0, 0);
+  return image;
+}

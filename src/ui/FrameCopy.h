@@ -10,3 +10,6 @@
 /// Copies `src` onto `dst` with its top-left corner at (x, y), clipped to both pictures; with
 /// `key` set, pixels of that colour are left out. Returns the rectangle of `dst` that changed.
 QRect CopyToImage(const TWImage& src, QImage& dst, int x, int y, const TColor* key = nullptr);
+
+/// The whole of `src` as a picture of its own size.
+QImage ToQImage(const TWImage& src);

@@ -12,9 +12,13 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 
 #include "app/MainForm.h"
+#include "shell/SaveLoad.h"
+#include "ui/DialogPlace.h"
+#include "ui/ErrorReport.h"
+#include "ui/GalleryDialog.h"
+#include "ui/SaveLoadDialog.h"
 
 TMainWindow::TMainWindow(bool bCorvina) : bCorvina_(bCorvina) {
   setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -102,7 +106,12 @@ void TMainWindow::ConnectMenus() {
     connect(a, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   for (QAction* a : {m.MI_SysExit, p.pm_Exit})
     Connect(a, &TMainForm::MI_SysExitClick);
-  // Save (MI_GameSave, N8), load (MI_GameLoad, N9) and the gallery (MN_Graphic) come later.
+  for (QAction* a : {m.MI_GameSave, p.N8})
+    connect(a, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
+  for (QAction* a : {m.MI_GameLoad, p.N9})
+    connect(a, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
+  // The entry stays hidden; the full-screen menu window will offer the gallery too.
+  connect(m.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
 }
 
 void TMainWindow::MI_GameClick() {
@@ -136,6 +145,43 @@ void TMainWindow::ReadSkipClicked() {
 
 void TMainWindow::MN_FullScreenClick() { MI_ScreenClick(); }
 
+void TMainWindow::MI_GameSaveClick() { OpenSaveLoad(true); }
+
+void TMainWindow::MI_GameLoadClick() { OpenSaveLoad(false); }
+
+// Errors while the first page is read escape to Forward; later ones are shown by the dialog.
+void TMainWindow::OpenSaveLoad(bool save) {
+  Forward([this, save](TMainForm& f) {
+    if (!TSaveLoad::CanOpenSaveLoad(f))
+      return;
+    TSaveLoad saveLoad(f);
+    TSaveLoadForm dialog(this, saveLoad,
+                         save ? TSaveLoadForm::TMode::Save : TSaveLoadForm::TMode::Load,
+                         TDialogPlace::Of(*this, f.bFullScreen));
+    dialog.FormShow();
+    dialog.exec();
+    RepaintScreen(f);
+  });
+}
+
+void TMainWindow::MN_CGCollectClick() {
+  Forward([this](TMainForm& f) {
+    if (!TSaveLoad::CanOpenGallery(f))
+      return;
+    TSaveLoad saveLoad(f);
+    TCGCollectForm dialog(this, saveLoad, TDialogPlace::Of(*this, f.bFullScreen));
+    dialog.FormShow();
+    dialog.exec();
+    RepaintScreen(f);
+  });
+}
+
+// The screen shows the last presented frame again: a load has just put the saved picture there.
+void TMainWindow::RepaintScreen(const TMainForm& form) {
+  if (!closed_ && form.Scene.PastEfxID && form.Scene.PastEfxID->SrcImage)
+    screen_->Present(*form.Scene.PastEfxID->SrcImage);
+}
+
 void TMainWindow::contextMenuEvent(QContextMenuEvent* event) {
   popup_.menu->popup(event->globalPos());
   event->accept();
@@ -165,8 +211,7 @@ void TMainWindow::DrawDirect(const TWImage& glyph, int x, int y) {
 }
 
 void TMainWindow::Message(std::string_view text) {
-  QMessageBox::information(isVisible() ? this : nullptr, QGuiApplication::applicationDisplayName(),
-                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  ShowMessageBox(isVisible() ? this : nullptr, text);
 }
 
 void TMainWindow::PumpMessages() { QCoreApplication::processEvents(); }

@@ -60,6 +60,12 @@ private:
   void ReadSkipClicked();
   // Full screen comes later: for now the entries only keep their marks right.
   void MN_FullScreenClick();
+  // The modal dialogs; each repaints the game screen when it closes.
+  void MI_GameSaveClick();
+  void MI_GameLoadClick();
+  void MN_CGCollectClick();
+  void OpenSaveLoad(bool save);
+  void RepaintScreen(const TMainForm& form);
 
   const bool bCorvina_;
   TMainForm* form_ = nullptr;

@@ -1,0 +1,52 @@
+#pragma once
+// TSaveLoadForm: the save/load dialog — 24 slots on three pages of eight, each with its picture,
+// comment, action selector and execute button. What an action does is TSaveLoad's business; the
+// dialog shows the slots and passes the clicks on.
+
+#include <array>
+
+#include <QDialog>
+
+#include "ui/DialogPlace.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TSaveLoad;
+class TSlotPicture;
+
+class TSaveLoadForm : public QDialog {
+  Q_OBJECT
+public:
+  enum class TMode { Save, Load };
+  static constexpr int kClientWidth = 632;
+  static constexpr int kClientHeight = 452;
+
+  TSaveLoadForm(QWidget* owner, TSaveLoad& saveLoad, TMode mode, const TDialogPlace& place);
+
+  /// Places the dialog and fills the first page; errors reading the table escape to the caller.
+  void FormShow();
+
+private:
+  void FormCreate();
+  void BuildSlot(QWidget* page, int k);
+  void SelectAction(TMode mode);
+  void PageControl1Change(int p);
+  void ComboBox1Change(int k);
+  void Button1Click(int k);
+  void Image1DblClick(int k);
+  void ShowSlotPicture(int k);
+
+  TSaveLoad& saveLoad_;
+  const TDialogPlace place_;
+  QTabWidget* PageControl1 = nullptr;
+  std::array<QGroupBox*, 24> AGroupBox{};
+  std::array<QLabel*, 24> ALabel{};
+  std::array<TSlotPicture*, 24> AImage{};
+  std::array<QLineEdit*, 24> AEdit{};
+  std::array<QComboBox*, 24> AComboBox{};
+  std::array<QPushButton*, 24> AButton{};
+};
