@@ -53,14 +53,14 @@ bool TSaveLoad::LocateSlot(int TagNo) {
   return false;
 }
 
-void TSaveLoad::SaveData(int TagNo, const std::string& comment) {
+bool TSaveLoad::SaveData(int TagNo, const std::string& comment) {
   TQuery& script = F_.DataModule1->adoMAIN;
   const int64_t b = CurrentSeqNo(script);
   StepBackToReadLabel(script);
   const int64_t restart = CurrentSeqNo(script);
   if (!LocateSlot(TagNo)) {
     ReturnTo(script, b);
-    return;
+    return false;
   }
   TQuery& slots = F_.DataModule1->adoSaveLoad;
   const std::vector<uint8_t> picture = WriteBmp(*F_.Scene.PastEfxID->SrcImage);
@@ -73,6 +73,7 @@ void TSaveLoad::SaveData(int TagNo, const std::string& comment) {
     slots.SetField(FlagField(i), int64_t{F_.Flag[i]});
   slots.Post();
   ReturnTo(script, b);
+  return true;
 }
 
 bool TSaveLoad::LoadData(int TagNo) {

@@ -37,9 +37,10 @@ public:
   /// first row is missing.
   std::vector<TSlotContent> Page(int32_t first, int count) const;
 
-  /// The actions of slot TagNo (0–23). Save keeps the dialog open; Load and Erase return true
-  /// when it closes. A slot whose row is missing is refused with a message and nothing changes.
-  void SaveData(int TagNo, const std::string& comment);
+  /// The actions of slot TagNo (0–23); each answers whether it was carried out. Save keeps the
+  /// dialog open; after Load and Erase it closes. A slot whose row is missing is refused with a
+  /// message and nothing changes.
+  bool SaveData(int TagNo, const std::string& comment);
   bool LoadData(int TagNo);
   bool EraseData(int TagNo);
 

@@ -132,8 +132,8 @@ void TSaveLoadForm::ComboBox1Change(int k) {
 void TSaveLoadForm::Button1Click(int k) {
   switch (AComboBox[k]->currentIndex()) {
   case kSave:
-    saveLoad_.SaveData(k, AEdit[k]->text().toStdString());
-    ShowSlotPicture(k); // the dialog stays open with the new picture
+    if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
+      ShowSlotPicture(k); // the dialog stays open with the new picture
     break;
   case kLoad:
     if (saveLoad_.LoadData(k))

@@ -32,7 +32,7 @@ struct SaveLoadFixture : ::testing::Test {
 
 TEST_F(SaveLoadFixture, SavingStoresTheSectionLabelFlagsAndThePictureAndKeepsThePosition) {
   TSaveLoad saveLoad(F());
-  saveLoad.SaveData(2, "   ");
+  EXPECT_TRUE(saveLoad.SaveData(2, "   "));
   EXPECT_EQ(Current(), 25); // the script is back where it was
   EXPECT_EQ(Slot("seq_no", 3), 10);
   EXPECT_EQ(Slot("flag3", 3), 33);
@@ -95,7 +95,7 @@ TEST_F(SaveLoadFixture, AMissingSlotRowIsRefusedWithoutTouchingAnotherRow) {
   folder.Exec("delete from SaveLoad where SaveNo = 5");
   TGame other(folder);
   TSaveLoad saveLoad(*other.form);
-  saveLoad.SaveData(4, "never");
+  EXPECT_FALSE(saveLoad.SaveData(4, "never"));
   EXPECT_FALSE(saveLoad.EraseData(4));
   EXPECT_FALSE(saveLoad.LoadData(4));
   EXPECT_EQ(other.host.messages.size(), 3u);
