@@ -24,8 +24,9 @@
 -- for a click: it runs only once everything before it has been typed, so a click never cuts a
 -- page short. Layer rows (12, 13): c1 top, c2 left, c3 height, c4 width, c5/c6 scroll, c7 target
 -- layer (12) or end time (13). Fit (14): c1 the figure's place, 0 to 4 from left to right.
--- Jumps (82, 85) continue after the row they name, so they name label rows; a choice continues
--- at its row itself.
+-- Jumps (82, 85) continue after the row they name, so they name label rows or rows that do
+-- nothing (84); a choice continues at its row itself. Labels (83) stand only at the starts of
+-- scenes, where loading and skipping restart.
 
 -- ───────────────────────────── Start-up ─────────────────────────────
 INSERT INTO Script (seq_no, command, label) VALUES (100, 83, 'はじまり');
@@ -48,7 +49,7 @@ INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, c1, c2, c3, c4
   VALUES (180, 21, 0, 3, 88, 136, 120, 130, 400, 28, 0, 92);
 
 -- ───────────────────────────── Scene 1: the hill at dusk ─────────────────────────────
-INSERT INTO Script (seq_no, command, label) VALUES (1000, 83, '夕暮れの丘');
+INSERT INTO Script (seq_no, command, label) VALUES (1000, 84, '夕暮れの丘');
 INSERT INTO Script (seq_no, command, ID1, Image_ID, label, text_exec)
   VALUES (1010, 1, 1, 10, 'bg.qda', 'bg_black.bmp');
 INSERT INTO Script (seq_no, command, Image_ID) VALUES (1020, 14, 10);
@@ -142,6 +143,24 @@ INSERT INTO Script (seq_no, command, command_mode, Image_ID, Effect, e_time, e_m
 
 -- ───────────────────────────── Scene 2: the forest path ─────────────────────────────
 INSERT INTO Script (seq_no, command, label) VALUES (2000, 83, '森の小径');
+-- A scene start is where loading a save or skipping restarts, after a reset that frees every
+-- picture and window: it loads what the scene shows (placing rows below show it) and starts
+-- the music again; on the way through it changes nothing that is on the screen.
+INSERT INTO Script (seq_no, command, command_mode, ID1, label, text_exec)
+  VALUES (2001, 1, 3, 3, 'fx.qda', 'mask_diagonal.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, label, text_exec)
+  VALUES (2002, 1, 3, 4, 'fx.qda', 'mask_iris.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (2003, 1, 2, 8, 70, 'fx.qda', 'panel_text.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, c1, c2, c3, c4, c5, c6, c7)
+  VALUES (2004, 21, 0, 1, 80, 358, 44, 100, 552, 16, 0, 90);
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (2005, 1, 2, 11, 31, 'chara.qda', 'chara_akari.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (2006, 1, 2, 13, 33, 'chara.qda', 'chara_sou.bmp');
+INSERT INTO Script (seq_no, command, ID1) VALUES (2007, 71, 2);
+INSERT INTO Script (seq_no, command, command_mode, ID1, label, text_exec, c1)
+  VALUES (2008, 73, 0, 0, 'se.qda', 'amb_wind.wav', 300);
 -- Everything of the new scene is set up in one pass; a diagonal mask wipes it in over the screen.
 INSERT INTO Script (seq_no, ExecTime, command, ID1, Image_ID, label, text_exec)
   VALUES (2010, 500, 1, 1, 10, 'bg.qda', 'bg_forest.bmp');
@@ -194,10 +213,10 @@ INSERT INTO Script (seq_no, command, ID1, text_exec, c1, c2, c3, c4, c5)
 INSERT INTO Script (seq_no, command, ID1, text_exec, c1, c2, c3, c4, c5)
   VALUES (2230, 23, 1, '　▶ 来た道を引き返す', 1, 2, 3500, 0, 16);
 -- No row runs past this one (its time never comes) until a choice is taken.
-INSERT INTO Script (seq_no, ExecTime, command, label) VALUES (2240, 2000000000, 83, '');
+INSERT INTO Script (seq_no, ExecTime, command, label) VALUES (2240, 2000000000, 84, '');
 
 -- ───────────────────────────── Branch A: following the lights ─────────────────────────────
-INSERT INTO Script (seq_no, command, label) VALUES (3000, 83, '光を追って');
+INSERT INTO Script (seq_no, command, label) VALUES (3000, 84, '光を追って');
 INSERT INTO Script (seq_no, command, ID1) VALUES (3010, 29, 1);
 INSERT INTO Script (seq_no, command, ID1, text_exec, c2, c5, c7)
   VALUES (3020, 22, 1, 'ふたりは光を追って、森の奥へと駆けだした。蛍の群れが渦を巻き、ふたりを包みこむ——。', 1, 16, 2);
@@ -213,7 +232,7 @@ INSERT INTO Script (seq_no, ExecTime, command, command_mode, Image_ID, Effect, e
 INSERT INTO Script (seq_no, command, c3) VALUES (3070, 82, 3900);
 
 -- ───────────────────────────── Branch B: turning back ─────────────────────────────
-INSERT INTO Script (seq_no, command, label) VALUES (3500, 83, '引き返して');
+INSERT INTO Script (seq_no, command, label) VALUES (3500, 84, '引き返して');
 INSERT INTO Script (seq_no, command, ID1) VALUES (3510, 29, 1);
 INSERT INTO Script (seq_no, command, ID1, text_exec, c1, c2, c5, c7)
   VALUES (3520, 22, 1, '引き返そうとしたけれど、道はいつのまにか消えていた。蛍の光も、ひとつ、またひとつと闇に溶けていく。', 1, 1, 16, 2);
@@ -236,6 +255,20 @@ INSERT INTO Script (seq_no, command, Image_ID, c1, c2, c3, c4, Effect, e_time, e
 
 -- ───────────────────────────── Both branches meet ─────────────────────────────
 INSERT INTO Script (seq_no, command, label) VALUES (3900, 83, '森の小屋');
+-- A scene start is where loading a save or skipping restarts, after a reset that frees every
+-- picture and window: it loads what the scene shows (placing rows below show it) and starts
+-- the music again; on the way through it changes nothing that is on the screen.
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (3901, 1, 2, 8, 70, 'fx.qda', 'panel_text.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, c1, c2, c3, c4, c5, c6, c7)
+  VALUES (3902, 21, 0, 1, 80, 358, 44, 100, 552, 16, 0, 90);
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (3903, 1, 2, 11, 31, 'chara.qda', 'chara_akari.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (3904, 1, 2, 13, 33, 'chara.qda', 'chara_sou.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (3905, 1, 2, 12, 39, 'chara.qda', 'chara_akari_smile.bmp');
+INSERT INTO Script (seq_no, command, ID1) VALUES (3906, 71, 2);
 -- The room becomes the background again on either way in. The first row waits a little, so a
 -- screen effect set just before (the whirl) plays before the fade below replaces it; after the
 -- turning back, it also waits for the wipe to end.
@@ -252,7 +285,7 @@ INSERT INTO Script (seq_no, command, Image_ID, Effect, e_time, e_mode, e_start, 
   VALUES (3950, 14, 10, 1, 20, 1, 0, 255);
 
 -- ───────────────────────────── Scene 3: the hut ─────────────────────────────
-INSERT INTO Script (seq_no, command, label) VALUES (4000, 83, '小屋の灯り');
+INSERT INTO Script (seq_no, command, label) VALUES (4000, 84, '小屋の灯り');
 -- The lamp's warm light is added over the room and the figures.
 INSERT INTO Script (seq_no, command, ID1, Image_ID, label, text_exec)
   VALUES (4010, 1, 6, 41, 'fx.qda', 'light_lamp.bmp');
@@ -333,11 +366,11 @@ INSERT INTO Script (seq_no, command, ID1, text_exec, c2, c4, c5, c7)
   VALUES (4350, 22, 1, '「道を引き返そうとしたね。迷ったときに立ち止まれるのも、大事な勇気だよ」', 1, 16765660, 16, 2);
 INSERT INTO Script (seq_no, command, ID1, text_exec, c2, c5) VALUES (4355, 22, 1, '', 0, 16);
 INSERT INTO Script (seq_no, command, c3) VALUES (4360, 82, 4450);
-INSERT INTO Script (seq_no, command, label) VALUES (4400, 83, '光を追った者へ');
+INSERT INTO Script (seq_no, command, label) VALUES (4400, 84, '光を追った者へ');
 INSERT INTO Script (seq_no, command, ID1, text_exec, c2, c4, c5, c7)
   VALUES (4410, 22, 1, '「光を怖れず、まっすぐ追ってきたね。そのまっすぐさが、灯りを呼んだのだよ」', 1, 16765660, 16, 2);
 INSERT INTO Script (seq_no, command, ID1, text_exec, c2, c5) VALUES (4415, 22, 1, '', 0, 16);
-INSERT INTO Script (seq_no, command, label) VALUES (4450, 83, 'ありがとう');
+INSERT INTO Script (seq_no, command, label) VALUES (4450, 84, 'ありがとう');
 INSERT INTO Script (seq_no, command, ID1) VALUES (4460, 29, 1);
 -- Akari's thanks, with her voice: loaded first, then played from the idle channel.
 INSERT INTO Script (seq_no, command, ID1, label, text_exec) VALUES (4470, 75, 2, 'se.qda', 'voice_akari.wav');
@@ -360,6 +393,24 @@ INSERT INTO Script (seq_no, command, command_mode, ID1, c1) VALUES (4570, 77, 1,
 
 -- ───────────────────────────── Scene 4: under the stars ─────────────────────────────
 INSERT INTO Script (seq_no, command, label) VALUES (5000, 83, '星降る丘');
+-- A scene start is where loading a save or skipping restarts, after a reset that frees every
+-- picture and window: it loads what the scene shows (placing rows below show it) and starts
+-- the music again; on the way through it changes nothing that is on the screen.
+INSERT INTO Script (seq_no, command, command_mode, ID1, label, text_exec)
+  VALUES (5001, 1, 3, 4, 'fx.qda', 'mask_iris.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (5002, 1, 2, 8, 70, 'fx.qda', 'panel_text.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, c1, c2, c3, c4, c5, c6, c7)
+  VALUES (5003, 21, 0, 1, 80, 358, 44, 100, 552, 16, 0, 90);
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, c1, c2, c3, c4, c5, c6, c7)
+  VALUES (5004, 21, 0, 3, 88, 136, 120, 130, 400, 28, 0, 92);
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (5005, 1, 2, 11, 31, 'chara.qda', 'chara_akari.bmp');
+INSERT INTO Script (seq_no, command, command_mode, ID1, Image_ID, label, text_exec)
+  VALUES (5006, 1, 2, 13, 33, 'chara.qda', 'chara_sou.bmp');
+INSERT INTO Script (seq_no, command, ID1, Image_ID, label, text_exec)
+  VALUES (5007, 1, 5, 40, 'fx.qda', 'light_fireflies.bmp');
+INSERT INTO Script (seq_no, command, ID1) VALUES (5008, 71, 2);
 INSERT INTO Script (seq_no, ExecTime, command, ID1, Image_ID, label, text_exec)
   VALUES (5010, 1400, 1, 1, 10, 'bg.qda', 'bg_night.bmp');
 INSERT INTO Script (seq_no, ExecTime, command, command_mode, Image_ID) VALUES (5020, 1400, 19, 1, 41);
@@ -373,7 +424,7 @@ INSERT INTO Script (seq_no, ExecTime, command, command_mode, c1, c2, c3, c4, c7)
   VALUES (5052, 1400, 85, 1, 1, 2, 2, 1, 5056);
 INSERT INTO Script (seq_no, ExecTime, command, Image_ID, c1, c2, c3, c4, Effect, e_time, e_mode, e_start, e_end)
   VALUES (5054, 1400, 12, 40, 0, 0, 480, 640, 8, 40, 1, 110, 210);
-INSERT INTO Script (seq_no, ExecTime, command, label) VALUES (5056, 1400, 83, '丘の蛍');
+INSERT INTO Script (seq_no, ExecTime, command, label) VALUES (5056, 1400, 84, '丘の蛍');
 -- The starry hill opens from the centre of the screen (iris mask).
 INSERT INTO Script (seq_no, ExecTime, command, Image_ID, Effect, e_time, e_mode, e_start, e_end, e_FileID)
   VALUES (5060, 1400, 14, 10, 3, 40, 1, 0, 255, 4);
