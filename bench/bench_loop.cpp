@@ -31,6 +31,8 @@ public:
   void WaitForEvents(uint32_t ms) override { clock_ += ms; }
   void LoopPassBegins(int32_t) override { ++clock_; }
   void Close() override {}
+  void SetFullScreen(bool) override {}
+  void ShowSubForm(bool) override {}
 
 private:
   uint32_t clock_ = 0;

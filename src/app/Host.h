@@ -35,6 +35,11 @@ public:
   /// Called as every main-loop pass begins; a virtual clock moves on here by d_time + 1 ms, a
   /// real clock needs nothing.
   virtual void LoopPassBegins(int32_t d_time) { (void)d_time; }
+  /// Full screen on: the window borderless over its screen without menu bar or authoring panels,
+  /// the game screen scaled to fit with its aspect kept. Off: the window back where it was.
+  virtual void SetFullScreen(bool on) = 0;
+  /// The menu window at the top edge of the full screen: shown (made anew) or removed.
+  virtual void ShowSubForm(bool shown) = 0;
   /// Asks the window to close (the program then ends).
   virtual void Close() = 0;
 };

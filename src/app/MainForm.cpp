@@ -51,6 +51,9 @@ void TMainForm::FormClose() {
     return;
   }
   try {
+    CloseSubForm();
+    if (bFullScreen)
+      FullScreenMode();
     Scene.ResetObjects();
     if (Sound)
       Sound->StopAllWaves();

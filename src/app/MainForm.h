@@ -78,7 +78,7 @@ public:
 
   // Input.
   void FormMouseDown(int x, int y) { MouseDownPoint = {x, y}; }
-  void FormMouseMove(int x, int y) { MouseNowPoint = {x, y}; }
+  void FormMouseMove(int x, int y);
   void FormClick();
   void SelectLabel(TSelectID& choice);
   bool SelectLabel_Color_ck();
@@ -93,6 +93,15 @@ public:
   void Continue_Exec();
   void btnExecClick();
   void MI_SysExitClick();
+
+  // Window and full-screen modes.
+  void MN_FullScreenClick();
+  void FullScreenMode();
+  void OpenSubForm();
+  void CloseSubForm();
+  bool SubFormShown() const { return subFormShown_; }
+  /// In full screen the top strip of this many pixels opens the menu window.
+  static constexpr int kMenuStrip = 35;
 
   void ShowMessage(const std::string& text);
 
@@ -135,7 +144,10 @@ public:
   static constexpr int kMaxRowsPerPass = 100000;
 
 private:
-  bool runStopped_ = false; // SequenceStop ran since the last SequenceStart
+  bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
+  bool subFormShown_ = false;
+  void PauseFrameDrivers();
+  void ResumeFrameDrivers(); // SequenceStop ran since the last SequenceStart
   void DirectGlyph(const TWImage& glyph, int x, int y) override;
   void GlyphPause(uint32_t ms) override;
   void ResetRunState(bool clearFlags);

@@ -1,5 +1,8 @@
 #include "ui/GameScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,28 +41,83 @@ void TGameScreen::DrawDirect(const TWImage& glyph, int x, int y) {
 void TGameScreen::ShowNow(const QRect& area) {
   if (area.isEmpty())
     return;
+  const QRect target = ToWidget(area);
   if (painting_)
-    update(area);
+    update(target);
   else
-    repaint(area);
+    repaint(target);
+}
+
+void TGameScreen::SetFit(bool on) {
+  fit_ = on;
+  if (on) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  } else {
+    setFixedSize(kWidth, kHeight);
+  }
+  frame_ = FrameRect();
+  update();
+}
+
+QRect TGameScreen::FrameRect() const {
+  if (!fit_)
+    return {0, 0, kWidth, kHeight};
+  const double scale = std::min(double(width()) / kWidth, double(height()) / kHeight);
+  const int w = static_cast<int>(std::lround(kWidth * scale));
+  const int h = static_cast<int>(std::lround(kHeight * scale));
+  return {(width() - w) / 2, (height() - h) / 2, w, h};
+}
+
+QPoint TGameScreen::ToGame(QPointF p) const {
+  if (frame_.isEmpty())
+    return {};
+  const double x = (p.x() - frame_.x()) * kWidth / frame_.width();
+  const double y = (p.y() - frame_.y()) * kHeight / frame_.height();
+  return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+// Rounded outwards, so a scaled repaint never leaves a seam of stale pixels.
+QRect TGameScreen::ToWidget(const QRect& a) const {
+  if (!fit_)
+    return a;
+  const double sx = double(frame_.width()) / kWidth, sy = double(frame_.height()) / kHeight;
+  const int left = frame_.x() + static_cast<int>(std::floor(a.x() * sx));
+  const int top = frame_.y() + static_cast<int>(std::floor(a.y() * sy));
+  const int right = frame_.x() + static_cast<int>(std::ceil((a.x() + a.width()) * sx));
+  const int bottom = frame_.y() + static_cast<int>(std::ceil((a.y() + a.height()) * sy));
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void TGameScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  frame_ = FrameRect();
 }
 
 void TGameScreen::paintEvent(QPaintEvent* event) {
   painting_ = true;
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  if (!fit_) {
+    painter.drawImage(event->rect(), image_, event->rect());
+  } else {
+    painter.setClipRegion(event->region());
+    const QRegion bars = QRegion(rect()) - QRegion(frame_);
+    for (const QRect& bar : bars)
+      painter.fillRect(bar, Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(frame_, image_);
+  }
   painting_ = false;
 }
 
 void TGameScreen::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
     leftDown_ = true;
-  emit mousePressed(event->position().toPoint());
+  emit mousePressed(ToGame(event->position()));
 }
 
-void TGameScreen::mouseMoveEvent(QMouseEvent* event) {
-  emit mouseMoved(event->position().toPoint());
-}
+void TGameScreen::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(ToGame(event->position())); }
 
 // A release whose press was dropped as a stale click (or happened elsewhere) is no click.
 void TGameScreen::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // TGameScreen: the 640 × 480 game screen. It keeps the last picture the core presented and
-// paints it on every expose; mouse input on it is reported in its own coordinates.
+// paints it on every expose; mouse input on it is reported in game-screen coordinates. In full
+// screen it fills its window and shows the picture scaled to fit, aspect kept, with black bars.
 
 #include <QImage>
 #include <QWidget>
@@ -21,6 +22,12 @@ public:
   void Fill(TColor color);
   /// Draws `glyph` onto the picture at (x, y), leaving out the key colour, and shows it at once.
   void DrawDirect(const TWImage& glyph, int x, int y);
+  /// Fit on: the widget may take any size and scales the picture into it. Off: fixed 640 × 480.
+  void SetFit(bool on);
+  /// Where the picture lies in the widget: the whole 640 × 480 unless fitted.
+  QRect FrameRect() const;
+  /// A point of the widget in game-screen coordinates (outside the picture it lies off the edge).
+  QPoint ToGame(QPointF widgetPoint) const;
 
 signals:
   void mousePressed(QPoint pos);
@@ -30,14 +37,18 @@ signals:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
   void ShowNow(const QRect& area);
+  QRect ToWidget(const QRect& gameArea) const;
 
   QImage image_;
   bool painting_ = false;
   bool leftDown_ = false;
+  bool fit_ = false;
+  QRect frame_{0, 0, kWidth, kHeight};
 };

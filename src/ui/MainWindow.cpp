@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "app/MainForm.h"
 #include "shell/SaveLoad.h"
@@ -19,6 +20,13 @@
 #include "ui/ErrorReport.h"
 #include "ui/GalleryDialog.h"
 #include "ui/SaveLoadDialog.h"
+
+namespace {
+
+// The row holds the left panel, the game screen and the stretch that keeps the screen left.
+constexpr int kTrailingStretch = 2;
+
+} // namespace
 
 TMainWindow::TMainWindow(bool bCorvina) : bCorvina_(bCorvina) {
   setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -39,7 +47,7 @@ TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::BuildLayout() {
   auto* central = new QWidget(this);
-  auto* row = new QHBoxLayout(central);
+  auto* row = row_ = new QHBoxLayout(central);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   leftPanel_ = new QWidget(central);
@@ -74,7 +82,8 @@ void TMainWindow::Connect(QAction* action, void (TMainForm::*handler)()) {
   connect(action, &QAction::triggered, this, [this, handler] { Forward(handler); });
 }
 
-// Mouse points reach the core in client coordinates of the main window.
+// Mouse points reach the core in client coordinates of the main window; the screen has already
+// mapped them back through its scale, and in full screen Window_Left is 0.
 void TMainWindow::ConnectScreen() {
   connect(screen_, &TGameScreen::mousePressed, this, [this](QPoint p) {
     Forward([p](TMainForm& f) { f.FormMouseDown(p.x() + f.Window_Left, p.y() + f.Window_Top); });
@@ -143,7 +152,100 @@ void TMainWindow::ReadSkipClicked() {
   MI_GameClick();
 }
 
-void TMainWindow::MN_FullScreenClick() { MI_ScreenClick(); }
+void TMainWindow::MN_FullScreenClick() {
+  Forward(&TMainForm::MN_FullScreenClick);
+  MI_ScreenClick();
+}
+
+void TMainWindow::SetFullScreen(bool on) {
+  if (on == fullScreen_)
+    return;
+  fullScreen_ = on;
+  if (on) {
+    normalPos_ = pos();
+    normalSize_ = size();
+    menuBar()->hide();
+    leftPanel_->hide();
+    // The player's fixed-size window would keep full screen from resizing it.
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    row_->setAlignment(screen_, Qt::Alignment());
+    row_->setStretchFactor(screen_, 1);
+    row_->setStretch(kTrailingStretch, 0);
+    screen_->SetFit(true);
+    showFullScreen();
+    // Without a window manager that honours the full-screen state the window must cover the
+    // screen by itself.
+    setGeometry(screen()->geometry());
+  } else {
+    showNormal();
+    LeaveFullScreenLayout();
+  }
+}
+
+void TMainWindow::LeaveFullScreenLayout() {
+  screen_->SetFit(false);
+  row_->setStretchFactor(screen_, 0);
+  row_->setStretch(kTrailingStretch, 1);
+  row_->setAlignment(screen_, Qt::AlignLeft | Qt::AlignTop);
+  menuBar()->show();
+  leftPanel_->setVisible(bCorvina_);
+  if (bCorvina_) {
+    resize(normalSize_);
+  } else {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+  }
+  move(normalPos_);
+}
+
+// The menu window lies along the top edge of the screen, as wide as the scaled game screen.
+void TMainWindow::ShowSubForm(bool shown) {
+  if (subForm_) {
+    subForm_->hide();
+    // Later, not now: the window's own entry may be what asked for the close.
+    subForm_->deleteLater();
+    subForm_ = nullptr;
+  }
+  if (!shown || closed_)
+    return;
+  const QRect frame = screen_->FrameRect();
+  const QPoint corner(screen_->mapToGlobal(frame.topLeft()).x(), screen()->geometry().top());
+  subForm_ = new TSubForm(this, QRect(corner, QSize(frame.width(), 0)));
+  ConnectSubForm(*subForm_);
+  subForm_->show();
+  subForm_->raise();
+  subForm_->repaint();
+}
+
+void TMainWindow::ConnectSubForm(TSubForm& sub) {
+  connect(sub.MI_Game, &QMenu::aboutToShow, this, &TMainWindow::SubFormGameClick);
+  connect(sub.MI_Screen, &QMenu::aboutToShow, this, &TMainWindow::SubFormScreenClick);
+  connect(sub.MN_ReadSkip, &QAction::triggered, this, [this] {
+    ReadSkipClicked();
+    SubFormGameClick();
+  });
+  Connect(sub.mn_SkipToStart, &TMainForm::mn_SkipToStartClick);
+  Connect(sub.mn_NextSkip, &TMainForm::mn_NextSkipClick);
+  Connect(sub.mn_BeforeSkip, &TMainForm::mn_BeforeSkipClick);
+  Connect(sub.mn_ReturnOpening, &TMainForm::mn_ReturnOpeningClick);
+  // The core closes the menu window itself before it leaves full screen.
+  connect(sub.MN_FullWindow, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
+  connect(sub.MI_GameSave, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
+  connect(sub.MI_GameLoad, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
+  connect(sub.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
+}
+
+void TMainWindow::SubFormGameClick() {
+  if (form_ && subForm_)
+    subForm_->MN_ReadSkip->setChecked(form_->SystemRun.bKidokuFFW);
+}
+
+void TMainWindow::SubFormScreenClick() {
+  if (form_ && subForm_)
+    subForm_->MN_FullWindow->setChecked(form_->bFullScreen);
+}
 
 void TMainWindow::MI_GameSaveClick() { OpenSaveLoad(true); }
 
@@ -220,9 +322,12 @@ void TMainWindow::RemoveQueuedMouseMessages() { mouseDrain_.Drain(windowHandle()
 
 void TMainWindow::SetTimer(bool enabled, int interval_ms) {
   // Like the old timer, an interval of 0 never fires; a closed window starts nothing again.
-  if (enabled && interval_ms > 0 && !closed_)
-    timer1_.start(interval_ms);
-  else
+  // Enabling a running timer of the same interval keeps its countdown: the full-screen mouse
+  // move enables it on every move, and restarting each time would starve it.
+  if (enabled && interval_ms > 0 && !closed_) {
+    if (!timer1_.isActive() || timer1_.interval() != interval_ms)
+      timer1_.start(interval_ms);
+  } else
     timer1_.stop();
 }
 

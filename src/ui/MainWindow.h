@@ -5,12 +5,16 @@
 // every entry here may be reached again while an earlier one is still on the stack.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/Host.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/MouseDrain.h"
+#include "ui/SubForm.h"
+
+class QHBoxLayout;
 
 class TMainForm;
 
@@ -40,6 +44,8 @@ public:
   uint32_t TickCount() override;
   void Wait(uint32_t ms) override;
   void WaitForEvents(uint32_t max_ms) override;
+  void SetFullScreen(bool on) override;
+  void ShowSubForm(bool shown) override;
   void Close() override;
 
 protected:
@@ -58,8 +64,11 @@ private:
   void MI_ScreenClick();
   void PopupMainMenuPopup();
   void ReadSkipClicked();
-  // Full screen comes later: for now the entries only keep their marks right.
   void MN_FullScreenClick();
+  void ConnectSubForm(TSubForm& sub);
+  void SubFormGameClick();
+  void SubFormScreenClick();
+  void LeaveFullScreenLayout();
   // The modal dialogs; each repaints the game screen when it closes.
   void MI_GameSaveClick();
   void MI_GameLoadClick();
@@ -71,6 +80,11 @@ private:
   TMainForm* form_ = nullptr;
   bool closed_ = false;
   QWidget* leftPanel_ = nullptr;
+  QHBoxLayout* row_ = nullptr;
+  bool fullScreen_ = false;
+  QPoint normalPos_; // the window's frame corner and client size before full screen
+  QSize normalSize_;
+  QPointer<TSubForm> subForm_;
   TGameScreen* screen_ = nullptr;
   TMainMenu1 mainMenu_;
   TPopupMainMenu popup_;

@@ -31,6 +31,11 @@ public:
   void WaitForEvents(uint32_t max_ms) override { clock += max_ms; }
   void LoopPassBegins(int32_t d_time) override;
   void Close() override { closed = true; }
+  void SetFullScreen(bool on) override { fullScreen = on; }
+  void ShowSubForm(bool shown) override {
+    subForm = shown;
+    subFormShows += shown;
+  }
 
   /// A left click the window has queued; the next pump delivers it through onClick.
   void QueueClick(int x, int y) { queuedClicks.push_back({x, y}); }
@@ -48,6 +53,9 @@ public:
   int timerInterval = 0;
   bool idleHook = false;
   bool closed = false;
+  bool fullScreen = false;
+  bool subForm = false;
+  int subFormShows = 0;
   int mouseRemovals = 0;
   bool keepFrames = false; // keep a copy of every presented frame
   int framesPresented = 0;

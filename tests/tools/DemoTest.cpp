@@ -212,8 +212,7 @@ TEST_F(DemoRunTest, StopsAtTheChoiceThenEachBranchRunsToTheEnd) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "") << "no message boxes";
     const std::vector<int> rows = TracedRows(run.out);
-    EXPECT_TRUE(
-        Contains(rows, SeqOf("label = '" + std::string(b.branchLabel) + "'")));
+    EXPECT_TRUE(Contains(rows, SeqOf("label = '" + std::string(b.branchLabel) + "'")));
     EXPECT_TRUE(Contains(rows, meet)) << "the branches meet again";
     EXPECT_TRUE(Contains(rows, b.saidLine)) << "the choice's flag is tested";
     EXPECT_FALSE(Contains(rows, b.notSaidLine));

@@ -39,6 +39,9 @@ public:
   void WaitForEvents(uint32_t max_ms) override { Advance(max_ms); }
   void LoopPassBegins(int32_t d_time) override;
   void Close() override { closed = true; }
+  // No window: the frames are the same in either mode, and there is no menu to show.
+  void SetFullScreen(bool) override {}
+  void ShowSubForm(bool) override {}
 
   bool timerEnabled = false;
   bool idleHook = false;
