@@ -28,6 +28,19 @@ struct WindowSize {
 WindowSize SizeOf(const TImageID& layer) { return {ToPixels(layer.width), ToPixels(layer.height)}; }
 } // namespace
 
+namespace {
+// Moves the CR LF at the head of the queue to the typed text.
+void TakeLineBreak(TTextID& t) {
+  t.text_out += kCrLf;
+  t.text_buffer.erase(0, 2);
+  t.ScrollsSinceTyped = 0;
+}
+
+std::u16string FirstChar(const std::u16string& text) {
+  return text.substr(0, FirstCharLength(text));
+}
+} // namespace
+
 void TTextID::TextOut_Size(TScene& scene, int32_t OutSize, bool bTextOutStarting) {
   TImageID* layer = nullptr;
   // Nothing can be typed without the layer, and a negative budget would never type anything:
@@ -60,13 +73,10 @@ void TTextID::TextOut_Line(TScene& scene, int32_t FileNo, bool bTextOutStarting)
       return LineScroll(scene, cell.cy);
     LinePos = 0;
     RowPos = AddWrap(RowPos, cell.cy);
-    text_out += kCrLf;
-    text_buffer.erase(0, 2);
-    ScrollsSinceTyped = 0;
+    TakeLineBreak(*this);
     return;
   }
-  const TSize cell =
-      CH_Size(scene, FileNo, FontSize, text_buffer.substr(0, FirstCharLength(text_buffer)));
+  const TSize cell = CH_Size(scene, FileNo, FontSize, FirstChar(text_buffer));
   if (W < int64_t(LinePos) + cell.cx) {
     if (H < int64_t(RowPos) + 2 * cell.cy)
       return LineScroll(scene, cell.cy);
@@ -89,13 +99,10 @@ void TTextID::TextOut_Row(TScene& scene, int32_t FileNo, bool bTextOutStarting) 
       return RowScroll(scene, cell.cx);
     LinePos = Wrap32(d);
     RowPos = 0;
-    text_out += kCrLf;
-    text_buffer.erase(0, 2);
-    ScrollsSinceTyped = 0;
+    TakeLineBreak(*this);
     return;
   }
-  const TSize cell =
-      CH_Size(scene, FileNo, FontSize, text_buffer.substr(0, FirstCharLength(text_buffer)));
+  const TSize cell = CH_Size(scene, FileNo, FontSize, FirstChar(text_buffer));
   if (H < int64_t(RowPos) + cell.cy) {
     const int64_t d = int64_t(LinePos) - cell.cx;
     if (d <= 0)
