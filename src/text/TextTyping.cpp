@@ -26,9 +26,7 @@ struct WindowSize {
   int64_t W = 0, H = 0;
 };
 WindowSize SizeOf(const TImageID& layer) { return {ToPixels(layer.width), ToPixels(layer.height)}; }
-} // namespace
 
-namespace {
 // Moves the CR LF at the head of the queue to the typed text.
 void TakeLineBreak(TTextID& t) {
   t.text_out += kCrLf;
