@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int64_t MaxSide = 32768;
-constexpr int64_t MaxPixels = int64_t{1} << 28;
+constexpr int64_t MaxPixels = kMaxPicturePixels;
 // A pixel density beyond 25 400 dpi is not a picture's but a broken header's.
 constexpr int64_t MaxDensity = 1000000;
 constexpr size_t FileHeaderSize = 14;

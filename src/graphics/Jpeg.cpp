@@ -15,7 +15,7 @@
 namespace {
 
 constexpr unsigned MaxSide = 32768;
-constexpr uint64_t MaxPixels = uint64_t{1} << 28;
+constexpr uint64_t MaxPixels = uint64_t(kMaxPicturePixels);
 constexpr long MaxDecoderMemory = 512L << 20;
 
 struct TJpegError {

@@ -16,7 +16,7 @@ TWImage::TWImage(int width, int height, TPixelFormat format) : format_(format) {
 }
 
 void TWImage::SetSize(int width, int height) {
-  if (width < 0 || height < 0 || static_cast<int64_t>(width) * height > (1 << 28))
+  if (width < 0 || height < 0 || static_cast<int64_t>(width) * height > kMaxPicturePixels)
     throw std::runtime_error("picture size out of range");
   width_ = width;
   height_ = height;

@@ -12,6 +12,9 @@ enum class TPixelFormat { pf8bit, pf32bit };
 /// A colour as the scripts give it: lowest byte red, then green, then blue.
 using TColor = uint32_t;
 constexpr TColor KeyColor = 6250335; // grey RGB(95, 95, 95)
+/// The largest picture made or read (256 MiB at 32 bits): far beyond any game screen, and small
+/// enough that a damaged file cannot make us claim all memory.
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 
 class TWImage {
 public:

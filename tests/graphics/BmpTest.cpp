@@ -367,3 +367,27 @@ TEST(BmpSuite, QuestionableFilesAreReadOrRefused) {
   }
   EXPECT_GT(read, 0);
 }
+
+// A few bytes of RLE may describe a vast picture; one that size is refused before any memory is
+// claimed for it (found by fuzzing: 11903 × 16384 from 3.8 KB).
+TEST(BmpLimits, ASmallRleFileDescribingAHugePictureIsRefused) {
+  std::vector<uint8_t> file(14 + 40 + 16 * 4 + 2, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      file[at + i] = uint8_t(v >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, uint32_t(file.size()));
+  put32(10, 14 + 40 + 16 * 4);
+  put32(14, 40);
+  put32(18, 11903);
+  put32(22, 16384);
+  file[26] = 1; // planes
+  file[28] = 4; // bits
+  put32(30, 2); // RLE4
+  put32(34, 2);
+  file[file.size() - 1] = 1; // 00 01: end of bitmap
+  EXPECT_THROW(ReadBmp(file.data(), file.size()), EImageError);
+  EXPECT_THROW(TWImage(11903, 16384), std::runtime_error);
+}
