@@ -145,7 +145,19 @@ TEST(DemoTest, MusicIsAStereoLoopOfHalfAMinute) {
 }
 
 TEST(DemoTest, EveryFileARowLoadsIsInItsArchive) {
-  TDatabase db((DemoFolder / "quillet.dat").string());
+  // Read from a copy: opening the demo's own file would make its journal files appear and vanish
+  // under the tests that copy the folder meanwhile.
+  const fs::path copy =
+      fs::temp_directory_path() / ("quillet-demo-rows-" + std::to_string(getpid()) + ".dat");
+  fs::copy_file(DemoFolder / "quillet.dat", copy, fs::copy_options::overwrite_existing);
+  struct Remove {
+    fs::path path;
+    ~Remove() {
+      for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(path.string() + suffix);
+    }
+  } removeCopy{copy};
+  TDatabase db(copy.string());
   sqlite3_stmt* s = db.Prepare("SELECT seq_no, label, text_exec FROM Script"
                                " WHERE command IN (1, 73, 75) ORDER BY seq_no");
   int rows = 0;
