@@ -27,7 +27,6 @@ TDataModule1::TDataModule1(const std::string& fileName)
 
 void TDataModule1::ScriptRead(const std::string& table_name) {
   adoMAIN.Close();
-  adoMAIN.SQL.clear();
   adoMAIN.SQL = {"Select * from " + table_name + " order by seq_no"};
   adoMAIN.Open();
   FindColumns();

@@ -16,10 +16,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Compress(int w, int h, J_COLOR_SPACE space, int components, const Bytes& samples) {
-  return EncodeJpeg(w, h, space, components, samples);
-}
-
 // A picture of w × h whose top half has one sample tuple and bottom half another.
 Bytes TwoHalves(int w, int h, const Bytes& top, const Bytes& bottom) {
   Bytes samples;
@@ -43,7 +39,8 @@ TWImage Decode(const Bytes& b) { return ReadJpeg(b.data(), b.size()); }
 } // namespace
 
 TEST(Jpeg, ColourTopRowFirstWithFourthByteZero) {
-  const Bytes file = Compress(24, 16, JCS_RGB, 3, TwoHalves(24, 16, {200, 100, 50}, {10, 40, 230}));
+  const Bytes file =
+      EncodeJpeg(24, 16, JCS_RGB, 3, TwoHalves(24, 16, {200, 100, 50}, {10, 40, 230}));
   const TWImage image = Decode(file);
   ASSERT_EQ(image.Width(), 24);
   ASSERT_EQ(image.Height(), 16);
@@ -53,7 +50,8 @@ TEST(Jpeg, ColourTopRowFirstWithFourthByteZero) {
 }
 
 TEST(Jpeg, Greyscale) {
-  const TWImage image = Decode(Compress(16, 16, JCS_GRAYSCALE, 1, TwoHalves(16, 16, {30}, {220})));
+  const TWImage image =
+      Decode(EncodeJpeg(16, 16, JCS_GRAYSCALE, 1, TwoHalves(16, 16, {30}, {220})));
   ExpectPixel(image, 0, 0, 30, 30, 30);
   ExpectPixel(image, 15, 15, 220, 220, 220);
 }
@@ -62,7 +60,7 @@ TEST(Jpeg, AdobeCmykIsStoredInverted) {
   // libjpeg marks CMYK files with the Adobe marker, whose samples are inverted: 255 is no ink.
   // (255, 0, 255, 255): no cyan, full magenta, no yellow, no black → magenta.
   const Bytes file =
-      Compress(16, 16, JCS_CMYK, 4, TwoHalves(16, 16, {255, 0, 255, 255}, {255, 255, 255, 128}));
+      EncodeJpeg(16, 16, JCS_CMYK, 4, TwoHalves(16, 16, {255, 0, 255, 255}, {255, 255, 255, 128}));
   const TWImage image = Decode(file);
   ExpectPixel(image, 2, 2, 255, 0, 255);
   ExpectPixel(image, 9, 12, 128, 128, 128); // half black
@@ -74,7 +72,7 @@ TEST(Jpeg, RefusesBrokenData) {
   Bytes noise(64 * 64 * 3);
   for (auto& v : noise)
     v = static_cast<uint8_t>(rng());
-  const Bytes file = Compress(64, 64, JCS_RGB, 3, noise);
+  const Bytes file = EncodeJpeg(64, 64, JCS_RGB, 3, noise);
   ASSERT_NO_THROW(Decode(file));
   EXPECT_THROW(ReadJpeg(file.data(), file.size() * 3 / 4), EImageError); // truncated
   EXPECT_THROW(ReadJpeg(file.data(), file.size() - 2), EImageError);     // no end marker
@@ -95,6 +93,6 @@ TEST(Jpeg, RefusesBrokenData) {
 
 TEST(Jpeg, RefusesOversizedPictures) {
   // 40 000 pixels wide: beyond the 32 768 we accept, although the file itself is small.
-  const Bytes file = Compress(40000, 1, JCS_GRAYSCALE, 1, Bytes(40000, 128));
+  const Bytes file = EncodeJpeg(40000, 1, JCS_GRAYSCALE, 1, Bytes(40000, 128));
   EXPECT_THROW(Decode(file), EImageError);
 }
