@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "graphics/Scene.h"
+#include "scene/Scene.h"
 
 namespace {
 

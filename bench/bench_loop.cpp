@@ -10,7 +10,7 @@
 
 #include "app/Host.h"
 #include "app/MainForm.h"
-#include "script/DataModule.h"
+#include "database/DataModule.h"
 
 namespace {
 constexpr int kRows = 100000;

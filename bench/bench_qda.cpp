@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "sound/QDAPack.h"
-#include "sound/QDArc.h"
+#include "archive/QDAPack.h"
+#include "archive/QDArc.h"
 
 namespace {
 

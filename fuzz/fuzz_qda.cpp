@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "sound/QDArc.h"
+#include "archive/QDArc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "app/Host.h"
+#include "database/DataModule.h"
 #include "graphics/Cpu.h"
-#include "script/DataModule.h"
 #include "sound/SoundSystem.h"
 
 TMainForm::TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options)
-    : Host(host), Sound(sound), bCorvina(options.bCorvina),
-      strExecPath(std::move(options.strExecPath)), LeftPanelWidth(options.LeftPanelWidth) {
+    : TRunContext(sound, std::move(options.strExecPath), options.bCorvina), Host(host),
+      LeftPanelWidth(options.LeftPanelWidth) {
   Scene.Glyphs = glyphs;
   Scene.DirectOut = this;
 }

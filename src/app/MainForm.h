@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "graphics/Point.h"
-#include "graphics/Scene.h"
+#include "base/Point.h"
 #include "graphics/Whirl.h"
-#include "script/Script.h"
+#include "interpreter/RunContext.h"
+#include "interpreter/Script.h"
 #include "sound/SoundPlay.h"
 
 class THost;
@@ -41,7 +41,7 @@ struct TRunPanel {
   bool btnSoundVisible = true; // btnSoundStart and btnSoundStop
 };
 
-class TMainForm : private TDirectOutSink {
+class TMainForm : public TRunContext, private TDirectOutSink {
 public:
   /// What the program starts with: the game folder and whether it is development mode.
   struct Options {
@@ -63,7 +63,8 @@ public:
 
   // Sequencer.
   void SequenceStart(int32_t mode);
-  void SequenceStop();
+  void SequenceStop() override;
+  void SwitchScript(const std::string& table, int32_t start) override;
   void SequenceStop_Btn_Sound();
   void NextStep() { key_wait = false; }
   void FormIdle_On();
@@ -103,40 +104,27 @@ public:
   /// In full screen the top strip of this many pixels opens the menu window.
   static constexpr int kMenuStrip = 35;
 
-  void ShowMessage(const std::string& text);
+  void ShowMessage(const std::string& text) override;
 
   // Run-time state.
   THost& Host;
-  TDataModule1* DataModule1 = nullptr;
-  TSoundSystem* Sound = nullptr;
   TScript ST;
-  TScene Scene;
   TWhirl Whirl;
 
-  bool bCorvina = false;
-  std::string strExecPath;
-  std::string table_name = "Script";
   TSystemRun SystemRun;
   TRunPanel RunPanel;
-  std::array<int32_t, 101> Flag{};
   TSoundPlay SoundPlay;
   bool move_ck = false;
-  bool key_wait = false;
-  int32_t& d_time = Scene.d_time; // the scene's layers read the tick length too
   int32_t limit_Seq = 0;
-  int32_t Total_Time = 0;
   uint32_t Now_Tick = 0;
   uint32_t PastDraw_Tick = 0;
   uint32_t PastRead_Tick = 0;
   int32_t OutputFileNo = 0;
   TPoint MouseDownPoint, MouseNowPoint;
-  int32_t CD_Index = 0;
   bool bFullScreen = false;
   bool bSkip = false;
   int32_t Window_Left = 0, Window_Top = 0;
   int32_t LeftPanelWidth = 0; // width of LeftPanel in development mode
-  /// Called with every row the interpreter executes (the renderer's --trace).
-  std::function<void(const TScriptRow&)> TraceRow;
   /// The last run ended at the end of the script or the stop line (not on an error or a stop).
   bool bRunEnded = false;
 

@@ -7,7 +7,7 @@
 
 #include "app/Host.h"
 #include "app/MainForm.h"
-#include "script/DataModule.h"
+#include "database/DataModule.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
 

@@ -7,10 +7,10 @@
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "app/PanelInteger.h"
+#include "database/DataModule.h"
 #include "graphics/Bmp.h"
-#include "script/DataModule.h"
+#include "scene/Choices.h"
 #include "sound/SoundSystem.h"
-#include "text/Choices.h"
 
 namespace {
 bool Due(uint32_t now, uint32_t past, int32_t d_time) {
@@ -59,6 +59,23 @@ void TMainForm::SequenceStop() {
     Sound->StopCD();
   if (Sound)
     Sound->StopAllWaves();
+}
+
+void TMainForm::SwitchScript(const std::string& table, int32_t start) {
+  SequenceStop();
+  table_name = table;
+  ScriptRead();
+  TQuery& q = DataModule1->adoMAIN;
+  if (start > 0)
+    while (!q.Eof() && q.AsInteger("seq_no") < start)
+      q.Next();
+  if (RunPanel.cmbExecMode < 0)
+    return;
+  RunPanel.btnExecCaption = "実行中";
+  RunPanel.btnExecRed = true;
+  RunPanel.btnSoundVisible = false;
+  Win_img_default();
+  SequenceStart(RunPanel.cmbExecMode);
 }
 
 void TMainForm::SequenceStop_Btn_Sound() {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "graphics/Point.h"
+#include "base/Point.h"
 #include "graphics/WImage.h"
 
 /// The callback: for destination point Pos, the source point whose pixel lands there.

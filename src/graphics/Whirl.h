@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/Point.h"
+#include "base/Point.h"
 #include "graphics/WImage.h"
 
 class TWhirl {

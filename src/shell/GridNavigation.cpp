@@ -1,7 +1,7 @@
 #include "shell/GridNavigation.h"
 
-#include "script/CommandCodes.h"
-#include "script/Query.h"
+#include "database/Query.h"
+#include "interpreter/CommandCodes.h"
 
 namespace {
 bool IsLabel(const TQuery& q) { return !q.Eof() && q.AsInteger("command") == Code::cmdLabel; }

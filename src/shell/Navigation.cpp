@@ -4,9 +4,9 @@
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "app/PanelInteger.h"
-#include "script/DataModule.h"
+#include "database/DataModule.h"
+#include "scene/Choices.h"
 #include "shell/ScriptSteps.h"
-#include "text/Choices.h"
 
 void TMainForm::FormClick() {
   Host.RemoveQueuedMouseMessages();

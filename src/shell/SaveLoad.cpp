@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/MainForm.h"
+#include "database/DataModule.h"
 #include "graphics/Bmp.h"
 #include "graphics/ImageError.h"
-#include "script/DataModule.h"
 #include "shell/ScriptSteps.h"
 
 namespace {

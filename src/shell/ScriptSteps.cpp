@@ -1,7 +1,7 @@
 #include "shell/ScriptSteps.h"
 
-#include "script/CommandCodes.h"
-#include "script/Query.h"
+#include "database/Query.h"
+#include "interpreter/CommandCodes.h"
 
 bool IsReadLabel(const TQuery& q) {
   return q.AsInteger("command") == Code::cmdLabel && q.AsInteger("TickCount") >= 0;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/GamePath.h"
+#include "base/GamePath.h"
 #include "sound/DDSD.h"
 
 static std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder,

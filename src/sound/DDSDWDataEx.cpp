@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "sound/QDArc.h"
+#include "archive/QDArc.h"
 
 TDDSDWDataEx::TDDSDWDataEx(const TDDSD& dsd, const std::filesystem::path& file,
                            std::string waveName)

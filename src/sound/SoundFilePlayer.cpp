@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/GamePath.h"
+#include "base/GamePath.h"
 #include "sound/DDSD.h"
 
 TSoundFilePlayer::TSoundFilePlayer(const TDDSD& dsd, std::string gameFolder)

@@ -104,15 +104,3 @@ void TSoundSystem::mpSoundNotify(TMPNotifyValue) {
   if (mpSound.Notify)
     mpSound.Play();
 }
-
-void TSoundSystem::cmdPlayCD(const TScriptRow& r, int32_t& CD_Index) {
-  MediaPlayer1.Open();
-  CD_Index = r.ID1;
-  PlayAudioCD(CD_Index);
-}
-
-void TSoundSystem::cmdStopCD(int32_t& CD_Index) {
-  CD_Index = 0;
-  MediaPlayer1.Stop();
-  MediaPlayer1.Close();
-}

@@ -1,7 +1,7 @@
 #pragma once
 // TSoundSystem: the sound the main form owns — the device DDSD1 with its eight channels, the
-// wave slots WaveData, the CD player MediaPlayer1 and the media player mpSound — and the script's
-// sound and CD commands (71–78). Main thread only. The mixer's own thread never calls into it:
+// wave slots WaveData, the CD player MediaPlayer1 and the media player mpSound, on which the
+// script's sound and CD commands act. Main thread only. The mixer's own thread never calls into it:
 // Poll, called each loop pass and from the host's event loop, notices plays that ended and runs
 // their completion handlers (CD repeat, mpSound replay).
 
@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "script/ScriptRow.h"
 #include "sound/CDPlayer.h"
 #include "sound/DDSD.h"
 #include "sound/DDSDWDataEx.h"
@@ -53,18 +52,11 @@ public:
   /// mpSound's completion handler: plays again while Notify is set.
   void mpSoundNotify(TMPNotifyValue value);
 
-  // Script commands; a row's ID1 is the channel.
-  void cmdPlayCD(const TScriptRow& r, int32_t& CD_Index); // 71
-  void cmdStopCD(int32_t& CD_Index);                      // 72
-  void cmdPlayWave(const TScriptRow& r, bool bCorvina);   // 73
-  void cmdStopFreeWave(const TScriptRow& r);              // 74
-  void cmdLoadWave(const TScriptRow& r, bool bCorvina);   // 75
-  void cmdFreeIdleWave(const TScriptRow& r);              // 76
-  void cmdReplayWave(const TScriptRow& r);                // 77
-  void cmdStopWave(const TScriptRow& r);                  // 78
-
-  /// The volume a row's c1 asks for: c1 − 500 up to 500, full (0) above.
-  static int32_t VolumeFromC1(int32_t c1) { return c1 <= 500 ? c1 - 500 : 0; }
+  /// Shows a report to the player through the message given at construction.
+  void Report(const std::string& text) const {
+    if (Message)
+      Message(text);
+  }
 
   // Declared first so it is destroyed last, after every wave and player that uses it.
   TDDSD DDSD1;
@@ -74,11 +66,5 @@ public:
   std::string strExecPath;
 
 private:
-  std::unique_ptr<TDDSDWDataEx> CreateWave(const TScriptRow& r, bool bCorvina) const;
-  bool LoadWave(TDDSDChannel& channel, const TScriptRow& r, bool bCorvina);
-  bool HoldsSameWave(const TScriptRow& r) const;
-  void SetLevels(TDDSDChannel& channel, const TScriptRow& r);
-  static void StartPlay(TDDSDChannel& channel, const TScriptRow& r);
-
   TMessageFn Message;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "graphics/Scene.h"
+#include "base/WrapInt.h"
+#include "graphics/WImage.h"
 #include "text/GlyphRenderer.h"
-#include "text/TextMath.h"
+#include "text/TextCanvas.h"
+#include "text/TextID.h"
 
 namespace {
 constexpr TColor Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
@@ -53,7 +55,7 @@ void ReduceCoverage(const TWImage& x2, const std::array<TColor, 5>& BMap, TWImag
   }
 }
 
-void TTextID::Get_AntiAliasBMP(TScene& scene, std::u16string_view text, TWImage& DestCanvas) {
+void TTextID::Get_AntiAliasBMP(TTextCanvas& scene, std::u16string_view text, TWImage& DestCanvas) {
   if (scene.Glyphs == nullptr)
     return;
   const TColor color = FontColorToColor(FontColor);

@@ -1,7 +1,7 @@
 #pragma once
 // TGlyphRenderer: measures and draws text in the text windows' font ("ＭＳ 明朝", which stands
 // for IPA Mincho here) through FreeType. Sizes are points at 96 dpi. One instance is owned by the
-// program and reached through TScene::Glyphs.
+// program and reached through TTextCanvas::Glyphs.
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,10 @@
 #include "text/TextID.h"
 
-#include "graphics/Scene.h"
+#include "graphics/WImage.h"
 #include "text/GlyphRenderer.h"
+#include "text/TextCanvas.h"
 
-TSize TTextID::CH_Size(TScene& scene, int32_t FileID, int32_t FontSize,
+TSize TTextID::CH_Size(TTextCanvas& scene, int32_t FileID, int32_t FontSize,
                        const std::u16string& chr1) {
   TWImage* picture = nullptr;
   if (!scene.GetWImage(FileID, picture) || scene.Glyphs == nullptr)

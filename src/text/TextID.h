@@ -8,8 +8,7 @@
 
 #include "text/TextSize.h"
 
-class TScene;
-class TImageID;
+class TTextCanvas;
 class TWImage;
 
 class TTextID {
@@ -37,22 +36,22 @@ public:
 
   /// Extent of chr1 at FontSize in the font of picture FileID; {0, 0} when there is no such
   /// picture or no font.
-  TSize CH_Size(TScene& scene, int32_t FileID, int32_t FontSize, const std::u16string& chr1);
+  TSize CH_Size(TTextCanvas& scene, int32_t FileID, int32_t FontSize, const std::u16string& chr1);
   /// Types up to OutSize steps (a line break is one step; a scroll ends the frame's typing).
-  void TextOut_Size(TScene& scene, int32_t OutSize, bool bTextOutStarting);
-  void TextOut_Line(TScene& scene, int32_t FileNo, bool bTextOutStarting);
-  void TextOut_Row(TScene& scene, int32_t FileNo, bool bTextOutStarting);
+  void TextOut_Size(TTextCanvas& scene, int32_t OutSize, bool bTextOutStarting);
+  void TextOut_Line(TTextCanvas& scene, int32_t FileNo, bool bTextOutStarting);
+  void TextOut_Row(TTextCanvas& scene, int32_t FileNo, bool bTextOutStarting);
   /// Draws the first queued character at (LinePos, RowPos) and moves it to text_out.
-  void TextOut_Word(TScene& scene, int32_t FileNo, int32_t char_Size, bool bTextOutStarting);
-  void LineScroll(TScene& scene, int32_t char_Size);
-  void TextOut_LineScroll(TScene& scene, int32_t char_Size);
-  void RowScroll(TScene& scene, int32_t char_Size);
-  void TextOut_RowScroll(TScene& scene, int32_t char_Size);
+  void TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t char_Size, bool bTextOutStarting);
+  void LineScroll(TTextCanvas& scene, int32_t char_Size);
+  void TextOut_LineScroll(TTextCanvas& scene, int32_t char_Size);
+  void RowScroll(TTextCanvas& scene, int32_t char_Size);
+  void TextOut_RowScroll(TTextCanvas& scene, int32_t char_Size);
   /// Draws text smoothed in the window's colour and size into a glyph picture that is filled
   /// with the key colour.
-  void Get_AntiAliasBMP(TScene& scene, std::u16string_view text, TWImage& DestCanvas);
+  void Get_AntiAliasBMP(TTextCanvas& scene, std::u16string_view text, TWImage& DestCanvas);
   /// Ends a scroll in progress at once, the layer's size and source offset as before it.
-  void StopScroll(TScene& scene);
+  void StopScroll(TTextCanvas& scene);
   /// Gives up the queued text: the window stops typing at the next frame.
   void AbandonText();
 };

@@ -1,9 +1,10 @@
 // The line scroll of horizontal windows and the column scroll of vertical ones: the layer's
 // visible part slides 2 pixels a frame, then the picture itself moves by one cell.
 
-#include "graphics/Scene.h"
+#include "base/WrapInt.h"
+#include "graphics/WImage.h"
+#include "text/TextCanvas.h"
 #include "text/TextID.h"
-#include "text/TextMath.h"
 
 namespace {
 constexpr int32_t kScrollStep = 2048; // 2 pixels a frame
@@ -24,10 +25,10 @@ void SetKeyTransparent(TWImage& picture) {
 }
 // One frame of a scroll along one axis: the layer's size shrinks and its source offset grows
 // by two pixels until a whole cell has passed; then both go back. True when the scroll ended.
-bool StepScroll(TTextID& t, TScene& scene, int32_t char_Size, int32_t TImageID::*size,
-                int32_t TImageID::*offset) {
-  TImageID* layer = nullptr;
-  if (!scene.GetImageID(t.win_id, layer) ||
+bool StepScroll(TTextID& t, TTextCanvas& scene, int32_t char_Size, int32_t TLayerFrame::*size,
+                int32_t TLayerFrame::*offset) {
+  TLayerFrame* layer = nullptr;
+  if (!scene.GetLayerFrame(t.win_id, layer) ||
       (!t.Scrolling &&
        !ScrollCanMakeRoom(ToPixels(layer->*size), char_Size, t.ScrollsSinceTyped))) {
     t.AbandonText();
@@ -53,15 +54,15 @@ bool StepScroll(TTextID& t, TScene& scene, int32_t char_Size, int32_t TImageID::
 }
 } // namespace
 
-void TTextID::LineScroll(TScene& scene, int32_t char_Size) {
-  if (StepScroll(*this, scene, char_Size, &TImageID::height, &TImageID::ver_scroll))
+void TTextID::LineScroll(TTextCanvas& scene, int32_t char_Size) {
+  if (StepScroll(*this, scene, char_Size, &TLayerFrame::height, &TLayerFrame::ver_scroll))
     TextOut_LineScroll(scene, char_Size);
 }
 
-void TTextID::TextOut_LineScroll(TScene& scene, int32_t char_Size) {
-  TImageID* layer = nullptr;
+void TTextID::TextOut_LineScroll(TTextCanvas& scene, int32_t char_Size) {
+  TLayerFrame* layer = nullptr;
   TWImage* picture = nullptr;
-  if (scene.GetImageID(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
+  if (scene.GetLayerFrame(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
     const int W = ToPixels(layer->width), H = ToPixels(layer->height);
     if (H - char_Size > 0 && W > 0)
       picture->BlockCopy(0, char_Size, W, H - char_Size, 0, 0, *picture);
@@ -71,15 +72,15 @@ void TTextID::TextOut_LineScroll(TScene& scene, int32_t char_Size) {
   RowPos = AddWrap(RowPos, -int64_t(char_Size));
 }
 
-void TTextID::RowScroll(TScene& scene, int32_t char_Size) {
-  if (StepScroll(*this, scene, char_Size, &TImageID::width, &TImageID::hor_scroll))
+void TTextID::RowScroll(TTextCanvas& scene, int32_t char_Size) {
+  if (StepScroll(*this, scene, char_Size, &TLayerFrame::width, &TLayerFrame::hor_scroll))
     TextOut_RowScroll(scene, char_Size);
 }
 
-void TTextID::TextOut_RowScroll(TScene& scene, int32_t char_Size) {
-  TImageID* layer = nullptr;
+void TTextID::TextOut_RowScroll(TTextCanvas& scene, int32_t char_Size) {
+  TLayerFrame* layer = nullptr;
   TWImage* picture = nullptr;
-  if (scene.GetImageID(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
+  if (scene.GetLayerFrame(win_id, layer) && scene.GetWImage(layer->File_id, picture)) {
     const int W = ToPixels(layer->width), H = ToPixels(layer->height);
     if (W - char_Size > 0 && H > 0)
       picture->BlockCopy(0, 0, W - char_Size, H, char_Size, 0, *picture);
@@ -89,9 +90,9 @@ void TTextID::TextOut_RowScroll(TScene& scene, int32_t char_Size) {
   LinePos = AddWrap(LinePos, char_Size);
 }
 
-void TTextID::StopScroll(TScene& scene) {
-  TImageID* layer = nullptr;
-  if (Scrolling && scene.GetImageID(win_id, layer)) {
+void TTextID::StopScroll(TTextCanvas& scene) {
+  TLayerFrame* layer = nullptr;
+  if (Scrolling && scene.GetLayerFrame(win_id, layer)) {
     layer->EFX = 0;
     if (Vertical) {
       layer->width = AddWrap(layer->width, dScroll);

@@ -1,10 +1,11 @@
 // The typing steps of a text window: one glyph or one line break at a time, horizontally or in
 // vertical columns, handing over to the scrolls when the window is full.
 
-#include "graphics/Scene.h"
+#include "base/WrapInt.h"
+#include "graphics/WImage.h"
 #include "text/GlyphRenderer.h"
+#include "text/TextCanvas.h"
 #include "text/TextID.h"
-#include "text/TextMath.h"
 
 namespace {
 const std::u16string kCrLf = u"\r\n";
@@ -25,7 +26,9 @@ size_t FirstCharLength(const std::u16string& text) {
 struct WindowSize {
   int64_t W = 0, H = 0;
 };
-WindowSize SizeOf(const TImageID& layer) { return {ToPixels(layer.width), ToPixels(layer.height)}; }
+WindowSize SizeOf(const TLayerFrame& layer) {
+  return {ToPixels(layer.width), ToPixels(layer.height)};
+}
 
 // Moves the CR LF at the head of the queue to the typed text.
 void TakeLineBreak(TTextID& t) {
@@ -39,11 +42,11 @@ std::u16string FirstChar(const std::u16string& text) {
 }
 } // namespace
 
-void TTextID::TextOut_Size(TScene& scene, int32_t OutSize, bool bTextOutStarting) {
-  TImageID* layer = nullptr;
+void TTextID::TextOut_Size(TTextCanvas& scene, int32_t OutSize, bool bTextOutStarting) {
+  TLayerFrame* layer = nullptr;
   // Nothing can be typed without the layer, and a negative budget would never type anything:
   // either way the text is given up rather than keeping the window busy for ever.
-  if (!scene.GetImageID(win_id, layer) || OutSize < 0) {
+  if (!scene.GetLayerFrame(win_id, layer) || OutSize < 0) {
     AbandonText();
     return;
   }
@@ -60,9 +63,9 @@ void TTextID::TextOut_Size(TScene& scene, int32_t OutSize, bool bTextOutStarting
   }
 }
 
-void TTextID::TextOut_Line(TScene& scene, int32_t FileNo, bool bTextOutStarting) {
-  TImageID* layer = nullptr;
-  if (!scene.GetImageID(win_id, layer))
+void TTextID::TextOut_Line(TTextCanvas& scene, int32_t FileNo, bool bTextOutStarting) {
+  TLayerFrame* layer = nullptr;
+  if (!scene.GetLayerFrame(win_id, layer))
     return AbandonText();
   const auto [W, H] = SizeOf(*layer);
   if (StartsWithCrLf(text_buffer)) {
@@ -85,9 +88,9 @@ void TTextID::TextOut_Line(TScene& scene, int32_t FileNo, bool bTextOutStarting)
   LinePos = AddWrap(LinePos, cell.cx);
 }
 
-void TTextID::TextOut_Row(TScene& scene, int32_t FileNo, bool bTextOutStarting) {
-  TImageID* layer = nullptr;
-  if (!scene.GetImageID(win_id, layer))
+void TTextID::TextOut_Row(TTextCanvas& scene, int32_t FileNo, bool bTextOutStarting) {
+  TLayerFrame* layer = nullptr;
+  if (!scene.GetLayerFrame(win_id, layer))
     return AbandonText();
   const int64_t H = SizeOf(*layer).H;
   if (StartsWithCrLf(text_buffer)) {
@@ -112,7 +115,7 @@ void TTextID::TextOut_Row(TScene& scene, int32_t FileNo, bool bTextOutStarting) 
   RowPos = AddWrap(RowPos, cell.cy);
 }
 
-void TTextID::TextOut_Word(TScene& scene, int32_t FileNo, int32_t /*char_Size*/,
+void TTextID::TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t /*char_Size*/,
                            bool /*bTextOutStarting*/) {
   const size_t length = FirstCharLength(text_buffer);
   if (length == 0)
@@ -131,15 +134,15 @@ void TTextID::TextOut_Word(TScene& scene, int32_t FileNo, int32_t /*char_Size*/,
   if (!FontBitmap.Empty() && scene.GetWImage(FileNo, picture))
     FontBitmap.DrawTransparent(*picture, LinePos, RowPos, KeyColor);
 
-  TImageID* layer = nullptr;
-  if (DirectOut && !FontBitmap.Empty() && scene.GetImageID(win_id, layer)) {
+  TLayerFrame* layer = nullptr;
+  if (DirectOut && !FontBitmap.Empty() && scene.GetLayerFrame(win_id, layer)) {
     // Game-screen coordinates; the main form adds its panel offset for the window itself.
     const int x = AddWrap(ToPixels(layer->left), LinePos);
     const int y = AddWrap(ToPixels(layer->top), RowPos);
     if (scene.DirectOut != nullptr)
       scene.DirectOut->DirectGlyph(FontBitmap, x, y);
-    if (scene.PastEfxID != nullptr && scene.PastEfxID->SrcImage != nullptr)
-      FontBitmap.DrawTransparent(*scene.PastEfxID->SrcImage, x, y, KeyColor);
+    if (TWImage* screen = scene.ScreenImage())
+      FontBitmap.DrawTransparent(*screen, x, y, KeyColor);
     if (!scene.bSeq_NoWait && scene.DirectOut != nullptr)
       scene.DirectOut->GlyphPause(10);
   }

@@ -18,8 +18,8 @@
 #include "shell/SaveLoad.h"
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
-#include "ui/GalleryDialog.h"
-#include "ui/SaveLoadDialog.h"
+#include "ui/player/GalleryDialog.h"
+#include "ui/player/SaveLoadDialog.h"
 
 namespace {
 

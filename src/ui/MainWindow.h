@@ -12,7 +12,7 @@
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/MouseDrain.h"
-#include "ui/SubForm.h"
+#include "ui/player/SubForm.h"
 
 class QHBoxLayout;
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "SoundTestFiles.h"
+#include "interpreter/SoundCommands.h"
 #include "sound/SoundSystem.h"
 
 namespace {
@@ -55,14 +56,14 @@ protected:
 
 TEST_F(CDAudio, ATrackThatEndsPlaysAgainUntilStopped) {
   Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.1}));
-  Sound->cmdPlayCD(Track(2), CD_Index);
+  cmdPlayCD(*Sound, Track(2), CD_Index);
   EXPECT_EQ(CD_Index, 2);
   EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
   EXPECT_TRUE(PollUntil([&] { return Sound->MediaPlayer1.PlayCount() >= 3; }));
   EXPECT_EQ(Sound->MediaPlayer1.Track(), 2);
   EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
 
-  Sound->cmdStopCD(CD_Index);
+  cmdStopCD(*Sound, CD_Index);
   EXPECT_EQ(CD_Index, 0);
   EXPECT_FALSE(Sound->MediaPlayer1.IsPlaying());
   EXPECT_FALSE(Sound->MediaPlayer1.IsOpen());
@@ -75,7 +76,7 @@ TEST_F(CDAudio, ATrackThatEndsPlaysAgainUntilStopped) {
 TEST_F(CDAudio, StopAtTheEndOfATrackIsNoSuccessfulEnd) {
   // The track has ended in the mixer, but the loop stops the run before Poll saw it.
   Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.05}));
-  Sound->cmdPlayCD(Track(2), CD_Index);
+  cmdPlayCD(*Sound, Track(2), CD_Index);
   WaitMs(250);
   Sound->StopCD();
   PollFor(200);
@@ -86,8 +87,8 @@ TEST_F(CDAudio, StopAtTheEndOfATrackIsNoSuccessfulEnd) {
 TEST_F(CDAudio, ANewPlayReplacesTheRepeatedTrack) {
   Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.1}));
   Folder.Write("CD/TRACK03.WAV", ToneWave({.Seconds = 0.1, .Hz = 500}));
-  Sound->cmdPlayCD(Track(2), CD_Index);
-  Sound->cmdPlayCD(Track(3), CD_Index);
+  cmdPlayCD(*Sound, Track(2), CD_Index);
+  cmdPlayCD(*Sound, Track(3), CD_Index);
   EXPECT_EQ(CD_Index, 3);
   EXPECT_TRUE(PollUntil([&] { return Sound->MediaPlayer1.PlayCount() >= 4; }));
   EXPECT_EQ(Sound->MediaPlayer1.Track(), 3);
@@ -96,21 +97,21 @@ TEST_F(CDAudio, ANewPlayReplacesTheRepeatedTrack) {
 TEST_F(CDAudio, TracksAreLookedForAsOggFlacWavMp3InThatOrder) {
   Folder.Write("CD/track04.wav", ToneWave({}));
   Folder.WriteText("CD/track04.mp3", "not an mp3");
-  Sound->cmdPlayCD(Track(4), CD_Index); // the wav comes before the mp3
+  cmdPlayCD(*Sound, Track(4), CD_Index); // the wav comes before the mp3
   EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
   Folder.WriteText("CD/track04.ogg", "not an ogg");
-  EXPECT_THROW(Sound->cmdPlayCD(Track(4), CD_Index), std::runtime_error); // the ogg comes first
+  EXPECT_THROW(cmdPlayCD(*Sound, Track(4), CD_Index), std::runtime_error); // the ogg comes first
 }
 
 TEST_F(CDAudio, AMissingTrackIsTheMediaPlayersError) {
-  EXPECT_THROW(Sound->cmdPlayCD(Track(5), CD_Index), std::runtime_error);
+  EXPECT_THROW(cmdPlayCD(*Sound, Track(5), CD_Index), std::runtime_error);
   EXPECT_EQ(CD_Index, 5);
   EXPECT_FALSE(Sound->MediaPlayer1.IsPlaying());
 }
 
 TEST_F(CDAudio, StoppingWithNoCDOpenDoesNothing) {
   Sound->StopCD();
-  Sound->cmdStopCD(CD_Index);
+  cmdStopCD(*Sound, CD_Index);
   EXPECT_FALSE(Sound->MediaPlayer1.IsOpen());
   EXPECT_EQ(CD_Index, 0);
 }
@@ -174,9 +175,9 @@ TEST_F(CDAudio, CDMusicAndTheMediaPlayerSoundPlayTogether) {
   Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.5}));
   Folder.Write("check.wav", ToneWave({.Seconds = 0.5}));
   TSoundPlay SoundPlay;
-  Sound->cmdPlayCD(Track(2), CD_Index);
+  cmdPlayCD(*Sound, Track(2), CD_Index);
   Sound->MPSound_Start(SoundPlay, "check.wav", false);
-  Sound->cmdPlayWave(SoundRow(0, "check.wav"), true);
+  cmdPlayWave(*Sound, SoundRow(0, "check.wav"), true);
   EXPECT_TRUE(Sound->MediaPlayer1.IsPlaying());
   EXPECT_TRUE(Sound->mpSound.IsPlaying());
   EXPECT_NE(Sound->DDSD1.GetChannels(0)->getStatus(), 0);

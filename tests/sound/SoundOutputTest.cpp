@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "SoundTestFiles.h"
+#include "interpreter/SoundCommands.h"
 #include "sound/SoundSystem.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
   }
   /// Plays a row on an idle channel and waits until it has ended and a gap of silence followed.
   void PlayThrough(const TScriptRow& r) {
-    Sound->cmdPlayWave(r, true);
+    cmdPlayWave(*Sound, r, true);
     TDDSDChannel& channel = *Sound->DDSD1.GetChannels(r.ID1);
     ASSERT_NE(channel.getStatus(), 0);
     ASSERT_TRUE(WaitWhile([&] { return channel.getStatus() != 0; }));
@@ -83,7 +84,7 @@ TEST_F(SoundOutput, PanToTheLeftSilencesTheRightAndHalfwayHalvesIt) {
 }
 
 TEST_F(SoundOutput, ALoopKeepsSounding) {
-  Sound->cmdPlayWave(SoundRow(0, "short.wav", 500, 0, 0), true);
+  cmdPlayWave(*Sound, SoundRow(0, "short.wav", 500, 0, 0), true);
   ASSERT_TRUE(Capture.WaitForFrames(kRate * 4 / 10));
   EXPECT_NE(Sound->DDSD1.GetChannels(0)->getStatus(), 0);
   std::vector<int16_t> out = Heard();
@@ -94,9 +95,9 @@ TEST_F(SoundOutput, ALoopKeepsSounding) {
 }
 
 TEST_F(SoundOutput, AStoppedChannelFallsSilent) {
-  Sound->cmdPlayWave(SoundRow(0, "short.wav", 500, 0, 0), true);
+  cmdPlayWave(*Sound, SoundRow(0, "short.wav", 500, 0, 0), true);
   ASSERT_TRUE(Capture.WaitForFrames(kRate / 5));
-  Sound->cmdStopWave(SoundRow(0, ""));
+  cmdStopWave(*Sound, SoundRow(0, ""));
   size_t stoppedAt = Capture.FramesWritten();
   ASSERT_TRUE(Capture.WaitForFrames(kRate / 4));
   std::vector<int16_t> out = Heard();

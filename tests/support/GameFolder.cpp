@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "script/Database.h"
+#include "database/Database.h"
 
 TGameFolder::TGameFolder() {
   std::string templ = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();

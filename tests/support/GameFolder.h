@@ -13,7 +13,7 @@
 
 #include "TestHost.h"
 #include "app/MainForm.h"
-#include "script/DataModule.h"
+#include "database/DataModule.h"
 
 using TCell = std::variant<int64_t, std::string>;
 using TRowSpec = std::vector<std::pair<std::string, TCell>>;

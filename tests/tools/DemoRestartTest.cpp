@@ -9,7 +9,7 @@
 #include "TestHost.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
-#include "script/DataModule.h"
+#include "database/DataModule.h"
 
 namespace fs = std::filesystem;
 

@@ -16,11 +16,11 @@
 #include <set>
 #include <sstream>
 
+#include "archive/QDArc.h"
+#include "base/Encoding.h"
+#include "database/Database.h"
 #include "graphics/Bmp.h"
-#include "script/Database.h"
-#include "sound/QDArc.h"
 #include "sound/WaveFile.h"
-#include "text/Encoding.h"
 
 namespace fs = std::filesystem;
 

@@ -13,8 +13,8 @@
 #include <iterator>
 #include <random>
 
-#include "sound/QDAPack.h"
-#include "sound/QDArc.h"
+#include "archive/QDAPack.h"
+#include "archive/QDArc.h"
 
 namespace fs = std::filesystem;
 

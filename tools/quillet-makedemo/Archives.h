@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/QDAPack.h"
+#include "archive/QDAPack.h"
 
 /// Writes bytes to path through a temporary file in the same folder.
 void WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "script/Database.h"
+#include "database/Database.h"
 
 namespace fs = std::filesystem;
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "sound/QDAPack.h"
-#include "sound/QDArc.h"
-#include "text/Encoding.h"
+#include "archive/QDAPack.h"
+#include "archive/QDArc.h"
+#include "base/Encoding.h"
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,108 @@
+#include "database/DataModule.h"
+
+#include <algorithm>
+
+struct TDataModule1::Columns {
+  int seq_no, ExecTime, Image_ID, command, command_mode, ID1, text_exec, label;
+  int c[7];
+  int Effect, e_time, e_mode, e_start, e_end, e_FileID;
+};
+
+TDataModule1::TDataModule1(const std::string& fileName)
+    : db_(std::make_unique<TDatabase>(fileName)), adoSub(*db_, "adoSub"), adoMAIN(*db_, "adoMAIN"),
+      adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"), adoCOMBO(*db_, "adoCOMBO"),
+      adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
+  adoSub.SQL = {"Select * from Script order by seq_no"};
+  adoMAIN.SQL = {"Select * from Script order by seq_no"};
+  adoCOMMAND.SQL = {"select * from Command"};
+  adoEFX.SQL = {"select * from effect"};
+  adoCOMBO.SQL = {"select * from script", " where (command=83) and (Label<>'')",
+                  " order by seq_no"};
+  adoDUMMY.SQL = {"select * from dummy"};
+  adoSaveLoad.SQL = {"Select * from SaveLoad order by Saveno"};
+  for (TQuery* q : {&adoSub, &adoMAIN, &adoCOMMAND, &adoEFX, &adoCOMBO, &adoDUMMY, &adoSaveLoad})
+    q->Open();
+  FindColumns();
+}
+
+void TDataModule1::ScriptRead(const std::string& table_name) {
+  adoMAIN.Close();
+  adoMAIN.SQL = {"Select * from " + table_name + " order by seq_no"};
+  adoMAIN.Open();
+  FindColumns();
+}
+
+void TDataModule1::adoMAINAfterPost(const TQuery& sender, bool bCorvina) {
+  if (!bCorvina)
+    return;
+  // A read mark alone changes nothing the picker shows; refreshing it for every row the
+  // sequencer runs would cost a query per row.
+  const int tickCount = sender.FieldIndex("TickCount");
+  const std::vector<int>& posted = sender.LastPostedFields();
+  if (!posted.empty() &&
+      std::all_of(posted.begin(), posted.end(), [tickCount](int f) { return f == tickCount; }))
+    return;
+  adoCOMBO.Close();
+  adoCOMBO.Open();
+}
+
+void TDataModule1::OpenCombo(const std::string& table) {
+  adoCOMBO.Close();
+  adoCOMBO.SQL = {"select * from " + table, " where (Command=83) and (Label<>'')",
+                  " order by seq_no"};
+  adoCOMBO.Open();
+}
+
+void TDataModule1::FindColumns() {
+  // A script table lacks none of these columns, or the query cannot serve as a script.
+  auto c = std::make_shared<Columns>();
+  const TQuery& q = adoMAIN;
+  c->seq_no = q.RequireField("seq_no");
+  c->ExecTime = q.RequireField("ExecTime");
+  q.RequireField("TickCount");
+  c->label = q.RequireField("label");
+  c->Image_ID = q.RequireField("Image_ID");
+  c->command = q.RequireField("command");
+  c->command_mode = q.RequireField("command_mode");
+  c->ID1 = q.RequireField("ID1");
+  c->text_exec = q.RequireField("text_exec");
+  q.RequireField("text_view");
+  for (int i = 0; i < 7; ++i)
+    c->c[i] = q.RequireField("c" + std::to_string(i + 1));
+  c->Effect = q.RequireField("Effect");
+  c->e_time = q.RequireField("e_time");
+  c->e_mode = q.RequireField("e_mode");
+  c->e_start = q.RequireField("e_start");
+  c->e_end = q.RequireField("e_end");
+  c->e_FileID = q.RequireField("e_FileID");
+  columns_ = std::move(c);
+}
+
+TScriptRow TDataModule1::ReadCurrentRow() const {
+  const TQuery& q = adoMAIN;
+  const Columns& c = *columns_;
+  auto i32 = [&](int f) { return static_cast<int32_t>(q.AsInteger(f)); };
+  TScriptRow r;
+  r.seq_no = i32(c.seq_no);
+  r.ExecTime = i32(c.ExecTime);
+  r.w_id = i32(c.Image_ID);
+  r.command = i32(c.command);
+  r.Com_mode = i32(c.command_mode);
+  r.ID1 = i32(c.ID1);
+  r.text_file = q.AsString(c.text_exec);
+  r.LabelName = q.AsString(c.label);
+  r.c1 = i32(c.c[0]);
+  r.c2 = i32(c.c[1]);
+  r.c3 = i32(c.c[2]);
+  r.c4 = i32(c.c[3]);
+  r.c5 = i32(c.c[4]);
+  r.c6 = i32(c.c[5]);
+  r.c7 = i32(c.c[6]);
+  r.Effect = i32(c.Effect);
+  r.E_Time = i32(c.e_time);
+  r.e0 = i32(c.e_mode);
+  r.e1 = i32(c.e_start);
+  r.e2 = i32(c.e_end);
+  r.e3 = i32(c.e_FileID);
+  return r;
+}

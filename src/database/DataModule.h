@@ -1,0 +1,44 @@
+#pragma once
+// TDataModule1: the queries through which the rest of the program reaches quillet.dat. All are
+// opened when the module is made; a missing file or table is an error the caller reports.
+
+#include <memory>
+#include <string>
+
+#include "database/Database.h"
+#include "database/Query.h"
+#include "database/ScriptRow.h"
+
+class TDataModule1 {
+  std::unique_ptr<TDatabase> db_; // first: the queries below are made on it
+
+public:
+  /// Opens fileName (which must exist) and every query. Throws EDatabaseError.
+  explicit TDataModule1(const std::string& fileName = "quillet.dat");
+
+  TDatabase& Database() { return *db_; }
+
+  TQuery adoSub;
+  TQuery adoMAIN;
+  TQuery adoCOMMAND;
+  TQuery adoEFX;
+  TQuery adoCOMBO;
+  TQuery adoDUMMY;
+  TQuery adoSaveLoad;
+
+  /// Reopens adoMAIN on another script table; its first row becomes current.
+  void ScriptRead(const std::string& table_name);
+  /// The AfterPost event of adoMAIN and adoSaveLoad: in development mode the start-line picker
+  /// is refreshed so that it shows labels just edited.
+  void adoMAINAfterPost(const TQuery& sender, bool bCorvina);
+  /// Rebuilds adoCOMBO over the label rows of a table.
+  void OpenCombo(const std::string& table);
+
+  /// The current row of adoMAIN, read by column name.
+  TScriptRow ReadCurrentRow() const;
+
+private:
+  struct Columns;
+  std::shared_ptr<Columns> columns_; // adoMAIN's column indices, found once per open
+  void FindColumns();
+};

@@ -1,0 +1,75 @@
+#include "interpreter/EfxSetup.h"
+
+#include <cstdlib>
+
+#include "scene/Scene.h"
+
+namespace {
+// Script effect number → layer effect code, and whether it runs on the whole screen.
+struct EffectMap {
+  int32_t code;
+  bool screen;
+};
+
+EffectMap MapEffect(int32_t Effect) {
+  switch (Effect) {
+  case 1:
+    return {1, true};
+  case 2:
+    return {1, false};
+  case 3:
+    return {2, true};
+  case 4:
+    return {2, false};
+  case 5:
+    return {3, false};
+  case 6:
+    return {4, true};
+  case 7:
+    return {4, false};
+  case 8:
+    return {5, false};
+  case 9:
+    return {6, false};
+  case 10:
+    return {10, true};
+  case 20:
+    return {20, false};
+  default:
+    return {0, false};
+  }
+}
+} // namespace
+
+void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_t e1, int32_t e2,
+               int32_t e3, TImageID& ImageID) {
+  ImageID.EFX = 0;
+  const int32_t start = e1 * 1024;
+  const int32_t end = e2 * 1024;
+  if (Effect == 0)
+    return;
+
+  const EffectMap map = MapEffect(Effect);
+  TImageID& target = map.screen ? *scene.FinalEfxID : ImageID;
+  if (map.screen)
+    target.Setwait(true);
+  target.EFX = map.code;
+  target.E_Now = start;
+  target.E_FileId = e3;
+
+  int32_t step = 0;
+  if (e_time > 0 && e0 != 0) {
+    const int32_t q = (end - start) / e_time;
+    step = q > 0 ? q + 1 : (q < 0 ? q - 1 : 0);
+  }
+
+  while (!target.EfxList.empty())
+    target.EfxList.pop_back();
+  auto var = std::make_unique<TVarData>();
+  var->CalcType = 1;
+  var->LoopMode = 2;
+  var->EndTime = std::abs(e_time);
+  var->dData1 = step;
+  var->PData1 = &target.E_Now;
+  target.EfxList.push_back(std::move(var));
+}

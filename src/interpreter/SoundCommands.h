@@ -1,0 +1,20 @@
+#pragma once
+// The script's CD and wave commands (71–78) on the sound system; a row's ID1 is the channel.
+
+#include <cstdint>
+
+#include "database/ScriptRow.h"
+
+class TSoundSystem;
+
+void cmdPlayCD(TSoundSystem& sound, const TScriptRow& r, int32_t& CD_Index); // 71
+void cmdStopCD(TSoundSystem& sound, int32_t& CD_Index);                      // 72
+void cmdPlayWave(TSoundSystem& sound, const TScriptRow& r, bool bCorvina);   // 73
+void cmdStopFreeWave(TSoundSystem& sound, const TScriptRow& r);              // 74
+void cmdLoadWave(TSoundSystem& sound, const TScriptRow& r, bool bCorvina);   // 75
+void cmdFreeIdleWave(TSoundSystem& sound, const TScriptRow& r);              // 76
+void cmdReplayWave(TSoundSystem& sound, const TScriptRow& r);                // 77
+void cmdStopWave(TSoundSystem& sound, const TScriptRow& r);                  // 78
+
+/// The volume a row's c1 asks for: c1 − 500 up to 500, full (0) above.
+inline int32_t VolumeFromC1(int32_t c1) { return c1 <= 500 ? c1 - 500 : 0; }

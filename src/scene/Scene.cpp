@@ -1,0 +1,166 @@
+#include "scene/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace {
+// The lookup rule of every registry: walk from the last entry to the first and keep the last
+// match seen, so of several entries with one ID the one nearest the front wins.
+template <typename List, typename Key, typename T>
+bool FindLastToFirst(const List& list, int32_t ID, Key key, T*& out) {
+  out = nullptr;
+  for (size_t i = list.size(); i-- > 0;)
+    if (key(*list[i]) == ID)
+      out = list[i].get();
+  return out != nullptr;
+}
+
+std::unique_ptr<TImageID> MakeEffectLayer(TScene& scene, int32_t ID, const char* caption) {
+  auto layer = std::make_unique<TImageID>(scene, ID);
+  layer->win_mode = 0;
+  layer->Settext(caption);
+  layer->width = 640 * 1024;
+  layer->height = 480 * 1024;
+  return layer;
+}
+} // namespace
+
+TScene::TScene() {
+  PastEfxID = MakeEffectLayer(*this, 0, "Past Effect");
+  FinalEfxID = MakeEffectLayer(*this, 1, "Final Image");
+  for (int i = 0; i < 2; ++i) {
+    WorkImage[i] = std::make_unique<TWImage>(640, 480);
+    WorkImage[i]->ID = i;
+    WorkImage[i]->SetFileName("WorkImage" + std::to_string(i));
+    WorkImage[i]->Fill(KeyColor);
+  }
+}
+
+TScene::~TScene() {
+  // Layers forget their view nodes as they go, so they must go before the views do.
+  ImageIDList.clear();
+  FinalEfxID.reset();
+  PastEfxID.reset();
+}
+
+bool TScene::GetImageID(int32_t ID, TImageID*& out) const {
+  return FindLastToFirst(
+      ImageIDList, ID, [](const TImageID& l) { return l.FID; }, out);
+}
+
+bool TScene::GetWImage(int32_t ID, TWImage*& out) const {
+  return FindLastToFirst(
+      ImageFileList, ID, [](const TWImage& w) { return w.ID; }, out);
+}
+
+bool TScene::GetLayerFrame(int32_t ID, TLayerFrame*& out) const {
+  TImageID* layer = nullptr;
+  out = GetImageID(ID, layer) ? layer : nullptr;
+  return out != nullptr;
+}
+
+TWImage* TScene::ScreenImage() const {
+  return PastEfxID != nullptr ? PastEfxID->SrcImage : nullptr;
+}
+
+bool TScene::GetTextID(int32_t ID, TTextID*& out) const {
+  return FindLastToFirst(
+      TextList, ID, [](const TTextID& t) { return t.ID; }, out);
+}
+
+bool TScene::GetSelectID(int32_t ID, TSelectID*& out) const {
+  return FindLastToFirst(
+      SelectIDList, ID, [](const TSelectID& s) { return s.ID; }, out);
+}
+
+bool TScene::CreateImageID(int32_t ID, TImageID*& out) {
+  if (GetImageID(ID, out))
+    return false;
+  ImageIDList.push_back(std::make_unique<TImageID>(*this, ID));
+  out = ImageIDList.back().get();
+  std::stable_sort(ImageIDList.begin(), ImageIDList.end(),
+                   [](const auto& a, const auto& b) { return CompareImageID(*a, *b) < 0; });
+  return true;
+}
+
+bool TScene::CreateWImage(int32_t ID, TWImage*& out) {
+  if (GetWImage(ID, out))
+    return true;
+  try {
+    ImageFileList.push_back(std::make_unique<TWImage>());
+    out = ImageFileList.back().get();
+    out->ID = ID;
+    std::stable_sort(ImageFileList.begin(), ImageFileList.end(),
+                     [](const auto& a, const auto& b) { return CompareImageFile(*a, *b) < 0; });
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TScene::FreeWImage(int32_t ID) {
+  try {
+    std::vector<const TWImage*> freed;
+    for (size_t i = ImageFileList.size(); i-- > 0;) {
+      if (ImageFileList[i]->ID != ID)
+        continue;
+      freed.push_back(ImageFileList[i].get());
+      ImageFileList.erase(ImageFileList.begin() + static_cast<ptrdiff_t>(i));
+    }
+    // No layer may keep drawing from a released picture, also one bound under another number.
+    const auto released = [&](const TWImage* image) {
+      return std::find(freed.begin(), freed.end(), image) != freed.end();
+    };
+    for (TImageID* layer : {PastEfxID.get(), FinalEfxID.get()})
+      if (layer != nullptr && released(layer->SrcImage))
+        layer->SrcImage = nullptr;
+    for (auto& layer : ImageIDList) {
+      if (released(layer->SrcImage))
+        layer->SrcImage = nullptr;
+      if (layer->File_id != ID)
+        continue;
+      layer->SrcImage = nullptr;
+      layer->Setvisible(false);
+      layer->Setwait(true);
+    }
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void TScene::ResetObjects() {
+  ClearTreeView(Views);
+  while (!ImageFileList.empty())
+    ImageFileList.pop_back();
+  ImageIDList.clear();
+  // Set directly, not through Setvisible: after the reset the effect layers have no view node
+  // until their next change of visibility.
+  PastEfxID->Fvisible = false;
+  PastEfxID->Setwait(false);
+  PastEfxID->SrcImage = WorkImage.at(PastImage_ID).get();
+  PastEfxID->DstImage = nullptr;
+  FinalEfxID->Fvisible = false;
+  FinalEfxID->Setwait(false);
+  FinalEfxID->SrcImage = WorkImage.at(WorkImage_ID).get();
+  FinalEfxID->DstImage = PastEfxID.get();
+  TextList.clear();
+  SelectIDList.clear();
+}
+
+void TScene::SwapSurfaces() { std::swap(PastEfxID->SrcImage, FinalEfxID->SrcImage); }
+
+void TScene::ComposeLayers() {
+  // By index: drawing never adds or removes layers, but a reference into the list must not be
+  // held across a call that could.
+  for (size_t i = 0; i < ImageIDList.size(); ++i) {
+    TImageID& layer = *ImageIDList[i];
+    if (layer.visible() || layer.wait())
+      layer.Draw();
+  }
+}
+
+int CompareImageFile(const TWImage& first, const TWImage& second) {
+  return first.ID < second.ID ? -1 : (first.ID > second.ID ? 1 : 0);
+}

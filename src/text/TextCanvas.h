@@ -1,0 +1,36 @@
+#pragma once
+// TTextCanvas: what a text window types onto, reached by number — its layer, the pictures, the
+// glyph renderer and, for DirectOut, the window and the frame on the screen. The scene is one.
+
+#include <cstdint>
+
+#include "base/LayerFrame.h"
+
+class TGlyphRenderer;
+class TWImage;
+
+/// Where a text window in DirectOut mode draws each glyph at once (the main window), and how it
+/// pauses between glyphs. The main form implements it through the host.
+class TDirectOutSink {
+public:
+  virtual ~TDirectOutSink() = default;
+  /// Draws a glyph picture onto the window at game-screen (x, y), key colour left out.
+  virtual void DirectGlyph(const TWImage& glyph, int x, int y) = 0;
+  /// The 10 ms pause after each directly drawn glyph (skipped by the caller in no-wait mode).
+  virtual void GlyphPause(uint32_t ms) = 0;
+};
+
+class TTextCanvas {
+public:
+  virtual ~TTextCanvas() = default;
+  /// The layer numbered ID, as far as typing moves it.
+  virtual bool GetLayerFrame(int32_t ID, TLayerFrame*& out) const = 0;
+  virtual bool GetWImage(int32_t ID, TWImage*& out) const = 0;
+  /// The frame on the screen, which DirectOut glyphs are drawn into as well; may be null.
+  virtual TWImage* ScreenImage() const = 0;
+
+  // Services the text windows reach (not owned).
+  bool bSeq_NoWait = false; // no pauses while typing DirectOut text
+  TDirectOutSink* DirectOut = nullptr;
+  TGlyphRenderer* Glyphs = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "ui/player/PhotoViewer.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+
+TPhotoForm::TPhotoForm(QWidget* owner, const QImage& picture, QPoint origin)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+  setFixedSize(kWidth, kHeight);
+  move(origin);
+  PhotoImage = new QLabel(this);
+  PhotoImage->setGeometry(0, 0, kWidth, kHeight);
+  PhotoImage->setAlignment(Qt::AlignLeft | Qt::AlignTop); // natural size, larger ones cut
+  PhotoImage->setPixmap(QPixmap::fromImage(picture));
+}
+
+// The picture fills the window, so a click on the window is a click on the picture. Only a press
+// made here counts: the release of the double click that opened the viewer must not close it.
+void TPhotoForm::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    pressed_ = true;
+}
+
+void TPhotoForm::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_)
+    return;
+  pressed_ = false;
+  if (rect().contains(event->position().toPoint()))
+    accept();
+}
+
+void ShowPhoto(QWidget* owner, const QImage& picture, QPoint origin) {
+  TPhotoForm viewer(owner, picture, origin);
+  viewer.exec();
+}

@@ -1,0 +1,156 @@
+#include "ui/player/SaveLoadDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "shell/SaveLoad.h"
+#include "ui/ErrorReport.h"
+#include "ui/player/PhotoViewer.h"
+#include "ui/player/SlotPicture.h"
+
+namespace {
+
+constexpr int kSlotWidth = 156;
+constexpr int kSlotHeight = 211;
+// A page's top row runs left to right, its bottom row right to left: slot 5 is under slot 4.
+constexpr std::array<QPoint, TSaveLoad::kSlotsPerPage> kSlotPlaces{
+    {{0, 0}, {156, 0}, {312, 0}, {468, 0}, {468, 208}, {312, 208}, {156, 208}, {0, 208}}};
+
+enum TAction { kSave = 0, kLoad = 1, kErase = 2 };
+
+QString ButtonCaption(int action) {
+  switch (action) {
+  case kSave:
+    return QStringLiteral("セーブ");
+  case kLoad:
+    return QStringLiteral("ロード");
+  case kErase:
+    return QStringLiteral("消 去");
+  default:
+    return QStringLiteral("Exec");
+  }
+}
+
+} // namespace
+
+TSaveLoadForm::TSaveLoadForm(QWidget* owner, TSaveLoad& saveLoad, TMode mode,
+                             const TDialogPlace& place)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      saveLoad_(saveLoad), place_(place) {
+  setWindowTitle(QStringLiteral("セーブ/ロード"));
+  FormCreate();
+  SelectAction(mode);
+}
+
+void TSaveLoadForm::FormCreate() {
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setTabPosition(QTabWidget::South);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(PageControl1);
+  const QString tabs[] = {QStringLiteral("データー １"), QStringLiteral("データー ２"),
+                          QStringLiteral("データー ３")};
+  for (int p = 0; p < 3; ++p) {
+    auto* TabSheet = new QWidget;
+    for (int i = 0; i < TSaveLoad::kSlotsPerPage; ++i)
+      BuildSlot(TabSheet, TSaveLoad::kSlotsPerPage * p + i);
+    PageControl1->addTab(TabSheet, tabs[p]);
+  }
+  // Connected after the pages exist: adding the first tab already reports a page change.
+  connect(PageControl1, &QTabWidget::currentChanged, this,
+          [this](int p) { Guarded(this, [this, p] { PageControl1Change(p); }); });
+}
+
+// Slot k: the controls numbered k + 1, the row SaveNo = k + 1; the lambdas carry k as the tag.
+void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
+  auto* box = new QGroupBox(page);
+  box->setGeometry(
+      QRect(kSlotPlaces[k % TSaveLoad::kSlotsPerPage], QSize(kSlotWidth, kSlotHeight)));
+  AGroupBox[k] = box;
+  ALabel[k] = new QLabel(QStringLiteral("SavePoint %1").arg(k + 1), box);
+  ALabel[k]->setGeometry(6, 8, 144, 18);
+  AImage[k] = new TSlotPicture(box, QSize(144, 108));
+  AImage[k]->move(6, 28);
+  AEdit[k] = new QLineEdit(box);
+  AEdit[k]->setGeometry(5, 142, 145, 20);
+  AComboBox[k] = new QComboBox(box);
+  AComboBox[k]->addItems(
+      {QStringLiteral("セーブ"), QStringLiteral("ロード"), QStringLiteral("消  去")});
+  AComboBox[k]->setGeometry(5, 172, 78, 24);
+  AButton[k] = new QPushButton(QStringLiteral("Exec"), box);
+  AButton[k]->setGeometry(88, 172, 62, 24);
+  AButton[k]->setAutoDefault(false); // Enter in a comment must not run an action
+
+  connect(AComboBox[k], &QComboBox::currentIndexChanged, this, [this, k] { ComboBox1Change(k); });
+  connect(AButton[k], &QPushButton::clicked, this,
+          [this, k] { Guarded(this, [this, k] { Button1Click(k); }); });
+  connect(AImage[k], &TSlotPicture::doubleClicked, this, [this, k] { Image1DblClick(k); });
+}
+
+void TSaveLoadForm::SelectAction(TMode mode) {
+  const int action = mode == TMode::Save ? kSave : kLoad;
+  for (int k = 0; k < TSaveLoad::kSlots; ++k) {
+    AComboBox[k]->setCurrentIndex(action);
+    AButton[k]->setText(ButtonCaption(action));
+  }
+}
+
+// Full screen: the frame covers the 640 × 480 screen, leaving the designed client area. Window
+// mode: the dialog covers the main window, whose frame it shares.
+void TSaveLoadForm::FormShow() {
+  move(place_.origin);
+  if (place_.FullScreen())
+    setFixedSize(kClientWidth, kClientHeight);
+  else
+    setFixedSize(place_.clientSize.expandedTo(QSize(kClientWidth, kClientHeight)));
+  PageControl1Change(PageControl1->currentIndex());
+}
+
+void TSaveLoadForm::PageControl1Change(int p) {
+  if (p < 0)
+    return;
+  const int first = TSaveLoad::kSlotsPerPage * p;
+  std::vector<TSlotContent> rows = saveLoad_.Page(first + 1, TSaveLoad::kSlotsPerPage);
+  for (int i = 0; i < TSaveLoad::kSlotsPerPage; ++i) {
+    const int k = first + i;
+    const bool has = i < static_cast<int>(rows.size());
+    AEdit[k]->setText(has ? QString::fromStdString(rows[i].memo) : QString());
+    AImage[k]->SetPicture(has ? rows[i].picture.get() : nullptr);
+  }
+}
+
+void TSaveLoadForm::ComboBox1Change(int k) {
+  AButton[k]->setText(ButtonCaption(AComboBox[k]->currentIndex()));
+}
+
+void TSaveLoadForm::Button1Click(int k) {
+  switch (AComboBox[k]->currentIndex()) {
+  case kSave:
+    if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
+      ShowSlotPicture(k); // the dialog stays open with the new picture
+    break;
+  case kLoad:
+    if (saveLoad_.LoadData(k))
+      accept();
+    break;
+  case kErase:
+    if (saveLoad_.EraseData(k))
+      accept();
+    break;
+  default:
+    break;
+  }
+}
+
+void TSaveLoadForm::ShowSlotPicture(int k) {
+  std::vector<TSlotContent> rows = saveLoad_.Page(k + 1, 1);
+  AImage[k]->SetPicture(rows.empty() ? nullptr : rows.front().picture.get());
+}
+
+void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_.origin); }
