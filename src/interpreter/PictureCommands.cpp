@@ -65,9 +65,10 @@ void TScript::cmdFreeImage(TRunContext& F, const TScriptRow& r) {
   if (r.Com_mode == 0) {
     F.Scene.FreeWImage(r.ID1);
   } else if (r.Com_mode == 1) {
-    // Mode 1 frees every loaded image: the useful reading of the old repeated free.
-    while (!F.Scene.ImageFileList.empty())
-      F.Scene.FreeWImage(F.Scene.ImageFileList.back()->ID);
+    // The old program repeated the free of ID1 once per loaded image, which frees ID1 alone;
+    // scripts rely on that (freeing everything would take the text windows' pictures too).
+    if (!F.Scene.ImageFileList.empty())
+      F.Scene.FreeWImage(r.ID1);
   }
 }
 

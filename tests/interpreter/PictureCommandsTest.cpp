@@ -242,13 +242,25 @@ TEST_F(Pictures, MoveJumpsWhenShorterThanATickElseAnimates) {
   EXPECT_EQ(std::find(tops.begin(), tops.end(), 107 * 1024) - first, 19);
 }
 
-TEST_F(Pictures, FreeImageModeOneFreesEveryImage) {
+TEST_F(Pictures, FreeImageModeOneFreesOnlyItsImageAndSparesTheTextWindows) {
   WriteFile(folder.Path() / "a.bmp", Picture(4, 4, 0x123456));
   for (int id : {3, 5, 9})
     Load(id, id, 10 + id, "a.bmp");
+  folder.AddScriptRow({{"seq_no", 10},
+                       {"command", 21},
+                       {"ID1", 1},
+                       {"Image_ID", 30},
+                       {"c3", 40},
+                       {"c4", 100},
+                       {"c7", 7}});
   folder.AddScriptRow({{"seq_no", 20}, {"command", 0}, {"command_mode", 1}, {"ID1", 3}});
+  folder.AddScriptRow({{"seq_no", 30}, {"command", 29}, {"ID1", 1}}); // needs picture 7
   Run();
-  EXPECT_TRUE(Scene().ImageFileList.empty());
+  EXPECT_TRUE(game->host.messages.empty()) << game->host.messages.front();
+  EXPECT_EQ(Image(3), nullptr);
+  EXPECT_FALSE(Layer(13)->visible());
+  for (int id : {5, 7, 9})
+    EXPECT_NE(Image(id), nullptr) << id;
 }
 
 TEST_F(Pictures, ScreenTransitionsPlayTickByTickIncludingTheWhirl) {
