@@ -72,7 +72,9 @@ public:
   void Timer1Timer();
   /// Returns Done: always false, so the idle event keeps coming.
   bool FormIdle();
-  void Application_Loop();
+  /// The main loop. `timerTick`: entered by a tick of Timer1, which makes the first pass due:
+  /// the tick itself says d_time has passed, whatever the counter reads.
+  void Application_Loop(bool timerTick = false);
   void Win_img_default();
   void Win_img_default2();
   void ScriptRead();

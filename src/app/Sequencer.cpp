@@ -99,8 +99,11 @@ void TMainForm::FormIdle_Off() {
 }
 
 void TMainForm::Timer1Timer() {
+  // While a click is awaited every tick enters here, and each must move the script clock on by
+  // d_time. A timer firing at exact multiples of d_time meets the "more than d_time" rule only
+  // every other tick, so a tick counts as due by itself.
   if (!SystemRun.bRunning)
-    Application_Loop();
+    Application_Loop(true);
 }
 
 bool TMainForm::FormIdle() {
@@ -109,7 +112,7 @@ bool TMainForm::FormIdle() {
   return false;
 }
 
-void TMainForm::Application_Loop() {
+void TMainForm::Application_Loop(bool timerTick) {
   SystemRun.bRunning = true;
   bool bSelectColorChange = false;
   TDatabase& db = DataModule1->Database();
@@ -118,7 +121,9 @@ void TMainForm::Application_Loop() {
       Scene.bSeq_NoWait = SystemRun.bSeq_NoWait;
       Host.LoopPassBegins(d_time);
       Now_Tick = Host.TickCount();
-      if (SystemRun.bSeq_NoWait || Due(Now_Tick, PastDraw_Tick, d_time)) {
+      const bool due = SystemRun.bSeq_NoWait || timerTick || Due(Now_Tick, PastDraw_Tick, d_time);
+      timerTick = false; // later passes of this entry pace themselves
+      if (due) {
         if (bSelectColorChange || move_ck)
           ShowComposedFrame();
         else
