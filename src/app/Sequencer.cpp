@@ -1,5 +1,7 @@
 // The sequencer: starting and stopping runs, the main loop's pass, and the run-state resets.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -15,6 +17,12 @@
 namespace {
 bool Due(uint32_t now, uint32_t past, int32_t d_time) {
   return d_time < 0 || now - past > static_cast<uint32_t>(d_time);
+}
+
+// The clock stops at the ends of 32 bits rather than wrapping to the other end, whatever tick
+// length a writer types.
+int32_t AdvanceClock(int32_t clock, int32_t d_time) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{clock} + d_time, INT32_MIN, INT32_MAX));
 }
 } // namespace
 
@@ -138,7 +146,7 @@ void TMainForm::Application_Loop(bool timerTick) {
             PlayTransition();
         }
         if (Total_Time < 2147483600)
-          Total_Time += d_time;
+          Total_Time = AdvanceClock(Total_Time, d_time);
         TQuery& q = DataModule1->adoMAIN;
         if ((q.Eof() || q.AsInteger("seq_no") > limit_Seq) && !move_ck) {
           bRunEnded = !runStopped_; // not when a row error already stopped the run

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/WrapInt.h"
 #include "interpreter/EfxSetup.h"
 #include "interpreter/PictureLoader.h"
 #include "interpreter/RunContext.h"
@@ -128,12 +129,12 @@ void TScript::cmdAssignImage(TRunContext& F, const TScriptRow& r) {
 void TScript::cmdPlaceLayer(TRunContext& F, const TScriptRow& r) {
   TImageID& layer = BindLayer(F, r);
   layer.time = r.ExecTime;
-  layer.top = r.c1 * 1024;
-  layer.left = r.c2 * 1024;
-  layer.height = r.c3 * 1024;
-  layer.width = r.c4 * 1024;
-  layer.ver_scroll = r.c5 * 1024;
-  layer.hor_scroll = r.c6 * 1024;
+  layer.top = ToFixed(r.c1);
+  layer.left = ToFixed(r.c2);
+  layer.height = ToFixed(r.c3);
+  layer.width = ToFixed(r.c4);
+  layer.ver_scroll = ToFixed(r.c5);
+  layer.hor_scroll = ToFixed(r.c6);
   Efx(F, r, layer);
   ShowAndWait(layer);
   SetTarget(F, r, layer);
@@ -149,7 +150,7 @@ void TScript::cmdMoveLayer(TRunContext& F, const TScriptRow& r) {
   layer.time = r.ExecTime;
   ShowAndWait(layer);
   Efx(F, r, layer);
-  const int32_t duration = r.c7 - layer.time;
+  const int32_t duration = AddWrap(r.c7, -int64_t{layer.time});
   struct Move {
     int32_t* field;
     int32_t target;
@@ -158,14 +159,16 @@ void TScript::cmdMoveLayer(TRunContext& F, const TScriptRow& r) {
   const Move moves[6] = {{&layer.top, r.c1},        {&layer.left, r.c2},
                          {&layer.height, r.c3},     {&layer.width, r.c4},
                          {&layer.hor_scroll, r.c6}, {&layer.ver_scroll, r.c5}};
-  if (duration <= F.d_time) {
+  // A tick of no length (a writer may type 0 or less) cannot pace a move: it jumps, as one
+  // shorter than a tick does.
+  if (duration <= F.d_time || F.d_time <= 0) {
     for (const Move& m : moves)
-      *m.field = m.target * 1024;
+      *m.field = ToFixed(m.target);
     return;
   }
-  const int32_t frames = duration / F.d_time;
+  const int32_t frames = duration / F.d_time; // at least 1
   for (const Move& m : moves) {
-    const int32_t step = (m.target * 1024 - *m.field) / frames;
+    const int32_t step = AddWrap(ToFixed(m.target), -int64_t{*m.field}) / frames;
     if (step == 0)
       continue;
     auto var = std::make_unique<TVarData>();
@@ -196,12 +199,12 @@ void TScript::cmdFitLayer(TRunContext& F, const TScriptRow& r) {
     ver = (picture.Height() - height) / 2;
     hor = (picture.Width() - width) / 2;
   }
-  layer.top = top * 1024;
-  layer.left = left * 1024;
-  layer.height = height * 1024;
-  layer.width = width * 1024;
-  layer.ver_scroll = ver * 1024;
-  layer.hor_scroll = hor * 1024;
+  layer.top = ToFixed(top);
+  layer.left = ToFixed(left);
+  layer.height = ToFixed(height);
+  layer.width = ToFixed(width);
+  layer.ver_scroll = ToFixed(ver); // a picture 2^26 pixels tall scrolls beyond 32 bits
+  layer.hor_scroll = ToFixed(hor);
   Efx(F, r, layer);
   ShowAndWait(layer);
   SetTarget(F, r, layer);
