@@ -8,6 +8,7 @@
 #include "interpreter/PictureLoader.h"
 #include "interpreter/RunContext.h"
 #include "interpreter/Script.h"
+#include "scene/PictureBudget.h"
 
 namespace {
 void Efx(TRunContext& F, const TScriptRow& r, TImageID& layer) {
@@ -80,17 +81,26 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
   image->SetFileName(r.text_file);
   image->Transparent = r.c7 != 0;
   TWImage loaded = LoadPicture(F.strExecPath, r.text_file, r.LabelName, bCorvina);
+  TPictureBudget& budget = F.Scene.PictureBudget;
+  const TPixelFormat format = r.Com_mode == 3 ? TPixelFormat::pf8bit : TPixelFormat::pf32bit;
+  if (!budget.Fits(PictureBytes(*image), PictureBytes(loaded.Width(), loaded.Height(), format))) {
+    // Past the game's picture memory: refused like a picture that cannot be loaded.
+    F.ShowMessage(r.text_file + "がみつかりません");
+    F.Scene.FreeWImage(r.ID1);
+    return;
+  }
   loaded.ID = image->ID;
   loaded.SetFileName(image->FileName());
   loaded.Transparent = image->Transparent;
+  budget.Change(PictureBytes(*image), PictureBytes(loaded));
   *image = std::move(loaded);
   try {
     image->TransparentFixed = false;
-    if (r.Com_mode == 3) {
-      image->SetPixelFormat(TPixelFormat::pf8bit);
+    const uint64_t loadedBytes = PictureBytes(*image);
+    image->SetPixelFormat(format);
+    budget.Change(loadedBytes, PictureBytes(*image));
+    if (r.Com_mode == 3)
       return;
-    }
-    image->SetPixelFormat(TPixelFormat::pf32bit);
     TImageID* layer = nullptr;
     F.Scene.CreateImageID(r.w_id, layer);
     layer->Settext(image->FileName());
