@@ -5,18 +5,25 @@
 #include "GameFolder.h"
 #include "app/Program.h"
 
-TEST(Program, AMissingDatabaseIsReportedAndNoFileIsCreated) {
-  TGameFolder folder;
-  std::filesystem::remove(folder.DatabasePath());
-  TTestHost host;
-  try {
-    TProgram program(host, {folder.Path().string(), false, true, 0});
-    FAIL() << "started without quillet.dat";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("quillet.dat"), std::string::npos) << e.what();
+TEST(Program, AMissingOrBrokenDatabaseIsReportedWithItsFolderAndNoFileIsCreated) {
+  for (const bool broken : {false, true}) {
+    TGameFolder folder;
+    std::filesystem::remove(folder.DatabasePath());
+    if (broken)
+      std::filesystem::create_directory(folder.DatabasePath());
+    TTestHost host;
+    try {
+      TProgram program(host, {folder.Path().string(), false, true, 0});
+      ADD_FAILURE() << "started without quillet.dat";
+    } catch (const std::runtime_error& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(std::filesystem::canonical(folder.Path()).string()), std::string::npos)
+          << what;
+      EXPECT_NE(what.find("quillet.dat"), std::string::npos) << what;
+    }
+    EXPECT_EQ(std::filesystem::exists(folder.DatabasePath()), broken);
+    EXPECT_FALSE(host.timerEnabled); // the sequencer FormCreate started is stopped again
   }
-  EXPECT_FALSE(std::filesystem::exists(folder.DatabasePath()));
-  EXPECT_FALSE(host.timerEnabled); // the sequencer FormCreate started is stopped again
 }
 
 TEST(Program, PlayerModeStartsTheTimerAndDevelopmentModeWaits) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <sstream>
 
 #include "GameFolder.h"
 #include "RunTool.h"
+#include "StopBySignal.h"
 #include "graphics/Bmp.h"
 
 namespace {
@@ -106,4 +109,14 @@ TEST(RenderTool, WritesEveryPresentedFrameAndStopsAfterFrames) {
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_TRUE(std::filesystem::exists(out + "/000002.bmp"));
   EXPECT_FALSE(std::filesystem::exists(out + "/000003.bmp"));
+}
+
+// A signal stops the run as a limit would: status 3, read marks committed, the file intact.
+TEST(RenderTool, SignalsStopTheRunCleanly) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    TGameFolder folder;
+    EXPECT_EQ(StopBySignal("quillet-render", {"--time", "4000000000"}, folder, sig), 3)
+        << strsignal(sig);
+    EXPECT_TRUE(DatabaseIntact(folder)) << strsignal(sig);
+  }
 }
