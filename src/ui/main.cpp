@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QtGlobal>
 
 #include "app/MainForm.h"
@@ -55,6 +56,13 @@ void EndBySignal(TMainWindow& window) {
   QCoreApplication::exit(0);
 }
 
+void BringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,10 +77,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // Before anything shows: a second copy ends silently.
+  // Before anything shows: a second copy brings the running one to the front and ends.
   TSingleInstance guard;
-  if (guard.AnotherInstance())
+  if (guard.AnotherInstance()) {
+    guard.AskToRaise();
     return 0;
+  }
 
   // Qt sees no arguments: the command line is ours alone.
   int qtArgc = 1;
@@ -98,6 +108,15 @@ int main(int argc, char** argv) {
   }
   TMainForm& form = program->MainForm();
   window.Attach(&form);
+
+  std::unique_ptr<QSocketNotifier> raiseRequests;
+  if (guard.RaiseRequests() >= 0) {
+    raiseRequests = std::make_unique<QSocketNotifier>(guard.RaiseRequests(), QSocketNotifier::Read);
+    QObject::connect(raiseRequests.get(), &QSocketNotifier::activated, &window, [&] {
+      if (guard.TakeRaiseRequests())
+        BringToFront(window);
+    });
+  }
 
   window.show();
   int status = 1;

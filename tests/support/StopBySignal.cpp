@@ -17,16 +17,19 @@ bool FirstRowRead(TGameFolder& folder) {
 }
 } // namespace
 
+std::vector<std::string> ToolEnvironment(const TGameFolder& folder) {
+  // The runtime folder holds the single-instance lock, which must not meet a player's copy.
+  return {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy",
+          "XDG_RUNTIME_DIR=" + folder.Path().string()};
+}
+
 int StopBySignal(const std::string& tool, std::vector<std::string> args, TGameFolder& folder,
-                 int sig) {
+                 int sig, const std::function<void()>& whileRunning) {
   folder.AddScriptRow({{"seq_no", 10}, {"command", 83}});
   folder.AddScriptRow({{"seq_no", 20}, {"command", 84}});
   folder.AddScriptRow({{"seq_no", 30}, {"command", 84}, {"ExecTime", 2000000000}});
   args.insert(args.begin(), {"--root", folder.Path().string()});
-  // A runtime folder of its own: the single-instance lock must not meet a player's copy.
-  const int pid = StartTool(tool, args, folder.Path(),
-                            {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy",
-                             "XDG_RUNTIME_DIR=" + folder.Path().string()});
+  const int pid = StartTool(tool, args, folder.Path(), ToolEnvironment(folder));
   if (pid < 0)
     return -1;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -36,6 +39,8 @@ int StopBySignal(const std::string& tool, std::vector<std::string> args, TGameFo
     WaitForExit(pid, 0);
     return -1;
   }
+  if (whileRunning)
+    whileRunning();
   ::kill(pid, sig);
   return WaitForExit(pid, 3000);
 }
