@@ -52,7 +52,8 @@ TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
 }
 
 int StartTool(const std::string& tool, const std::vector<std::string>& args,
-              const std::filesystem::path& workDir, const std::vector<std::string>& env) {
+              const std::filesystem::path& workDir, const std::vector<std::string>& env,
+              const std::filesystem::path& errFile) {
   const std::string program = std::string(QUILLET_BINARY_DIR) + "/" + tool;
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
@@ -69,7 +70,9 @@ int StartTool(const std::string& tool, const std::vector<std::string>& args,
     ::putenv(const_cast<char*>(e.c_str()));
   const int null = ::open("/dev/null", O_RDWR);
   ::dup2(null, 1);
-  ::dup2(null, 2);
+  const int err =
+      errFile.empty() ? null : ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(err, 2);
   if (::chdir(workDir.c_str()) == 0)
     ::execv(program.c_str(), argv.data());
   ::_exit(127);

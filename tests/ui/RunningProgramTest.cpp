@@ -29,3 +29,23 @@ TEST(RunningProgram, ASecondCopyEndsAtOnceAndLeavesTheFirstRunning) {
             0);
   EXPECT_EQ(second, 0);
 }
+
+// Without a display Qt would abort and suggest reinstalling; the program says what is missing.
+TEST(RunningProgram, NoDisplayIsReportedAndEndsWithStatusOne) {
+  TGameFolder folder;
+  folder.AddScriptRow({{"seq_no", 10}, {"command", 84}});
+  const auto err = folder.Path() / "stderr.txt";
+  const int pid =
+      StartTool("quillet", {"--root", folder.Path().string()}, folder.Path(),
+                {"QT_QPA_PLATFORM=xcb",
+                 "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.Path().string()},
+                err);
+  EXPECT_EQ(WaitForExit(pid, 5000), 1);
+  const std::vector<uint8_t> bytes = ReadFileBytes(err);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("quillet: no display found (DISPLAY is not set); quillet-render plays a "
+                      "game folder without one"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Reinstalling"), std::string::npos) << text;
+}
