@@ -65,8 +65,10 @@ struct PlayerWindow : ::testing::Test {
     auto* screen = window->findChild<TGameScreen*>();
     return screen->grab().toImage().pixelColor(x, y);
   }
-  // Runs `check` on the first save/load dialog that opens, then closes it.
-  bool OnDialog(const std::function<void(TSaveLoadForm&)>& check, int ms = 3000) {
+  // Runs `check` on the first save/load dialog that opens, then closes it; with `arm`, the
+  // watch starts first and `arm` runs inside it (so a dialog opened from within arm is seen).
+  bool OnDialog(const std::function<void(TSaveLoadForm&)>& check,
+                const std::function<void()>& arm = {}, int ms = 5000) {
     bool seen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -78,6 +80,8 @@ struct PlayerWindow : ::testing::Test {
       }
     });
     poll.start(10);
+    if (arm)
+      arm();
     return QTest::qWaitFor([&] { return seen; }, ms);
   }
 };
@@ -147,26 +151,33 @@ TEST_F(PlayerWindow, WindowModeEntryIsCheckedInWindowModeAndLeadsBackFromFullScr
   EXPECT_TRUE(windowMode->isChecked());
 }
 
-// Row 20's time comes 400 ms after the start, so the loop runs until then; the request made
-// meanwhile opens the dialog once the loop waits for the click at row 30.
+// Row 20's time comes a second after the start, so the loop runs until then; the request made
+// meanwhile (from inside the loop's message pump, as a menu click arrives) opens the dialog once
+// the loop waits for the click at row 30.
 TEST_F(PlayerWindow, SaveOrLoadChosenWhileTheLoopRunsOpensWhenItLeaves) {
   for (const char* entry : {"MI_GameSave", "MI_GameLoad"}) {
     folder.AddScriptRow({{"seq_no", 10}, {"command", 83}});
-    folder.AddScriptRow({{"seq_no", 20}, {"command", 84}, {"ExecTime", 400}});
+    folder.AddScriptRow({{"seq_no", 20}, {"command", 84}, {"ExecTime", 1000}});
     folder.AddScriptRow({{"seq_no", 30}, {"command", 80}});
     folder.AddScriptRow({{"seq_no", 40}, {"command", 84}});
-    Start();
-    bool askedWhileRunning = false;
-    QTimer::singleShot(100, [&] {
-      askedWhileRunning = F().SystemRun.bRunning;
-      Entry(entry)->trigger();
+    bool asked = false;
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, [&] {
+      if (!asked && program && F().SystemRun.bRunning && !F().key_wait) {
+        asked = true;
+        Entry(entry)->trigger();
+      }
     });
+    ask.start(5);
     bool openedAtTheWait = false;
-    EXPECT_TRUE(OnDialog([&](TSaveLoadForm&) {
-      openedAtTheWait = !F().SystemRun.bRunning && F().key_wait;
-    })) << entry;
-    EXPECT_TRUE(askedWhileRunning) << entry;
+    // The loop may already run while the window is first shown, so the watches come first.
+    EXPECT_TRUE(
+        OnDialog([&](TSaveLoadForm&) { openedAtTheWait = !F().SystemRun.bRunning && F().key_wait; },
+                 [&] { Start(); }))
+        << entry;
+    EXPECT_TRUE(asked) << entry;
     EXPECT_TRUE(openedAtTheWait) << entry;
+    ask.stop();
     TearDown();
     folder.Exec("delete from Script");
   }
