@@ -135,6 +135,7 @@ public:
 
 private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
+  uint64_t runStarts_ = 0; // SequenceStart calls, so a pass notices a row that restarted the run
   bool subFormShown_ = false;
   void PauseFrameDrivers();
   void ResumeFrameDrivers(); // SequenceStop ran since the last SequenceStart

@@ -27,6 +27,7 @@ int32_t AdvanceClock(int32_t clock, int32_t d_time) {
 } // namespace
 
 void TMainForm::SequenceStart(int32_t mode) {
+  ++runStarts_;
   bRunEnded = false;
   runStopped_ = false;
   Now_Tick = PastDraw_Tick = PastRead_Tick = Host.TickCount();
@@ -220,10 +221,16 @@ void TMainForm::RunDueRows() {
     Now_Tick = Host.TickCount();
     q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));
     PastRead_Tick = Now_Tick;
+    const uint64_t starts = runStarts_;
     ST.ReadScript(*this, bCorvina);
     if (!q.Active())
       return;
     q.Next();
+    // A row that started the run anew (a table switch starts the new table as Exec does) ends
+    // the pass: the new run's rows begin on its first tick, so a table that switches to itself
+    // costs one reset per pass, not a pass of resets without end.
+    if (runStarts_ != starts)
+      return;
   }
   // A pass that hits the limit (a jump onto the label above it) ends here, so the clock and the
   // message pump move on; the next pass carries on from the current row.

@@ -217,6 +217,22 @@ TEST(Sequencer, AJumpOntoTheLabelAboveDoesNotHangThePump) {
   EXPECT_GT(game.form->Total_Time, 0);
 }
 
+TEST(Sequencer, ATableThatSwitchesToItselfRestartsOncePerPass) {
+  // Every switch resets the screen; a pass of such rows without end would keep the player from
+  // the message pump for minutes.
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84));
+  folder.AddScriptRow({{"seq_no", 2}, {"command", 91}, {"text_exec", std::string("Script")}});
+  TGame game(folder);
+  int rows = 0;
+  game.form->TraceRow = [&rows](const TScriptRow&) { ++rows; };
+  for (int tick = 1; tick <= 3; ++tick) {
+    game.form->Timer1Timer();
+    EXPECT_LE(rows, 2 * tick);
+  }
+  EXPECT_TRUE(game.host.timerEnabled); // still running: each switch starts the table again
+}
+
 TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
   TGameFolder folder;
   folder.Exec("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 20000) "
