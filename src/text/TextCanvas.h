@@ -20,6 +20,15 @@ public:
   virtual void GlyphPause(uint32_t ms) = 0;
 };
 
+/// The player's text speed, applied to every window's own rate: a share of its glyphs per frame,
+/// or the whole queued text at once. Skipping types at once too.
+struct TTypingPace {
+  int32_t Percent = 100; // 100: the script's rate
+  bool AtOnce = false;
+  bool Skipping = false; // the forced-skip key is held
+  bool TypesAtOnce() const { return AtOnce || Skipping; }
+};
+
 class TTextCanvas {
 public:
   virtual ~TTextCanvas() = default;
@@ -33,4 +42,5 @@ public:
   bool bSeq_NoWait = false; // no pauses while typing DirectOut text
   TDirectOutSink* DirectOut = nullptr;
   TGlyphRenderer* Glyphs = nullptr;
+  TTypingPace Pace;
 };

@@ -1,6 +1,8 @@
 // The typing steps of a text window: one glyph or one line break at a time, horizontally or in
 // vertical columns, handing over to the scrolls when the window is full.
 
+#include <algorithm>
+
 #include "base/WrapInt.h"
 #include "graphics/WImage.h"
 #include "text/GlyphRenderer.h"
@@ -143,8 +145,11 @@ void TTextID::TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t /*char_Si
       scene.DirectOut->DirectGlyph(FontBitmap, x, y);
     if (TWImage* screen = scene.ScreenImage())
       FontBitmap.DrawTransparent(*screen, x, y, KeyColor);
-    if (!scene.bSeq_NoWait && scene.DirectOut != nullptr)
-      scene.DirectOut->GlyphPause(10);
+    // The pause scales with the player's text speed; typing at once has none.
+    const bool atOnce = FinishNow || scene.Pace.TypesAtOnce();
+    if (!scene.bSeq_NoWait && !atOnce && scene.DirectOut != nullptr)
+      scene.DirectOut->GlyphPause(
+          static_cast<uint32_t>(10 * 100 / std::max<int32_t>(scene.Pace.Percent, 1)));
   }
 
   text_out += chr;
