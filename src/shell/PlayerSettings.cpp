@@ -104,13 +104,10 @@ const TSettingField* FindSettingField(std::string_view name) {
 
 std::optional<uint32_t> ParseVoiceChannels(std::string_view text) {
   uint32_t bits = 0;
-  text = Trimmed(text);
-  if (text.empty())
-    return std::nullopt;
-  while (!text.empty()) {
-    const size_t comma = text.find(',');
-    std::string_view part = Trimmed(text.substr(0, comma));
-    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  for (size_t from = 0; from <= text.size();) {
+    const size_t comma = std::min(text.find(',', from), text.size());
+    const std::string_view part = Trimmed(text.substr(from, comma - from));
+    from = comma + 1;
     const size_t dash = part.find('-');
     const auto first = Number(Trimmed(part.substr(0, dash)));
     const auto last =
@@ -127,7 +124,8 @@ void ApplyPlayerSettings(TMainForm& form, const TPlayerSettings& s, uint32_t voi
   // A wait of 50 ms a glyph is the script's own rate (one tick of the default 50 ms).
   TTypingPace& typing = form.Scene.Pace;
   typing.AtOnce = s.TrBar_WaitTime <= 0;
-  typing.Percent = s.TrBar_WaitTime > 0 ? 5000 / s.TrBar_WaitTime : 100;
+  typing.Times = 50;
+  typing.Per = std::max(s.TrBar_WaitTime, 1);
   form.Scene.EffectPace.Off = s.CBox_NOEffect != 0;
   form.Scene.EffectPace.SpeedPercent = s.TrBar_EffectSpeed;
 

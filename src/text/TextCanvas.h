@@ -20,13 +20,15 @@ public:
   virtual void GlyphPause(uint32_t ms) = 0;
 };
 
-/// The player's text speed, applied to every window's own rate: a share of its glyphs per frame,
-/// or the whole queued text at once. Skipping types at once too.
+/// The player's text speed, applied to every window's own rate: glyphs per frame times
+/// Times / Per, or the whole queued text at once. Skipping types at once too.
 struct TTypingPace {
-  int32_t Percent = 100; // 100: the script's rate
+  int32_t Times = 1; // 1 / 1: the script's rate
+  int32_t Per = 1;
   bool AtOnce = false;
   bool Skipping = false; // the forced-skip key is held
   bool TypesAtOnce() const { return AtOnce || Skipping; }
+  bool AsScripted() const { return Times == Per; }
 };
 
 class TTextCanvas {

@@ -19,13 +19,13 @@ int32_t TTextID::FrameBudget(const TTypingPace& pace) {
   if (FinishNow || pace.TypesAtOnce())
     return queued;
   // DirectOut text is paced by its pauses, which scale instead.
-  if (pace.Percent == 100 || DirectOut)
+  if (pace.AsScripted() || DirectOut || pace.Times <= 0 || pace.Per <= 0)
     return chr_Size;
   // A slow pace types a glyph every few frames; the remainder carries over rather than rounding
   // the rate away.
-  const int64_t total = int64_t(chr_Size) * std::max(pace.Percent, 1) + PaceCarry;
-  PaceCarry = static_cast<int32_t>(total % 100);
-  return static_cast<int32_t>(std::min<int64_t>(total / 100, INT32_MAX));
+  const int64_t total = int64_t(chr_Size) * pace.Times + PaceCarry;
+  PaceCarry = static_cast<int32_t>(total % pace.Per);
+  return static_cast<int32_t>(std::min<int64_t>(total / pace.Per, INT32_MAX));
 }
 
 void TTextID::AbandonText() {

@@ -36,7 +36,8 @@ public:
   int32_t ScrollsSinceTyped = 0;
   /// A click asked for the rest of the queued text at once; cleared when the queue is empty.
   bool FinishNow = false;
-  /// Hundredths of a step carried to the next frame when the pace is not a whole rate.
+  /// Parts of a step (in 1/Per of the pace) carried to the next frame when the pace is not a whole
+  /// rate.
   int32_t PaceCarry = 0;
 
   /// Extent of chr1 at FontSize in the font of picture FileID; {0, 0} when there is no such

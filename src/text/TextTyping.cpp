@@ -39,6 +39,13 @@ void TakeLineBreak(TTextID& t) {
   t.ScrollsSinceTyped = 0;
 }
 
+// The 10 ms between DirectOut glyphs, at the player's text speed.
+uint32_t GlyphPauseMs(const TTypingPace& pace) {
+  if (pace.AsScripted() || pace.Times <= 0 || pace.Per <= 0)
+    return 10;
+  return static_cast<uint32_t>(std::min<int64_t>(int64_t(10) * pace.Per / pace.Times, 10000));
+}
+
 std::u16string FirstChar(const std::u16string& text) {
   return text.substr(0, FirstCharLength(text));
 }
@@ -148,8 +155,7 @@ void TTextID::TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t /*char_Si
     // The pause scales with the player's text speed; typing at once has none.
     const bool atOnce = FinishNow || scene.Pace.TypesAtOnce();
     if (!scene.bSeq_NoWait && !atOnce && scene.DirectOut != nullptr)
-      scene.DirectOut->GlyphPause(
-          static_cast<uint32_t>(10 * 100 / std::max<int32_t>(scene.Pace.Percent, 1)));
+      scene.DirectOut->GlyphPause(GlyphPauseMs(scene.Pace));
   }
 
   text_out += chr;
