@@ -71,7 +71,7 @@ public:
   /// A horizontal track bar with its caption, the texts at its ends and its value in `unit`.
   QSlider* Track(QGroupBox* g, const char* name, const char* caption, const char* left,
                  const char* right, const char* unit, int pageStep = 1,
-                 const char* storeAs = nullptr) {
+                 const char* storeAs = nullptr, bool showCaption = true) {
     const char* key = storeAs ? storeAs : name;
     const TSettingField* field = FindSettingField(key);
     auto* slider = new QSlider(Qt::Horizontal);
@@ -80,9 +80,11 @@ public:
     slider->setPageStep(pageStep);
     slider->setAccessibleName(QString::fromUtf8(caption));
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QString::fromUtf8(caption));
-    label->setBuddy(slider);
-    row->addWidget(label);
+    if (showCaption) {
+      auto* label = new QLabel(QString::fromUtf8(caption));
+      label->setBuddy(slider);
+      row->addWidget(label);
+    }
     if (*left)
       row->addWidget(new QLabel(QString::fromUtf8(left)));
     row->addWidget(slider, 1);
@@ -93,6 +95,7 @@ public:
     const QString suffix = QString::fromUtf8(unit);
     QObject::connect(slider, &QSlider::valueChanged, value,
                      [value, suffix](int v) { value->setText(QString::number(v) + suffix); });
+    value->setText(QString::number(slider->value()) + suffix);
     row->addWidget(value);
     static_cast<QVBoxLayout*>(g->layout())->addLayout(row);
     Add(key, slider,
@@ -245,7 +248,8 @@ void BuildMediaSheet(TCFGBuilder& b) {
                        Row{"CBox_SoundPlay", "効果音再生", "TrBar_Sound", "SNDBTN"},
                        Row{"CBox_Voiceplay", "音声再生", "TrBar_Voice", "VCEBTN"}}) {
     b.Check(volume, r.box, r.caption);
-    b.Track(volume, r.track, r.caption, "", "MAX", "", 100);
+    // The box above says what the bar sets; it stays its accessible name.
+    b.Track(volume, r.track, r.caption, "", "MAX", "", 100, nullptr, false);
     b.DefaultButton(volume, r.button, {r.box, r.track});
   }
   b.Check(volume, "CBox_InVoiceBGMVolDown", "音声再生中は音楽の音量を下げる");
@@ -422,6 +426,7 @@ TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachi
   CFGPageControl = new QTabWidget;
   CFGPageControl->setObjectName("CFGPageControl");
   CFGPageControl->setMinimumSize(593, 305);
+  CFGPageControl->setUsesScrollButtons(false); // all eleven page tabs in sight
   column->addWidget(CFGPageControl);
 
   TCFGBuilder b(*this);

@@ -13,13 +13,12 @@
 
 namespace {
 QString CpuName() {
+  // /proc files report no size, so the whole file is read at once rather than line by line.
   QFile info(QStringLiteral("/proc/cpuinfo"));
   if (info.open(QIODevice::ReadOnly | QIODevice::Text))
-    while (!info.atEnd()) {
-      const QString line = QString::fromUtf8(info.readLine());
+    for (const QString& line : QString::fromUtf8(info.readAll()).split('\n'))
       if (line.startsWith(QLatin1String("model name")))
-        return line.section(':', 1).trimmed();
-    }
+        return line.section(':', 1).trimmed() + " (" + QSysInfo::currentCpuArchitecture() + ")";
   return QSysInfo::currentCpuArchitecture();
 }
 
