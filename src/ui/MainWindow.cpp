@@ -343,7 +343,8 @@ void TMainWindow::MI_CFGEasyClick() {
         store_->Save(s);
       ApplySettings(s);
     });
-  }
+  } else if (!cfgForm_->isVisible())
+    cfgForm_->SetSettings(settings_); // not what a cancelled visit left in the controls
   cfgForm_->show();
   cfgForm_->raise();
   cfgForm_->activateWindow();

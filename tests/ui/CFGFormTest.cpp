@@ -127,3 +127,20 @@ TEST(DialogInTheWindow, SettingsAreKeptFromOneStartToTheNextAndInEffect) {
   EXPECT_EQ(game.form->Pace.AutoAdvanceMs, 3000u);
   EXPECT_EQ(game.window->Settings().TrBar_WaitTime, 0);
 }
+
+TEST(DialogInTheWindow, CancelKeepsTheSettingsAndTheNextVisitShowsThem) {
+  TWindowGame game;
+  game.Start();
+  auto* entry = game.window->findChild<QAction*>("MI_CFGEasy");
+  entry->trigger();
+  auto* dialog = game.window->findChild<TCFGForm*>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QSlider*>("TrBar_WaitTime")->setValue(0);
+  QTest::mouseClick(dialog->Button_Cancl, Qt::LeftButton);
+  EXPECT_FALSE(game.form->Scene.Pace.AtOnce);
+  entry->trigger();
+  dialog = game.window->findChild<TCFGForm*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->findChild<QSlider*>("TrBar_WaitTime")->value(),
+            TPlayerSettings{}.TrBar_WaitTime);
+}
