@@ -144,3 +144,22 @@ TEST(DialogInTheWindow, CancelKeepsTheSettingsAndTheNextVisitShowsThem) {
   EXPECT_EQ(dialog->findChild<QSlider*>("TrBar_WaitTime")->value(),
             TPlayerSettings{}.TrBar_WaitTime);
 }
+
+TEST(StartSettings, FullScreenAtStartAndTheWindowsPlaceKept) {
+  TWindowGame game;
+  TPlayerSettings s;
+  s.CBox_FullScreen = 1;
+  game.Start(s);
+  QCoreApplication::processEvents(); // the switch waits for the window to be shown
+  EXPECT_TRUE(game.form->bFullScreen);
+  game.Stop();
+
+  s = {};
+  s.CBox_SaveWinPos = 1;
+  game.Start(s);
+  game.window->move(123, 77);
+  const QPoint placed = game.window->pos();
+  game.Stop();
+  game.Start(std::nullopt);
+  EXPECT_EQ(game.window->pos(), placed);
+}
