@@ -1,13 +1,15 @@
-// The Qt skin's tests run GoogleTest inside a QApplication on the offscreen platform.
+// The skin's tests need one QApplication for the whole run, under the offscreen platform.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
