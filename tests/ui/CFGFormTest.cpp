@@ -39,6 +39,8 @@ struct Dialog : ::testing::Test {
 } // namespace
 
 TEST_F(Dialog, ElevenPagesOpeningOnTheGamePage) {
+  form.show();
+  QCoreApplication::processEvents();
   EXPECT_EQ(form.CFGPageControl->count(), 11);
   EXPECT_EQ(form.CFGPageControl->currentWidget()->objectName(), "GameSheet");
   EXPECT_FALSE(form.isModal());
