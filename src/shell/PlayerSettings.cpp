@@ -1,5 +1,6 @@
 #include "shell/PlayerSettings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/MainForm.h"
