@@ -37,6 +37,9 @@ public:
   bool IsPlaying() const;
   /// The track of the last play, 0 before any.
   int32_t Track() const { return FTrack; }
+  /// The music volume, 0 … 1: applied at once and to every later track.
+  void SetVolume(float gain);
+  float Volume() const { return FVolume; }
   /// Plays started since the player was made (tests count repeats with it).
   int PlayCount() const { return FPlayCount; }
 
@@ -56,5 +59,6 @@ private:
   int32_t FTrack = 0;
   int FPlayCount = 0;
   std::set<int32_t> FMissingTold; // tracks whose missing file was already told
+  float FVolume = 1.0f;
   _Mix_Music* Music = nullptr;
 };
