@@ -134,6 +134,7 @@ public:
 private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
   bool subFormShown_ = false;
+  std::string lastRowRun_; // seq_no of the row run last, for the loop error at the table's end
   void PauseFrameDrivers();
   void ResumeFrameDrivers(); // SequenceStop ran since the last SequenceStart
   void DirectGlyph(const TWImage& glyph, int x, int y) override;

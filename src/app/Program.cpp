@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "app/Host.h"
 #include "app/MainForm.h"
+#include "base/GamePath.h"
 #include "database/DataModule.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
@@ -21,6 +23,15 @@ std::string EnterGameFolder(const std::string& root) {
   if (path.empty() || path.back() != '/')
     path += '/';
   return path;
+}
+
+// quillet.dat is found like any other game file: inside the folder, never through a link that
+// leads out of it (read marks would be written into a file elsewhere).
+std::string DatabaseFile(const std::string& folder) {
+  const std::optional<std::filesystem::path> file = ResolveGamePath(folder, "quillet.dat");
+  if (!file)
+    throw EDatabaseError("quillet.dat: ゲームフォルダの中にファイルが見つかりません");
+  return file->string();
 }
 } // namespace
 
@@ -40,7 +51,7 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});
   mainForm_->FormCreate();
   try {
-    dataModule_ = std::make_unique<TDataModule1>("quillet.dat");
+    dataModule_ = std::make_unique<TDataModule1>(DatabaseFile(strExecPath));
   } catch (const EDatabaseError& e) {
     mainForm_->SequenceStop();
     throw std::runtime_error(e.what());

@@ -134,6 +134,8 @@ void TSaveLoadForm::Button1Click(int k) {
   case kSave:
     if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
       ShowSlotPicture(k); // the dialog stays open with the new picture
+    else
+      ShowSlotAsStored(k); // a failed save leaves the slot as the file holds it
     break;
   case kLoad:
     if (saveLoad_.LoadData(k))
@@ -154,3 +156,14 @@ void TSaveLoadForm::ShowSlotPicture(int k) {
 }
 
 void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_.origin); }
+
+void TSaveLoadForm::ShowSlotAsStored(int k) {
+  try {
+    std::vector<TSlotContent> rows = saveLoad_.Page(k + 1, 1);
+    const bool has = !rows.empty();
+    AEdit[k]->setText(has ? QString::fromStdString(rows.front().memo) : QString());
+    AImage[k]->SetPicture(has ? rows.front().picture.get() : nullptr);
+  } catch (const std::exception&) {
+    AImage[k]->SetPicture(nullptr); // the slot's row is missing: already reported
+  }
+}
