@@ -26,8 +26,10 @@ TDataModule1::TDataModule1(const std::string& fileName)
   adoMAIN.Open();
   if (!adoSub.ShareRowsOf(adoMAIN))
     adoSub.Open();
-  for (TQuery* q : {&adoCOMMAND, &adoEFX, &adoCOMBO, &adoDUMMY, &adoSaveLoad})
+  for (TQuery* q : {&adoCOMMAND, &adoEFX, &adoDUMMY, &adoSaveLoad})
     q->Open();
+  // The start-line picker's labels matter only to the writer: read when first shown.
+  adoCOMBO.OpenDeferred();
   FindColumns();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,7 @@ std::string Lower(std::string_view s) {
 struct Rewritten {
   std::string table;
   std::string sql;
+  bool wholeTable = false; // no condition: every row of the table
 };
 
 // Reads the next word of a statement, after any white space.
@@ -58,12 +60,16 @@ Rewritten RewriteSelect(const std::string& sql) {
   size_t pos = 0;
   const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
                          Lower(NextWord(sql, pos)) == "from";
-  Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), ""};
+  Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), "", false};
   if (!selectAll || r.table.empty())
     throw EDatabaseError("このクエリは扱えません: " + sql);
   CheckTableName(r.table);
   std::string rest = sql.substr(pos);
-  rest += EndsWithOrderBy(rest) ? ", rowid" : " order by rowid";
+  const bool ordered = EndsWithOrderBy(rest);
+  size_t at = 0;
+  const std::string first = Lower(NextWord(rest, at));
+  r.wholeTable = first.empty() || (ordered && first == "order");
+  rest += ordered ? ", rowid" : " order by rowid";
   r.sql = "select rowid, * from " + QuoteIdentifier(r.table) + rest;
   return r;
 }
@@ -101,19 +107,50 @@ void Bind(sqlite3_stmt* stmt, int i, const TFieldValue& v) {
     sqlite3_bind_null(stmt, i);
 }
 
+// The number of rows of a whole table, so that its rows can be held without regrowing; 0 for a
+// statement with a condition, which would cost a second pass over the table to count.
+int CountRows(TDatabase& db, const Rewritten& r) {
+  if (!r.wholeTable)
+    return 0;
+  sqlite3_stmt* stmt = nullptr;
+  int count = 0;
+  if (sqlite3_prepare_v2(db.Handle(), ("select count(*) from " + QuoteIdentifier(r.table)).c_str(),
+                         -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    count = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  return count;
+}
+
 // Reads every row of a prepared statement whose first column is the rowid.
-std::shared_ptr<TRowSet> ReadRows(sqlite3_stmt* stmt, int& rc) {
+std::shared_ptr<TRowSet> ReadRows(sqlite3_stmt* stmt, int expected, int& rc) {
   const int n = sqlite3_column_count(stmt);
   std::vector<std::string> columns;
   for (int i = 1; i < n; ++i)
     columns.emplace_back(sqlite3_column_name(stmt, i));
   auto rows = std::make_shared<TRowSet>(std::move(columns));
+  rows->Reserve(expected);
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     rows->AppendRow(sqlite3_column_int64(stmt, 0));
     const int rec = rows->Count() - 1;
-    for (int i = 1; i < n; ++i)
-      if (sqlite3_column_type(stmt, i) != SQLITE_NULL)
+    for (int i = 1; i < n; ++i) {
+      switch (sqlite3_column_type(stmt, i)) {
+      case SQLITE_NULL:
+        break;
+      case SQLITE_INTEGER:
+        rows->Set(rec, i - 1, static_cast<int64_t>(sqlite3_column_int64(stmt, i)));
+        break;
+      case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        rows->SetText(
+            rec, i - 1,
+            std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+        break;
+      }
+      default:
         rows->Set(rec, i - 1, ColumnValue(stmt, i));
+      }
+    }
   }
   rows->Trim();
   return rows;
@@ -124,10 +161,14 @@ TQuery::TQuery(TDatabase& db, std::string name) : db_(db), name_(std::move(name)
 
 TQuery::~TQuery() = default;
 
-void TQuery::Open() {
+std::string TQuery::Statement() const {
   std::string sql;
   for (const auto& line : SQL)
     sql += (sql.empty() ? "" : "\n") + line;
+  return sql;
+}
+
+std::shared_ptr<TRowSet> TQuery::Read(const std::string& sql) const {
   const Rewritten r = RewriteSelect(sql);
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
@@ -135,37 +176,61 @@ void TQuery::Open() {
     db_.Fail(sql);
   }
   int rc = SQLITE_OK;
-  std::shared_ptr<TRowSet> rows = ReadRows(stmt, rc);
+  std::shared_ptr<TRowSet> rows = ReadRows(stmt, CountRows(db_, r), rc);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE)
     db_.Fail(sql);
+  return rows;
+}
+
+void TQuery::Open() {
+  const std::string sql = Statement();
+  std::shared_ptr<TRowSet> rows = Read(sql);
+  Rewritten r = RewriteSelect(sql);
+  Begin(std::move(r.sql), std::move(r.table), std::move(rows));
+}
+
+void TQuery::OpenDeferred() {
+  const std::string sql = Statement();
+  const Rewritten r = RewriteSelect(sql);
+  // The statement is checked now, so a missing table is still an error of the opening.
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK)
+    db_.Fail(sql);
+  Begin(r.sql, r.table, nullptr);
+  pending_ = true;
+}
+
+void TQuery::Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows) {
   Close();
-  statement_ = r.sql;
-  table_ = r.table;
+  statement_ = std::move(statement);
+  table_ = std::move(table);
   rows_ = std::move(rows);
-  updateSql_.assign(rows_->Width(), std::string());
+  updateSql_.assign(rows_ ? rows_->Width() : 0, std::string());
   active_ = true;
   ++generation_;
   recNo_ = 0;
 }
 
+TRowSet* TQuery::Rows() const {
+  if (pending_) {
+    rows_ = Read(Statement());
+    pending_ = false;
+    updateSql_.assign(rows_->Width(), std::string());
+  }
+  return rows_.get();
+}
+
 bool TQuery::ShareRowsOf(const TQuery& other) {
   if (!other.active_)
     return false;
-  std::string sql;
-  for (const auto& line : SQL)
-    sql += (sql.empty() ? "" : "\n") + line;
-  const Rewritten r = RewriteSelect(sql);
+  const Rewritten r = RewriteSelect(Statement());
   if (r.sql != other.statement_)
     return false;
-  Close();
-  statement_ = r.sql;
-  table_ = r.table;
-  rows_ = other.rows_;
-  updateSql_.assign(rows_->Width(), std::string());
-  active_ = true;
-  ++generation_;
-  recNo_ = 0;
+  other.Rows();
+  Begin(r.sql, r.table, other.rows_);
   return true;
 }
 
@@ -173,15 +238,20 @@ void TQuery::Close() {
   if (editing_)
     Cancel();
   active_ = false;
+  pending_ = false;
   rows_.reset();
   recNo_ = 0;
 }
 
-int TQuery::RecordCount() const { return rows_ ? rows_->Count() : 0; }
+int TQuery::RecordCount() const {
+  const TRowSet* rows = Rows();
+  return rows ? rows->Count() : 0;
+}
 
 const std::vector<std::string>& TQuery::FieldNames() const {
   static const std::vector<std::string> kNone;
-  return rows_ ? rows_->Columns() : kNone;
+  const TRowSet* rows = Rows();
+  return rows ? rows->Columns() : kNone;
 }
 
 void TQuery::First() { MoveTo(0); }
@@ -199,7 +269,7 @@ bool TQuery::Locate(std::string_view field, int64_t value) {
   const int f = RequireField(field);
   if (editing_)
     Post();
-  const int rec = rows_->Find(f, value);
+  const int rec = Rows()->Find(f, value);
   if (rec < 0)
     return false;
   recNo_ = rec;
@@ -207,9 +277,10 @@ bool TQuery::Locate(std::string_view field, int64_t value) {
 }
 
 int TQuery::FieldIndex(std::string_view name) const {
-  if (!rows_)
+  const TRowSet* rows = Rows();
+  if (!rows)
     return -1;
-  const std::vector<std::string>& lower = rows_->LowerColumns();
+  const std::vector<std::string>& lower = rows->LowerColumns();
   for (size_t i = 0; i < lower.size(); ++i)
     if (lower[i].size() == name.size() &&
         std::equal(name.begin(), name.end(), lower[i].begin(), [](char a, char b) {
@@ -235,7 +306,7 @@ void TQuery::CheckCurrent() const {
 
 void TQuery::CheckField(int field) const {
   CheckCurrent();
-  if (field < 0 || field >= rows_->Width())
+  if (field < 0 || field >= Rows()->Width())
     throw EDatabaseError(name_ + ": フィールド番号が範囲外です");
 }
 
@@ -243,13 +314,15 @@ void TQuery::NotAnInteger(int field) const {
   std::string text = AsString(field);
   if (text.size() > 40)
     text = text.substr(0, 40) + "…";
-  throw EDatabaseError(name_ + ": " + rows_->Columns()[field] + " の値 '" + text +
+  throw EDatabaseError(name_ + ": " + Rows()->Columns()[field] + " の値 '" + text +
                        "' は整数として読めません");
 }
 
 int64_t TQuery::AsInteger(int field) const {
   CheckField(field);
-  const TRowSet::TCell c = rows_->Cell(recNo_, field);
+  const TRowSet::TCell c = Rows()->Cell(recNo_, field);
+  if (c.kind == TRowSet::TCell::Text)
+    return TextAsInteger(field, c.text);
   if (c.kind != TRowSet::TCell::Other)
     return c.integer;
   if (const auto* d = std::get_if<double>(c.other)) {
@@ -258,30 +331,32 @@ int64_t TQuery::AsInteger(int field) const {
       NotAnInteger(field);
     return static_cast<int64_t>(*d);
   }
-  if (const auto* s = std::get_if<std::string>(c.other)) {
-    if (s->empty())
-      return 0;
-    try {
-      size_t used = 0;
-      const int64_t v = std::stoll(*s, &used);
-      if (s->find_first_not_of(" \t", used) == std::string::npos)
-        return v;
-    } catch (const std::exception&) {
-    }
-    NotAnInteger(field);
-  }
   return 0;
+}
+
+int64_t TQuery::TextAsInteger(int field, std::string_view text) const {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos)
+    return 0; // an empty text reads as 0, as NULL does
+  const size_t last = text.find_last_not_of(" \t");
+  const char* begin = text.data() + first + (text[first] == '+' ? 1 : 0);
+  const char* end = text.data() + last + 1;
+  int64_t v = 0;
+  const auto [ptr, ec] = std::from_chars(begin, end, v);
+  if (ec != std::errc() || ptr != end)
+    NotAnInteger(field);
+  return v;
 }
 
 std::string TQuery::AsString(int field) const {
   CheckField(field);
-  const TRowSet::TCell c = rows_->Cell(recNo_, field);
+  const TRowSet::TCell c = Rows()->Cell(recNo_, field);
   if (c.kind == TRowSet::TCell::Null)
     return "";
   if (c.kind == TRowSet::TCell::Integer)
     return std::to_string(c.integer);
-  if (const auto* s = std::get_if<std::string>(c.other))
-    return *s;
+  if (c.kind == TRowSet::TCell::Text)
+    return std::string(c.text);
   if (const auto* d = std::get_if<double>(c.other))
     return std::to_string(*d);
   if (const auto* b = std::get_if<TBlob>(c.other))
@@ -292,12 +367,12 @@ std::string TQuery::AsString(int field) const {
 bool TQuery::IsNull(std::string_view name) const {
   const int f = RequireField(name);
   CheckField(f);
-  return rows_->Cell(recNo_, f).kind == TRowSet::TCell::Null;
+  return Rows()->Cell(recNo_, f).kind == TRowSet::TCell::Null;
 }
 
 TFieldValue TQuery::AsValue(int field) const {
   CheckField(field);
-  return rows_->Value(recNo_, field);
+  return Rows()->Value(recNo_, field);
 }
 
 void TQuery::Edit() {
@@ -315,9 +390,9 @@ void TQuery::SetField(int field, TFieldValue value) {
   CheckField(field);
   if (std::find(dirty_.begin(), dirty_.end(), field) == dirty_.end()) {
     dirty_.push_back(field);
-    originals_.push_back(rows_->Value(recNo_, field));
+    originals_.push_back(Rows()->Value(recNo_, field));
   }
-  rows_->Set(recNo_, field, std::move(value));
+  Rows()->Set(recNo_, field, std::move(value));
 }
 
 void TQuery::Append() {
@@ -325,9 +400,9 @@ void TQuery::Append() {
     throw EDatabaseError(name_ + ": クエリが開かれていません");
   if (editing_)
     Post();
-  if (rows_.use_count() > 1)
+  if (Rows() && rows_.use_count() > 1)
     rows_ = std::make_shared<TRowSet>(*rows_); // a new row is this query's alone
-  rows_->AppendRow(0);
+  Rows()->AppendRow(0);
   recNo_ = RecordCount() - 1;
   editing_ = true;
   appending_ = true;
@@ -336,7 +411,7 @@ void TQuery::Append() {
 void TQuery::Post() {
   if (!editing_)
     return;
-  const std::vector<std::string>& columns = rows_->Columns();
+  const std::vector<std::string>& columns = Rows()->Columns();
   std::string sql;
   if (appending_) {
     std::string names, marks;
@@ -368,9 +443,9 @@ void TQuery::Post() {
     sqlite3_stmt* stmt = db_.Prepare(sql);
     int i = 1;
     for (int f : dirty_)
-      Bind(stmt, i++, rows_->Value(recNo_, f));
+      Bind(stmt, i++, Rows()->Value(recNo_, f));
     if (!appending_)
-      sqlite3_bind_int64(stmt, i, rows_->RowId(recNo_));
+      sqlite3_bind_int64(stmt, i, Rows()->RowId(recNo_));
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
@@ -380,7 +455,7 @@ void TQuery::Post() {
     throw;
   }
   if (appending_)
-    rows_->SetRowId(recNo_, sqlite3_last_insert_rowid(db_.Handle()));
+    Rows()->SetRowId(recNo_, sqlite3_last_insert_rowid(db_.Handle()));
   editing_ = false;
   appending_ = false;
   lastPosted_ = std::move(dirty_);
@@ -396,11 +471,11 @@ void TQuery::Restore() {
   editing_ = false;
   if (appending_) {
     appending_ = false;
-    rows_->PopRow();
+    Rows()->PopRow();
     recNo_ = std::min(recNo_, RecordCount());
   } else {
     for (size_t i = 0; i < dirty_.size(); ++i)
-      rows_->Set(recNo_, dirty_[i], std::move(originals_[i]));
+      Rows()->Set(recNo_, dirty_[i], std::move(originals_[i]));
   }
   dirty_.clear();
   originals_.clear();

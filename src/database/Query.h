@@ -31,6 +31,9 @@ public:
   std::vector<std::string> SQL;
   /// Reads the statement's rows. On failure the query is left as it was and the error thrown.
   void Open();
+  /// Like Open, but the rows are read when first looked at: a query that may never be used
+  /// costs nothing at start-up. The statement is still checked now.
+  void OpenDeferred();
   void Close();
   bool Active() const { return active_; }
   /// Takes the rows of another open query on the same statement instead of reading them again;
@@ -82,10 +85,16 @@ public:
   const std::vector<int>& LastPostedFields() const { return lastPosted_; }
 
 private:
+  std::string Statement() const;
+  std::shared_ptr<TRowSet> Read(const std::string& sql) const;
+  void Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows);
+  /// The rows, read first when the opening was deferred; null while closed.
+  TRowSet* Rows() const;
   void CheckCurrent() const;
   void CheckField(int field) const;
   void Restore();
   [[noreturn]] void NotAnInteger(int field) const;
+  int64_t TextAsInteger(int field, std::string_view text) const;
 
   TDatabase& db_;
   std::string name_;
@@ -93,12 +102,13 @@ private:
   std::string table_;     // the table the statement reads, for writing back
   bool active_ = false;
   uint64_t generation_ = 0;
-  std::shared_ptr<TRowSet> rows_;
+  mutable std::shared_ptr<TRowSet> rows_;
+  mutable bool pending_ = false; // opened deferred, rows not read yet
   int recNo_ = 0;
   bool editing_ = false;
   bool appending_ = false;
   std::vector<int> dirty_;
   std::vector<TFieldValue> originals_; // values of dirty_ before the edit, for Cancel
   std::vector<int> lastPosted_;
-  std::vector<std::string> updateSql_; // one-field update statements, by column
+  mutable std::vector<std::string> updateSql_; // one-field update statements, by column
 };

@@ -9,12 +9,17 @@ namespace {
 constexpr int64_t kInlineMin = -(int64_t{1} << 30);
 constexpr int64_t kInlineMax = (int64_t{1} << 30) - 1;
 
-// Odd cells hold an integer shifted left by one; even non-zero cells a pool slot + 1, shifted.
+// Odd cells hold an integer shifted left by one; cells ending in binary 10 a pool slot, shifted
+// by two; other non-zero cells a text number + 1, shifted by two.
 bool IsInline(uint32_t cell) { return (cell & 1u) != 0; }
+bool IsPooled(uint32_t cell) { return (cell & 3u) == 2u; }
+bool IsText(uint32_t cell) { return cell != 0 && (cell & 3u) == 0; }
 int64_t InlineValue(uint32_t cell) { return static_cast<int32_t>(cell) >> 1; }
 uint32_t InlineCell(int64_t v) { return (static_cast<uint32_t>(v) << 1) | 1u; }
-uint32_t Slot(uint32_t cell) { return (cell >> 1) - 1; }
-uint32_t SlotCell(uint32_t slot) { return (slot + 1) << 1; }
+uint32_t Slot(uint32_t cell) { return cell >> 2; }
+uint32_t SlotCell(uint32_t slot) { return (slot << 2) | 2u; }
+uint32_t TextNo(uint32_t cell) { return (cell >> 2) - 1; }
+uint32_t TextCell(uint32_t text) { return (text + 1) << 2; }
 
 std::string Lower(std::string s) {
   for (char& c : s)
@@ -57,11 +62,15 @@ TRowSet::TCell TRowSet::Cell(int rec, int field) const {
   if (cell == 0)
     return {};
   if (IsInline(cell))
-    return {TCell::Integer, InlineValue(cell), nullptr};
+    return {TCell::Integer, InlineValue(cell), {}, nullptr};
+  if (IsText(cell)) {
+    const TextSpan span = texts_[TextNo(cell)];
+    return {TCell::Text, 0, std::string_view(arena_).substr(span.offset, span.length), nullptr};
+  }
   const TFieldValue& v = pool_[Slot(cell)];
   if (const auto* n = std::get_if<int64_t>(&v))
-    return {TCell::Integer, *n, nullptr};
-  return {TCell::Other, 0, &v};
+    return {TCell::Integer, *n, {}, nullptr};
+  return {TCell::Other, 0, {}, &v};
 }
 
 TFieldValue TRowSet::Value(int rec, int field) const {
@@ -71,12 +80,40 @@ TFieldValue TRowSet::Value(int rec, int field) const {
     return std::monostate{};
   case TCell::Integer:
     return c.integer;
+  case TCell::Text:
+    return std::string(c.text);
   default:
     return *c.other;
   }
 }
 
+void TRowSet::SetText(int rec, int field, std::string_view text) {
+  uint32_t& cell = CellAt(rec, field);
+  indexes_[field].valid = false;
+  uint32_t number;
+  if (IsText(cell)) {
+    number = TextNo(cell);
+    arenaGarbage_ += texts_[number].length;
+  } else {
+    Release(cell);
+    if (!freeTexts_.empty()) {
+      number = freeTexts_.back();
+      freeTexts_.pop_back();
+    } else {
+      number = static_cast<uint32_t>(texts_.size());
+      texts_.push_back({});
+    }
+  }
+  texts_[number] = {static_cast<uint32_t>(arena_.size()), static_cast<uint32_t>(text.size())};
+  arena_.append(text);
+  cell = TextCell(number);
+  if (arenaGarbage_ > (size_t{1} << 20) && arenaGarbage_ * 2 > arena_.size())
+    CompactArena();
+}
+
 void TRowSet::Set(int rec, int field, TFieldValue value) {
+  if (const auto* s = std::get_if<std::string>(&value))
+    return SetText(rec, field, *s);
   uint32_t& cell = CellAt(rec, field);
   indexes_[field].valid = false;
   const auto* n = std::get_if<int64_t>(&value);
@@ -86,10 +123,11 @@ void TRowSet::Set(int rec, int field, TFieldValue value) {
     cell = n ? InlineCell(*n) : 0u;
     return;
   }
-  if (cell != 0 && !IsInline(cell)) {
+  if (IsPooled(cell)) {
     pool_[Slot(cell)] = std::move(value);
     return;
   }
+  Release(cell);
   uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -103,10 +141,28 @@ void TRowSet::Set(int rec, int field, TFieldValue value) {
 }
 
 void TRowSet::Release(uint32_t cell) {
-  if (cell == 0 || IsInline(cell))
-    return;
-  pool_[Slot(cell)] = std::monostate{};
-  freeSlots_.push_back(Slot(cell));
+  if (IsPooled(cell)) {
+    pool_[Slot(cell)] = std::monostate{};
+    freeSlots_.push_back(Slot(cell));
+  } else if (IsText(cell)) {
+    arenaGarbage_ += texts_[TextNo(cell)].length;
+    texts_[TextNo(cell)] = {0, 0};
+    freeTexts_.push_back(TextNo(cell));
+  }
+}
+
+// Texts replaced by edits leave their old characters behind; once they are most of the arena it
+// is written anew with only the texts in use.
+void TRowSet::CompactArena() {
+  std::string fresh;
+  fresh.reserve(arena_.size() - arenaGarbage_);
+  for (TextSpan& span : texts_) {
+    const uint32_t offset = static_cast<uint32_t>(fresh.size());
+    fresh.append(arena_, span.offset, span.length);
+    span.offset = offset;
+  }
+  arena_ = std::move(fresh);
+  arenaGarbage_ = 0;
 }
 
 void TRowSet::DropIndexes() {
@@ -135,8 +191,15 @@ int TRowSet::Find(int field, int64_t value) {
   return it != index.keys.end() && it->first == value ? it->second : -1;
 }
 
+void TRowSet::Reserve(int rows) {
+  rowids_.reserve(static_cast<size_t>(std::max(rows, 0)));
+  cells_.reserve(static_cast<size_t>(std::max(rows, 0)) * columns_.size());
+}
+
 void TRowSet::Trim() {
   cells_.shrink_to_fit();
+  arena_.shrink_to_fit();
+  texts_.shrink_to_fit();
   rowids_.shrink_to_fit();
   pool_.shrink_to_fit();
 }
