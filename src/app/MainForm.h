@@ -156,6 +156,7 @@ private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
   uint64_t runStarts_ = 0; // SequenceStart calls, so a pass notices a row that restarted the run
   bool subFormShown_ = false;
+  std::string lastRowRun_; // seq_no of the row run last, for the loop error at the table's end
   bool forcedSkip_ = false;
   bool pageDone_ = false; // auto-advance: the awaited page has been typed, since pageDoneAt_
   uint32_t pageDoneAt_ = 0;
