@@ -36,6 +36,8 @@ namespace fs = std::filesystem;
 constexpr uint32_t kVirtualTimeMs = 30000; // of script time per input
 constexpr int kMaxPasses = 2000;
 constexpr int kMaxEntries = 400; // timer ticks and idle calls
+// A jump onto the label above it runs many rows per pass without moving the clock.
+constexpr int kMaxRows = 20000;
 constexpr uint64_t kPictureMemory = uint64_t{64} << 20;
 
 // The test host's virtual clock: a pass begins d_time + 1 ms after the previous one, waits
@@ -267,10 +269,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TMainForm form(host, &sound, Glyphs(), TMainForm::Options{folder.string() + "/", development});
   host.form = &form;
   host.trace = std::getenv("QUILLET_FUZZ_TRACE") != nullptr;
-  if (host.trace)
-    form.TraceRow = [](const TScriptRow& r) {
+  int rows = 0;
+  form.TraceRow = [&form, &host, &rows](const TScriptRow& r) {
+    if (host.trace)
       std::fprintf(stderr, "row %d %d\n", int(r.seq_no), int(r.command));
-    };
+    if (++rows > kMaxRows)
+      form.SequenceStop(); // the row still runs; the pass ends after it
+  };
   form.RunPanel.edtDTime = d_time;
   form.FormCreate();
   form.Scene.PictureBudget.SetLimit(kPictureMemory);
