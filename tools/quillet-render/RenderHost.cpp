@@ -53,6 +53,8 @@ void TRenderHost::PumpMessages() {
       break;
     const int x = c.x + form_->Window_Left, y = c.y + form_->Window_Top;
     form_->FormMouseMove(x, y);
+    if (!c.press)
+      continue;
     form_->FormMouseDown(x, y);
     form_->FormClick();
   }

@@ -15,6 +15,7 @@ class TMainForm;
 struct TRenderClick {
   int x = 0, y = 0;
   int afterFrame = 0;
+  bool press = true; // false: the mouse only moves there (--move)
 };
 
 class TRenderHost : public THost {
