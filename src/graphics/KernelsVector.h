@@ -217,30 +217,56 @@ QK_TARGET void ColorKeyDarkRow(const uint8_t* s, uint8_t* d, const uint8_t* m, i
   Tail<I>(KernelId::ColorKeyDark, s, d, m, x, n, a, key);
 }
 
+// Sprites are mostly runs of fully clear pixels (the destination stays) and fully opaque ones (the
+// source is copied): those steps skip the blend, and a clear one does not even write.
 template <class I>
 QK_TARGET void AlphaChRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
                           uint32_t key) {
   const auto clear = I::Splat32(0xFF000000), zero = I::Zero();
   int x = 0;
   for (; x + I::Pixels <= n; x += I::Pixels) {
-    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    const auto sv = I::Load(s + 4 * x);
+    const auto tBits = I::And(sv, clear);
+    const auto isClear = I::Eq32(tBits, clear), isOpaque = I::Eq32(tBits, zero);
+    if (I::AllOnes(isClear))
+      continue;
+    if (I::AllOnes(isOpaque)) {
+      I::Store(d + 4 * x, sv);
+      continue;
+    }
+    const auto dv = I::Load(d + 4 * x);
     // s × (255 − t) + d × t: the destination weighted by the transparency t.
     const auto mixed = Blend<I, 255>(dv, sv, I::FourthBytes16(sv));
-    const auto tBits = I::And(sv, clear);
-    const auto out = Select<I>(I::Eq32(tBits, zero), sv, mixed);
-    I::Store(d + 4 * x, Select<I>(I::Eq32(tBits, clear), dv, out));
+    const auto out = Select<I>(isOpaque, sv, mixed);
+    I::Store(d + 4 * x, Select<I>(isClear, dv, out));
   }
   Tail<I>(KernelId::AlphaCh, s, d, m, x, n, a, key);
 }
 
+// Here a clear pixel gets weight 0, that is d × 255 div 256 = d − 1 (0 stays 0), and an opaque
+// one the same weight wOpaque for the whole call; both runs skip the per-pixel weights.
 template <class I>
 QK_TARGET void AlphaChAlphaRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
                                uint32_t key) {
   const auto a1 = I::Splat32(static_cast<uint16_t>(a + 1));
   const auto full32 = I::Splat32(255);
+  const auto clear = I::Splat32(0xFF000000), zero = I::Zero(), one = I::Splat8(1);
+  const uint32_t wOpaque = ((255 * (a + 1)) & 0xFFFF) >> 8;
+  const auto wo = I::Splat16(wOpaque);
   int x = 0;
   for (; x + I::Pixels <= n; x += I::Pixels) {
     const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    const auto tBits = I::And(sv, clear);
+    if (I::AllOnes(I::Eq32(tBits, clear))) {
+      I::Store(d + 4 * x, I::SubSat8(dv, one));
+      continue;
+    }
+    if (I::AllOnes(I::Eq32(tBits, zero))) {
+      I::Store(d + 4 * x, wOpaque == 255 ? I::SubSat8(sv, one)
+                          : wOpaque == 0 ? I::SubSat8(dv, one)
+                                         : Blend<I, 255>(sv, dv, wo));
+      continue;
+    }
     // w = ((255 − t) × (a + 1)) div 256 in the low lane of each pixel (the high lane stays 0).
     const auto opaque = I::Sub32(full32, I::Shr32(sv, 24));
     const auto w = PixelWeight<I>(I::Shr16(I::Mul16(opaque, a1), 8));
