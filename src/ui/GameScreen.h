@@ -1,7 +1,8 @@
 #pragma once
 // TGameScreen: the 640 × 480 game screen. It keeps the last picture the core presented and
 // paints it on every expose; mouse input on it is reported in game-screen coordinates. In full
-// screen it fills its window and shows the picture scaled to fit, aspect kept, with black bars.
+// screen it fills its window and shows the picture scaled to fit, aspect kept, with black bars;
+// the scaled picture is kept and rescaled only where a new frame differs.
 
 #include <QImage>
 #include <QWidget>
@@ -24,6 +25,9 @@ public:
   void DrawDirect(const TWImage& glyph, int x, int y);
   /// Fit on: the widget may take any size and scales the picture into it. Off: fixed 640 × 480.
   void SetFit(bool on);
+  /// Smooth (bilinear) scaling when fitted, the default; off: nearest neighbour, sharp pixels.
+  void SetSmooth(bool on);
+  bool Smooth() const { return smooth_; }
   /// Where the picture lies in the widget: the whole 640 × 480 unless fitted.
   QRect FrameRect() const;
   /// A point of the widget in game-screen coordinates (outside the picture it lies off the edge).
@@ -44,9 +48,12 @@ protected:
 
 private:
   void ShowNow(const QRect& area);
-  QRect ToWidget(const QRect& gameArea) const;
+  QRect Rescale(const QRect& gameArea);
+  void FitChanged();
 
   QImage image_;
+  QImage scaled_; // image_ scaled to frame_ while fitted
+  bool smooth_ = true;
   bool painting_ = false;
   bool leftDown_ = false;
   bool fit_ = false;

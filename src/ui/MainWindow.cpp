@@ -113,6 +113,7 @@ void TMainWindow::ConnectMenus() {
     Connect(a, &TMainForm::mn_ReturnOpeningClick);
   for (QAction* a : {m.MN_Window, m.MN_FullWindow, p.pm_FullScreen})
     connect(a, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
+  connect(m.MN_SmoothScale, &QAction::toggled, screen_, &TGameScreen::SetSmooth);
   for (QAction* a : {m.MI_SysExit, p.pm_Exit})
     Connect(a, &TMainForm::MI_SysExitClick);
   for (QAction* a : {m.MI_GameSave, p.N8})

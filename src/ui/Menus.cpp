@@ -26,6 +26,9 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MI_Screen = bar.addMenu(QStringLiteral("画面(&D)"));
   m.MN_Window = m.MI_Screen->addAction(QStringLiteral("ウィンドウモード"));
   m.MN_FullWindow = Checkable(m.MI_Screen->addAction(QStringLiteral("フルスクリーンモード")));
+  m.MN_SmoothScale = Checkable(m.MI_Screen->addAction(QStringLiteral("なめらかに拡大")));
+  m.MN_SmoothScale->setObjectName(QStringLiteral("MN_SmoothScale"));
+  m.MN_SmoothScale->setChecked(true);
 
   // Entries of the bar itself, clicked like buttons.
   m.MI_GameSave = bar.addAction(QStringLiteral("セーブ(&S)"));

@@ -19,6 +19,7 @@ struct TMainMenu1 {
   QMenu* MI_Screen = nullptr;
   QAction* MN_Window = nullptr;
   QAction* MN_FullWindow = nullptr;
+  QAction* MN_SmoothScale = nullptr; // full screen scaled smoothly (on) or with sharp pixels
   QAction* MI_GameSave = nullptr;
   QAction* MI_GameLoad = nullptr;
   QMenu* MI_Option = nullptr;
