@@ -16,6 +16,26 @@ bool FindLastToFirst(const List& list, int32_t ID, Key key, T*& out) {
   return out != nullptr;
 }
 
+// The same rule on a list kept in ascending key order: the first entry with the key, found by
+// binary search.
+template <typename List, typename Key, typename T>
+bool FindSorted(const List& list, int32_t ID, Key key, T*& out) {
+  const auto at = std::lower_bound(list.begin(), list.end(), ID,
+                                   [&](const auto& entry, int32_t id) { return key(*entry) < id; });
+  out = at != list.end() && key(**at) == ID ? at->get() : nullptr;
+  return out != nullptr;
+}
+
+// Inserts after every entry whose key is not above the new one's: the order a stable sort of the
+// list with the entry appended would give, without sorting.
+template <typename List, typename Key>
+typename List::value_type& InsertSorted(List& list, typename List::value_type entry, Key key) {
+  const int32_t k = key(*entry);
+  const auto at = std::upper_bound(list.begin(), list.end(), k,
+                                   [&](int32_t id, const auto& e) { return id < key(*e); });
+  return *list.insert(at, std::move(entry));
+}
+
 std::unique_ptr<TImageID> MakeEffectLayer(TScene& scene, int32_t ID, const char* caption) {
   auto layer = std::make_unique<TImageID>(scene, ID);
   layer->win_mode = 0;
@@ -38,19 +58,21 @@ TScene::TScene() {
 }
 
 TScene::~TScene() {
-  // Layers forget their view nodes as they go, so they must go before the views do.
+  // Layers forget their view nodes as they go, so they must go before the views do; emptied
+  // first, the views have nothing left to search.
+  ClearTreeView(Views);
   ImageIDList.clear();
   FinalEfxID.reset();
   PastEfxID.reset();
 }
 
 bool TScene::GetImageID(int32_t ID, TImageID*& out) const {
-  return FindLastToFirst(
+  return FindSorted(
       ImageIDList, ID, [](const TImageID& l) { return l.FID; }, out);
 }
 
 bool TScene::GetWImage(int32_t ID, TWImage*& out) const {
-  return FindLastToFirst(
+  return FindSorted(
       ImageFileList, ID, [](const TWImage& w) { return w.ID; }, out);
 }
 
@@ -77,10 +99,9 @@ bool TScene::GetSelectID(int32_t ID, TSelectID*& out) const {
 bool TScene::CreateImageID(int32_t ID, TImageID*& out) {
   if (GetImageID(ID, out))
     return false;
-  ImageIDList.push_back(std::make_unique<TImageID>(*this, ID));
-  out = ImageIDList.back().get();
-  std::stable_sort(ImageIDList.begin(), ImageIDList.end(),
-                   [](const auto& a, const auto& b) { return CompareImageID(*a, *b) < 0; });
+  out = InsertSorted(ImageIDList, std::make_unique<TImageID>(*this, ID), [](const TImageID& l) {
+          return l.FID;
+        }).get();
   return true;
 }
 
@@ -88,11 +109,10 @@ bool TScene::CreateWImage(int32_t ID, TWImage*& out) {
   if (GetWImage(ID, out))
     return true;
   try {
-    ImageFileList.push_back(std::make_unique<TWImage>());
-    out = ImageFileList.back().get();
-    out->ID = ID;
-    std::stable_sort(ImageFileList.begin(), ImageFileList.end(),
-                     [](const auto& a, const auto& b) { return CompareImageFile(*a, *b) < 0; });
+    auto image = std::make_unique<TWImage>();
+    image->ID = ID;
+    out =
+        InsertSorted(ImageFileList, std::move(image), [](const TWImage& w) { return w.ID; }).get();
     return true;
   } catch (const std::exception&) {
     return false;

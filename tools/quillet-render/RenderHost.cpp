@@ -22,7 +22,7 @@ void TRenderHost::Present(const TWImage& surface) {
   if (!outDir_.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "/%06d.bmp", frames);
-    WriteBmpFile(surface, outDir_ + name);
+    WriteBmpFile(surface, outDir_ + name, frameBytes_);
   }
   // Clicks scheduled after this frame are delivered by the next pump.
   while (!clicks_.empty() && clicks_.front().afterFrame <= frames) {

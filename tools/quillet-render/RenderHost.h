@@ -66,4 +66,5 @@ private:
   uint32_t clock_ = 0;
   std::vector<TRenderClick> clicks_; // by frame, ascending
   std::vector<TRenderClick> queued_; // due, delivered at the next pump
+  std::vector<uint8_t> frameBytes_;  // the BMP writer's buffer, reused for every frame
 };
