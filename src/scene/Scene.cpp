@@ -16,26 +16,6 @@ bool FindLastToFirst(const List& list, int32_t ID, Key key, T*& out) {
   return out != nullptr;
 }
 
-// The same rule on a list kept in ascending key order: the first entry with the key, found by
-// binary search.
-template <typename List, typename Key, typename T>
-bool FindSorted(const List& list, int32_t ID, Key key, T*& out) {
-  const auto at = std::lower_bound(list.begin(), list.end(), ID,
-                                   [&](const auto& entry, int32_t id) { return key(*entry) < id; });
-  out = at != list.end() && key(**at) == ID ? at->get() : nullptr;
-  return out != nullptr;
-}
-
-// Inserts after every entry whose key is not above the new one's: the order a stable sort of the
-// list with the entry appended would give, without sorting.
-template <typename List, typename Key>
-typename List::value_type& InsertSorted(List& list, typename List::value_type entry, Key key) {
-  const int32_t k = key(*entry);
-  const auto at = std::upper_bound(list.begin(), list.end(), k,
-                                   [&](int32_t id, const auto& e) { return id < key(*e); });
-  return *list.insert(at, std::move(entry));
-}
-
 std::unique_ptr<TImageID> MakeEffectLayer(TScene& scene, int32_t ID, const char* caption) {
   auto layer = std::make_unique<TImageID>(scene, ID);
   layer->win_mode = 0;
@@ -67,13 +47,13 @@ TScene::~TScene() {
 }
 
 bool TScene::GetImageID(int32_t ID, TImageID*& out) const {
-  return FindSorted(
-      ImageIDList, ID, [](const TImageID& l) { return l.FID; }, out);
+  out = ImageIDList.Find(ID);
+  return out != nullptr;
 }
 
 bool TScene::GetWImage(int32_t ID, TWImage*& out) const {
-  return FindSorted(
-      ImageFileList, ID, [](const TWImage& w) { return w.ID; }, out);
+  out = ImageFileList.Find(ID);
+  return out != nullptr;
 }
 
 bool TScene::GetLayerFrame(int32_t ID, TLayerFrame*& out) const {
@@ -99,9 +79,7 @@ bool TScene::GetSelectID(int32_t ID, TSelectID*& out) const {
 bool TScene::CreateImageID(int32_t ID, TImageID*& out) {
   if (GetImageID(ID, out))
     return false;
-  out = InsertSorted(ImageIDList, std::make_unique<TImageID>(*this, ID), [](const TImageID& l) {
-          return l.FID;
-        }).get();
+  out = ImageIDList.Insert(std::make_unique<TImageID>(*this, ID));
   return true;
 }
 
@@ -111,8 +89,7 @@ bool TScene::CreateWImage(int32_t ID, TWImage*& out) {
   try {
     auto image = std::make_unique<TWImage>();
     image->ID = ID;
-    out =
-        InsertSorted(ImageFileList, std::move(image), [](const TWImage& w) { return w.ID; }).get();
+    out = ImageFileList.Insert(std::move(image));
     return true;
   } catch (const std::exception&) {
     return false;
