@@ -225,16 +225,16 @@ template <class I> inline int AlignHead(const uint8_t* d, int n) {
   return head < n ? head : n;
 }
 
-// One step of AlphaCh over I::Pixels pixels.
+// One step of AlphaCh over I::Pixels pixels. One test tells a step with any partly transparent
+// pixel, which blends at once, from one of only clear and opaque pixels.
 template <class I> QK_TARGET inline void AlphaChStep(const uint8_t* s, uint8_t* d) {
   const auto clear = I::Splat32(0xFF000000);
   const auto sv = I::Load(s);
   const auto tBits = I::And(sv, clear);
   const auto isClear = I::Eq32(tBits, clear), isOpaque = I::Eq32(tBits, I::Zero());
-  if (I::AllOnes(isClear))
-    return;
-  if (I::AllOnes(isOpaque)) {
-    I::Store(d, sv);
+  if (I::AllOnes(I::Or(isClear, isOpaque))) {
+    if (!I::AllOnes(isClear))
+      I::Store(d, Select<I>(isOpaque, sv, I::Load(d)));
     return;
   }
   const auto dv = I::Load(d);
@@ -245,8 +245,8 @@ template <class I> QK_TARGET inline void AlphaChStep(const uint8_t* s, uint8_t* 
 }
 
 // Sprites are mostly runs of fully clear pixels (the destination stays) and fully opaque ones (the
-// source is copied): those steps skip the blend, and a clear one does not even write. Two vectors
-// are tested at once, so a long run costs one branch per pair.
+// source is copied): those skip the blend, and a clear one does not even write. Two vectors are
+// tested at once, so a long run costs one branch per pair.
 template <class I>
 QK_TARGET void AlphaChRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
                           uint32_t key) {
@@ -287,15 +287,18 @@ QK_TARGET void AlphaChAlphaRow(const uint8_t* s, uint8_t* d, const uint8_t* m, i
   for (; x + I::Pixels <= n; x += I::Pixels) {
     const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
     const auto tBits = I::And(sv, clear);
-    if (I::AllOnes(I::Eq32(tBits, clear))) {
-      I::Store(d + 4 * x, I::SubSat8(dv, one));
-      continue;
-    }
-    if (I::AllOnes(I::Eq32(tBits, zero))) {
-      I::Store(d + 4 * x, wOpaque == 255 ? I::SubSat8(sv, one)
-                          : wOpaque == 0 ? I::SubSat8(dv, one)
-                                         : Blend<I, 255>(sv, dv, wo));
-      continue;
+    const auto isClear = I::Eq32(tBits, clear), isOpaque = I::Eq32(tBits, zero);
+    if (I::AllOnes(I::Or(isClear, isOpaque))) {
+      if (I::AllOnes(isClear)) {
+        I::Store(d + 4 * x, I::SubSat8(dv, one));
+        continue;
+      }
+      if (I::AllOnes(isOpaque)) {
+        I::Store(d + 4 * x, wOpaque == 255 ? I::SubSat8(sv, one)
+                            : wOpaque == 0 ? I::SubSat8(dv, one)
+                                           : Blend<I, 255>(sv, dv, wo));
+        continue;
+      }
     }
     // w = ((255 − t) × (a + 1)) div 256 in the low lane of each pixel (the high lane stays 0).
     const auto opaque = I::Sub32(full32, I::Shr32(sv, 24));
