@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libsqlite3-dev libjpeg62-turbo-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic
   libsdl2-dev libsdl2-mixer-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libpixman-1-dev)
+  libpixman-1-dev mdbtools-dev)
 BUILD=${QUILLET_BUILD_DIR:-build}
 
 install_missing() {
