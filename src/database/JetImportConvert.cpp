@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "database/JetImport.h"
@@ -46,7 +47,8 @@ std::string ConvertJetDatabase(const std::string& fileName) {
   const std::string kept = fileName + ".jet";
   const std::string fresh = fileName + ".converting";
   const std::string failed = fileName + " を変換できません: ";
-  if (access(".", W_OK) != 0)
+  const std::string folder = std::filesystem::path(fileName).parent_path().string();
+  if (access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
     throw EJetImportError(fileName +
                           " は古い形式 (Jet) のデータベースですが、フォルダに書き込めない"
                           "ため変換できません。quillet-import " +
