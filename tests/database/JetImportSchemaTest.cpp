@@ -29,7 +29,8 @@ const TJetValue kNull = std::monostate{};
 TJetValue I(int64_t v) { return v; }
 TJetValue S(const char* v) { return std::string(v); }
 
-void Write(TImportWriter& w, const TJetTableDef& def, const std::vector<std::vector<TJetValue>>& rows) {
+void Write(TImportWriter& w, const TJetTableDef& def,
+           const std::vector<std::vector<TJetValue>>& rows) {
   w.BeginTable(def);
   for (size_t i = 0; i < rows.size(); ++i)
     w.AddRow(rows[i], static_cast<int64_t>(i) + 1);
@@ -81,8 +82,10 @@ TEST(JetImportSchema, AnOldGamesTablesTakeTheProgramsColumnsAndThePlayerOpensThe
             {"Writer Note", J::Text, 80}}},
           {{S(""), I(10), I(83), S("start"), kNull, kNull, S("first")},
            {S("\xE3\x81\x82\r\nline two"), I(20), I(22), kNull, I(0), I(7), kNull}});
-    Write(w, {"script_demo", {{"seq_no", J::Integer}, {"command", J::Integer}, {"text_exec", J::Memo}}},
-          {{I(1), I(84), kNull}});
+    Write(
+        w,
+        {"script_demo", {{"seq_no", J::Integer}, {"command", J::Integer}, {"text_exec", J::Memo}}},
+        {{I(1), I(84), kNull}});
     Write(w, {"command", {{"Command_No", J::Integer}, {"Command_Name", J::Text, 50}}},
           {{I(1), S("LoadImage")}, {I(22), S("ShowText")}});
     Write(w,

@@ -52,7 +52,8 @@ std::vector<uint8_t> Nwind() { return ReadFileBytes(kNwind); }
 
 void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 #define SKIP_WITHOUT_NWIND()                                                                       \
@@ -67,10 +68,9 @@ TEST(JetImport, NorthwindComesOverWholeWithItsRowCountsTypesNullsAndBlobs) {
   std::map<std::string, int64_t> got;
   for (const auto& t : counts)
     got[t.name] = t.rows;
-  const std::map<std::string, int64_t> want{{"Categories", 8},    {"Customers", 91},
-                                            {"Employees", 9},     {"Order Details", 2155},
-                                            {"Orders", 830},      {"Products", 77},
-                                            {"Shippers", 3},      {"Suppliers", 29}};
+  const std::map<std::string, int64_t> want{
+      {"Categories", 8}, {"Customers", 91}, {"Employees", 9}, {"Order Details", 2155},
+      {"Orders", 830},   {"Products", 77},  {"Shippers", 3},  {"Suppliers", 29}};
   EXPECT_EQ(got, want);
 
   TResult r(s.Path("n.db"));
@@ -85,10 +85,8 @@ TEST(JetImport, NorthwindComesOverWholeWithItsRowCountsTypesNullsAndBlobs) {
       // declared types and storage classes
       {"SELECT type FROM pragma_table_info('Order Details') WHERE name = 'UnitPrice'",
        "CURRENCY TEXT"},
-      {"SELECT type FROM pragma_table_info('Customers') WHERE name = 'CompanyName'",
-       "VARCHAR(40)"},
-      {"SELECT typeof(Quantity) || typeof(Discount) FROM \"Order Details\" LIMIT 1",
-       "integerreal"},
+      {"SELECT type FROM pragma_table_info('Customers') WHERE name = 'CompanyName'", "VARCHAR(40)"},
+      {"SELECT typeof(Quantity) || typeof(Discount) FROM \"Order Details\" LIMIT 1", "integerreal"},
       {"SELECT typeof(Discontinued) || sum(Discontinued) FROM Products", "integer8"},
       // currency exact, dates ISO, NULLs kept apart from empty text
       {"SELECT UnitPrice FROM \"Order Details\" WHERE OrderID = 10248 AND ProductID = 42",
@@ -101,8 +99,7 @@ TEST(JetImport, NorthwindComesOverWholeWithItsRowCountsTypesNullsAndBlobs) {
       // names with spaces, text with line breaks, long memos whole
       {"SELECT instr(Address, char(13, 10)) > 0 FROM Employees WHERE EmployeeID = 1", "1"},
       {"SELECT length(Notes) FROM Employees WHERE EmployeeID = 2", "448"},
-      {"SELECT substr(Notes, 1, 22) FROM Employees WHERE EmployeeID = 2",
-       "Andrew received his BT"},
+      {"SELECT substr(Notes, 1, 22) FROM Employees WHERE EmployeeID = 2", "Andrew received his BT"},
       {"SELECT typeof(Picture) || length(Picture) FROM Categories WHERE CategoryID = 1",
        "blob10151"},
   };
@@ -134,10 +131,8 @@ TEST(JetImport, BadInputIsRefusedAndLeavesNoFileBehind) {
   } cases[] = {
       {"empty", {}, "not a Jet"},
       {"text", {'h', 'e', 'l', 'l', 'o'}, "not a Jet"},
-      {"sqlite", ReadFileBytes(fs::path(QUILLET_BINARY_DIR) / "demo" / "quillet.dat"),
-       "not a Jet"},
-      {"truncated", std::vector<uint8_t>(nwind.begin(), nwind.begin() + nwind.size() / 2),
-       "rows"},
+      {"sqlite", ReadFileBytes(fs::path(QUILLET_BINARY_DIR) / "demo" / "quillet.dat"), "not a Jet"},
+      {"truncated", std::vector<uint8_t>(nwind.begin(), nwind.begin() + nwind.size() / 2), "rows"},
       {"badtext", badText, "Employees: row 1: column LastName"},
   };
   for (const Case& c : cases) {
@@ -147,7 +142,8 @@ TEST(JetImport, BadInputIsRefusedAndLeavesNoFileBehind) {
       ImportJet(in, out);
       ADD_FAILURE() << c.name << " was imported";
     } catch (const EJetImportError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+          << c.name << ": " << e.what();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(s.dir), fs::directory_iterator()), 1)
         << c.name << " left something behind";
@@ -169,14 +165,25 @@ TEST(JetImportValues, TextDatesAndCurrencyConvertExactlyOrSayWhy) {
     bool jet4;
     const char* want; // nullptr: refused
   } texts[] = {
-      {std::string("\x42\x30\x41\x00", 4), true, "\xE3\x81\x82" "A"}, // UTF-16LE あA
-      {std::string("\xFF\xFE" "ab\x00\x42\x30\x00" "c", 9), true, "ab\xE3\x81\x82" "c"},
+      {std::string("\x42\x30\x41\x00", 4), true,
+       "\xE3\x81\x82"
+       "A"}, // UTF-16LE あA
+      {std::string("\xFF\xFE"
+                   "ab\x00\x42\x30\x00"
+                   "c",
+                   9),
+       true,
+       "ab\xE3\x81\x82"
+       "c"},
       {std::string("\x3D\xD8\x00\xDE", 4), true, "\xF0\x9F\x98\x80"}, // a surrogate pair
-      {std::string("\x82\xA0", 2), false, "\xE3\x81\x82"},                // Shift-JIS あ
-      {std::string("\x41\x00\x42", 3), true, nullptr},                    // odd length
-      {std::string("\x3D\xD8\x41\x00", 4), true, nullptr},                // lone surrogate
-      {std::string("\xFF\xFE" "a\x00\x42", 5), true, nullptr},            // odd UTF-16 run
-      {std::string("\x82", 1), false, nullptr},                           // cut Shift-JIS
+      {std::string("\x82\xA0", 2), false, "\xE3\x81\x82"},            // Shift-JIS あ
+      {std::string("\x41\x00\x42", 3), true, nullptr},                // odd length
+      {std::string("\x3D\xD8\x41\x00", 4), true, nullptr},            // lone surrogate
+      {std::string("\xFF\xFE"
+                   "a\x00\x42",
+                   5),
+       true, nullptr},                          // odd UTF-16 run
+      {std::string("\x82", 1), false, nullptr}, // cut Shift-JIS
   };
   for (const Text& t : texts) {
     if (t.want)
