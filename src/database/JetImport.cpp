@@ -1,4 +1,5 @@
 #include "database/JetImport.h"
+#include "database/JetImportIsolated.h"
 
 // mdbtools.h includes glib inside extern "C"; glib's C++ parts must come in first.
 #include <glib.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 #include <unordered_set>
@@ -64,8 +66,10 @@ TJetType TypeOf(const MdbColumn& col) {
 // Reads one table of the open file row by row into the writer.
 class TTableReader {
 public:
-  TTableReader(MdbHandle* mdb, MdbTableDef* table, TImportWriter& writer)
-      : mdb_(mdb), table_(table), writer_(writer), jet4_(mdb->f->jet_version != MDB_VER_JET3),
+  TTableReader(MdbHandle* mdb, MdbTableDef* table, TImportWriter& writer,
+               const TJetProgress& progress)
+      : mdb_(mdb), table_(table), writer_(writer), progress_(progress),
+        jet4_(mdb->f->jet_version != MDB_VER_JET3),
         pgSize_(static_cast<size_t>(mdb->fmt->pg_size)) {}
 
   void Run() {
@@ -92,6 +96,8 @@ public:
                               e.what());
       }
       writer_.AddRow(values, rowNo);
+      if (rowNo % 256 == 0)
+        progress_();
     }
     if (rowNo != static_cast<int64_t>(table_->num_rows))
       throw EJetImportError(std::string(table_->name) + ": read " + std::to_string(rowNo) +
@@ -104,6 +110,7 @@ private:
   MdbHandle* mdb_;
   MdbTableDef* table_;
   TImportWriter& writer_;
+  const TJetProgress& progress_;
   bool jet4_;
   size_t pgSize_;
 
@@ -234,6 +241,8 @@ private:
     }
     std::unordered_set<uint32_t> seen;
     for (uint32_t next = Le32(p + 4); out.size() < length;) {
+      if (seen.size() % 64 == 63)
+        progress_();
       if (!seen.insert(next).second)
         throw EJetImportError("a long value's chain of pages loops");
       const std::string_view row = PageRow(next);
@@ -254,7 +263,9 @@ bool IsJetHeader(const uint8_t* p, size_t n) {
   return n >= 0x15 && std::memcmp(p, kMagic, sizeof kMagic - 1) == 0 && p[0x14] <= MDB_VER_JET4;
 }
 
-std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& sqlitePath) {
+// Reads every ordinary table of the opened file into the new, empty SQLite file at temp.
+std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& temp,
+                                       const TJetProgress& progress) {
   TMdb mdb(opened);
   if (!mdb || mdb->f->jet_version > MDB_VER_JET4)
     throw EJetImportError("not a Jet 3 or Jet 4 database");
@@ -269,8 +280,29 @@ std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& sql
     tables.push_back(e);
     game = game || strcasecmp(e->object_name, "Script") == 0;
   }
+  TImportWriter writer(temp, game);
+  for (MdbCatalogEntry* e : tables) {
+    progress();
+    TTable table(mdb_read_table(e));
+    if (!table || !mdb_read_columns(table.get()))
+      throw EJetImportError(std::string(e->object_name) + ": the table cannot be read");
+    try {
+      TTableReader(mdb.get(), table.get(), writer, progress).Run();
+    } catch (const EJetImportError& err) {
+      const std::string what = err.what();
+      if (what.rfind(e->object_name, 0) == 0)
+        throw;
+      throw EJetImportError(std::string(e->object_name) + ": " + what);
+    }
+  }
+  return writer.Finish();
+}
 
-  // Written under a name of its own, so that a failure leaves nothing at sqlitePath.
+// Writes under a name of its own, checks the result and only then gives it its name, so that a
+// failure leaves nothing at sqlitePath.
+std::vector<TJetTableCount>
+Publish(const std::string& sqlitePath,
+        const std::function<std::vector<TJetTableCount>(const std::string&)>& write) {
   std::string temp = sqlitePath + ".importing-XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0)
@@ -281,24 +313,7 @@ std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& sql
     std::remove((temp + "-journal").c_str());
   };
   try {
-    std::vector<TJetTableCount> counts;
-    {
-      TImportWriter writer(temp, game);
-      for (MdbCatalogEntry* e : tables) {
-        TTable table(mdb_read_table(e));
-        if (!table || !mdb_read_columns(table.get()))
-          throw EJetImportError(std::string(e->object_name) + ": the table cannot be read");
-        try {
-          TTableReader(mdb.get(), table.get(), writer).Run();
-        } catch (const EJetImportError& err) {
-          const std::string what = err.what();
-          if (what.rfind(e->object_name, 0) == 0)
-            throw;
-          throw EJetImportError(std::string(e->object_name) + ": " + what);
-        }
-      }
-      counts = writer.Finish();
-    }
+    const std::vector<TJetTableCount> counts = write(temp);
     VerifyImport(temp, counts);
     if (link(temp.c_str(), sqlitePath.c_str()) != 0)
       throw EJetImportError(sqlitePath + ": " + std::strerror(errno));
@@ -335,7 +350,12 @@ std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::str
     throw EJetImportError(jetPath + ": not a Jet 3 or Jet 4 database");
   UseShiftJisForJet3();
   try {
-    return ImportFrom(mdb_open(jetPath.c_str(), MDB_NOFLAGS), sqlitePath);
+    // libmdb can crash or loop on a damaged file; it reads in a process of its own.
+    return Publish(sqlitePath, [&](const std::string& temp) {
+      return RunIsolated([&](const TJetProgress& progress) {
+        return ImportFrom(mdb_open(jetPath.c_str(), MDB_NOFLAGS), temp, progress);
+      });
+    });
   } catch (const EJetImportError& e) {
     throw EJetImportError(jetPath + ": " + e.what());
   }
@@ -348,5 +368,7 @@ std::vector<TJetTableCount> ImportJetBytes(const void* data, size_t size,
     throw EJetImportError("not a Jet 3 or Jet 4 database");
   UseShiftJisForJet3();
   // libmdb reads from the buffer and never writes to it when opened without MDB_WRITABLE.
-  return ImportFrom(mdb_open_buffer(const_cast<void*>(data), size, MDB_NOFLAGS), sqlitePath);
+  return Publish(sqlitePath, [&](const std::string& temp) {
+    return ImportFrom(mdb_open_buffer(const_cast<void*>(data), size, MDB_NOFLAGS), temp, [] {});
+  });
 }

@@ -15,8 +15,10 @@ bool IsJetFile(const std::string& path);
 /// Writes every ordinary table of the Jet file at jetPath, with its rows, into a new SQLite file
 /// at sqlitePath (which must not exist), and checks the result. On any failure nothing is left
 /// at sqlitePath. Returns the tables written with their row counts. Throws EJetImportError.
+/// The file is read in a child process, so that a damaged file that crashes or stalls the Jet
+/// reader ends in an error, not in the caller's crash or hang.
 std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::string& sqlitePath);
-/// The same for a Jet file held in memory.
+/// The same for a Jet file held in memory, read in this process (the fuzzer's way in).
 std::vector<TJetTableCount> ImportJetBytes(const void* data, size_t size,
                                            const std::string& sqlitePath);
 
