@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -303,8 +305,16 @@ std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& tem
 std::vector<TJetTableCount>
 Publish(const std::string& sqlitePath,
         const std::function<std::vector<TJetTableCount>(const std::string&)>& write) {
-  std::string temp = sqlitePath + ".importing-XXXXXX";
-  const int fd = mkstemp(temp.data());
+  // Created as any new file is (mode 0666 less the umask), which mkstemp's 0600 is not.
+  std::string temp;
+  int fd = -1;
+  std::random_device random;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = sqlitePath + ".importing-" + std::to_string(random() % 1000000000u);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST)
+      break;
+  }
   if (fd < 0)
     throw EJetImportError(sqlitePath + ": " + std::strerror(errno));
   close(fd);

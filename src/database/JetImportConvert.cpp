@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "database/JetImport.h"
@@ -57,6 +58,9 @@ std::string ConvertJetDatabase(const std::string& fileName) {
     throw EJetImportError(failed + kept + " がすでにあります (上書きしません)");
   try {
     ImportJet(fileName, fresh); // checked: integrity and the row count of every table
+    struct stat old {};
+    if (stat(fileName.c_str(), &old) == 0) // the new file may be read and written as the old
+      chmod(fresh.c_str(), old.st_mode & 07777);
   } catch (const EJetImportError& e) {
     throw EJetImportError(failed + e.what());
   }

@@ -56,11 +56,14 @@ TEST(JetConvert, AJetQuilletDatIsConvertedOnceAndTheOldFileKept) {
     GTEST_SKIP() << kNwind << " is absent";
   const std::vector<uint8_t> old = ReadFileBytes(kNwind);
   TOldFolder f(old);
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(f.Dat(), mode);
   const std::string said = ConvertJetDatabase(f.Dat());
   EXPECT_NE(said.find("quillet.dat.jet"), std::string::npos) << said;
   EXPECT_EQ(f.Files(), (std::set<std::string>{"quillet.dat", "quillet.dat.jet"}));
   EXPECT_EQ(ReadFileBytes(f.dir / "quillet.dat.jet"), old);
-  TDatabase converted(f.Dat()); // an SQLite file now, with the old tables
+  EXPECT_EQ(fs::status(f.Dat()).permissions(), mode); // as open to others as the old file was
+  TDatabase converted(f.Dat());                       // an SQLite file now, with the old tables
   EXPECT_TRUE(converted.TableExists("Order Details"));
   EXPECT_EQ(ConvertJetDatabase(f.Dat()), ""); // nothing more to do the next time
 }
