@@ -5,6 +5,13 @@
 
 #include "database/Schema.h"
 
+// The program's own tables as schema.sql creates them, read from a scratch database.
+struct TProgramTable {
+  std::string name;
+  std::string sql;
+  std::vector<std::string> columns;
+};
+
 namespace {
 bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
@@ -52,13 +59,6 @@ std::string DeclaredType(const TJetColumn& c) {
   }
   return "BLOB";
 }
-
-// The program's own tables as schema.sql creates them, read from a scratch database.
-struct TProgramTable {
-  std::string name;
-  std::string sql;
-  std::vector<std::string> columns;
-};
 
 std::vector<TProgramTable> ProgramTables() {
   sqlite3* db = nullptr;
@@ -143,47 +143,16 @@ void TImportWriter::Fail(const std::string& what) {
 
 void TImportWriter::BeginTable(const TJetTableDef& table) {
   static const std::vector<TProgramTable> program = ProgramTables();
-  const TProgramTable* own = IsScriptLayout(table) ? FindProgramTable(program, "Script") : nullptr;
-  if (!own && !SameName(table.name, "Script"))
-    own = FindProgramTable(program, table.name);
-  const bool scriptLayout = own && SameName(own->name, "Script");
-
-  // The program's tables keep the program's name for themselves; script tables keep theirs.
-  table_ = own && !scriptLayout ? own->name : table.name;
-  if (scriptLayout && SameName(table.name, "Script"))
-    table_ = "Script";
+  // Script tables keep their names (Script its own spelling); the lookup tables and SaveLoad take
+  // the program's; every other table is the Jet table as it is.
+  const bool script = IsScriptLayout(table);
+  const TProgramTable* own = FindProgramTable(program, script ? "Script" : table.name);
+  table_ = script && SameName(table.name, "Script") ? "Script"
+           : own && !script                         ? own->name
+                                                    : table.name;
   rows_ = 0;
-
-  std::vector<std::string> targets; // the SQLite column of each Jet column
-  if (own) {
-    if (TableExists(db_, table_)) {
-      Exec("DELETE FROM " + Quote(table_));
-    } else {
-      const std::string& sql = own->sql;
-      Exec("CREATE TABLE " + Quote(table_) + " " + sql.substr(sql.find('(')));
-      if (scriptLayout)
-        Exec("CREATE INDEX " + Quote(table_ + "_seq_no") + " ON " + Quote(table_) + " (seq_no)");
-    }
-    for (const auto& c : table.columns) {
-      auto hit = std::find_if(own->columns.begin(), own->columns.end(),
-                              [&](const std::string& n) { return SameName(n, c.name); });
-      if (hit != own->columns.end()) {
-        targets.push_back(*hit);
-      } else {
-        // A column the program does not know is kept, so nothing of the old file is lost.
-        Exec("ALTER TABLE " + Quote(table_) + " ADD COLUMN " + Quote(c.name) + " " +
-             DeclaredType(c));
-        targets.push_back(c.name);
-      }
-    }
-  } else {
-    std::string sql = "CREATE TABLE " + Quote(table_) + " (";
-    for (size_t i = 0; i < table.columns.size(); ++i) {
-      sql += (i ? ", " : "") + Quote(table.columns[i].name) + " " + DeclaredType(table.columns[i]);
-      targets.push_back(table.columns[i].name);
-    }
-    Exec(sql + ")");
-  }
+  const std::vector<std::string> targets =
+      own ? OwnColumns(table, *own, script) : JetColumns(table);
 
   std::string insert = "INSERT INTO " + Quote(table_) + " (";
   std::string marks;
@@ -192,12 +161,47 @@ void TImportWriter::BeginTable(const TJetTableDef& table) {
     marks += i ? ", ?" : "?";
   }
   insert += ") VALUES (" + marks + ")";
-  sqlite3_finalize(insert_);
-  insert_ = nullptr;
   if (targets.empty())
     insert = "INSERT INTO " + Quote(table_) + " DEFAULT VALUES";
+  sqlite3_finalize(insert_);
+  insert_ = nullptr;
   if (sqlite3_prepare_v2(db_, insert.c_str(), -1, &insert_, nullptr) != SQLITE_OK)
     Fail(table_);
+}
+
+std::vector<std::string> TImportWriter::OwnColumns(const TJetTableDef& table,
+                                                   const TProgramTable& own, bool script) {
+  if (TableExists(db_, table_)) {
+    Exec("DELETE FROM " + Quote(table_)); // the schema's default rows give way to the old ones
+  } else {
+    Exec("CREATE TABLE " + Quote(table_) + " " + own.sql.substr(own.sql.find('(')));
+    if (script)
+      Exec("CREATE INDEX " + Quote(table_ + "_seq_no") + " ON " + Quote(table_) + " (seq_no)");
+  }
+  std::vector<std::string> targets;
+  for (const auto& c : table.columns) {
+    auto hit = std::find_if(own.columns.begin(), own.columns.end(),
+                            [&](const std::string& n) { return SameName(n, c.name); });
+    if (hit != own.columns.end()) {
+      targets.push_back(*hit);
+      continue;
+    }
+    // A column the program does not know is kept, so nothing of the old file is lost.
+    Exec("ALTER TABLE " + Quote(table_) + " ADD COLUMN " + Quote(c.name) + " " + DeclaredType(c));
+    targets.push_back(c.name);
+  }
+  return targets;
+}
+
+std::vector<std::string> TImportWriter::JetColumns(const TJetTableDef& table) {
+  std::string sql = "CREATE TABLE " + Quote(table_) + " (";
+  std::vector<std::string> targets;
+  for (const auto& c : table.columns) {
+    sql += (targets.empty() ? "" : ", ") + Quote(c.name) + " " + DeclaredType(c);
+    targets.push_back(c.name);
+  }
+  Exec(sql + ")");
+  return targets;
 }
 
 void TImportWriter::AddRow(const std::vector<TJetValue>& values, int64_t rowNo) {

@@ -35,6 +35,8 @@ struct TJetTableCount {
 /// command and text_exec (letter case aside).
 bool IsScriptLayout(const TJetTableDef& table);
 
+struct TProgramTable;
+
 class TImportWriter {
 public:
   /// Writes into the new (empty) file at path. With gameSchema the program's whole
@@ -58,6 +60,10 @@ private:
   int64_t rows_ = 0;
   std::vector<TJetTableCount> written_;
   void Exec(const std::string& sql);
+  /// The SQLite column of each Jet column, for a table of the program's own and for any other.
+  std::vector<std::string> OwnColumns(const TJetTableDef& table, const TProgramTable& own,
+                                      bool script);
+  std::vector<std::string> JetColumns(const TJetTableDef& table);
   [[noreturn]] void Fail(const std::string& what);
 };
 
