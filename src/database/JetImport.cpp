@@ -358,11 +358,11 @@ std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::str
     throw EJetImportError(jetPath + ": " + std::strerror(errno));
   if (!IsJetFile(jetPath))
     throw EJetImportError(jetPath + ": not a Jet 3 or Jet 4 database");
-  UseShiftJisForJet3();
   try {
     // libmdb can crash or loop on a damaged file; it reads in a process of its own.
     return Publish(sqlitePath, [&](const std::string& temp) {
       return RunIsolated([&](const TJetProgress& progress) {
+        UseShiftJisForJet3(); // in the child, whose environment is its own
         return ImportFrom(mdb_open(jetPath.c_str(), MDB_NOFLAGS), temp, progress);
       });
     });
