@@ -117,7 +117,11 @@ std::vector<TJetTableCount> RunIsolated(const TJetWork& work, int quietMs) {
   if (WIFSIGNALED(status))
     throw EJetImportError("the Jet reader failed on this file (signal " +
                           std::to_string(WTERMSIG(status)) + "); the file is damaged");
-  if (message.empty() || (message[0] != 'K' && message[0] != 'E'))
+  const bool answered = !message.empty() && (message[0] == 'K' || message[0] == 'E');
+  if (!answered && WIFEXITED(status) && WEXITSTATUS(status) != 0) // a sanitizer's crash report
+    throw EJetImportError("the Jet reader failed on this file (exit status " +
+                          std::to_string(WEXITSTATUS(status)) + "); the file is damaged");
+  if (!answered)
     throw EJetImportError("the Jet reader ended without an answer; the file is damaged");
   if (message[0] == 'E')
     throw EJetImportError(message.substr(1));

@@ -43,7 +43,7 @@ TEST(JetImportIsolated, AReaderThatCrashesOrStallsEndsInAnError) {
   EXPECT_NE(Failure([](const TJetProgress&) -> std::vector<TJetTableCount> {
               raise(SIGSEGV);
               return {};
-            }).find("signal"),
+            }).find("failed on this file"),
             std::string::npos);
   EXPECT_NE(Failure([](const TJetProgress&) -> std::vector<TJetTableCount> {
               for (;;)
