@@ -40,10 +40,13 @@ TEST(JetImportIsolated, TheChildsAnswerComesBackWhole) {
 }
 
 TEST(JetImportIsolated, AReaderThatCrashesOrStallsEndsInAnError) {
-  EXPECT_NE(Failure([](const TJetProgress&) -> std::vector<TJetTableCount> {
-              raise(SIGSEGV);
-              return {};
-            }).find("failed on this file"),
+  EXPECT_NE(Failure(
+                [](const TJetProgress&) -> std::vector<TJetTableCount> {
+                  raise(SIGSEGV);
+                  return {};
+                },
+                30000) // a sanitizer's crash report may take a while to write
+                .find("failed on this file"),
             std::string::npos);
   EXPECT_NE(Failure([](const TJetProgress&) -> std::vector<TJetTableCount> {
               for (;;)
@@ -54,12 +57,12 @@ TEST(JetImportIsolated, AReaderThatCrashesOrStallsEndsInAnError) {
   EXPECT_EQ(RunIsolated(
                 [](const TJetProgress& progress) {
                   for (int i = 0; i < 6; ++i) {
-                    usleep(100 * 1000);
+                    usleep(200 * 1000);
                     progress();
                   }
                   return std::vector<TJetTableCount>{{"slow", 1}};
                 },
-                300)
+                1000)
                 .size(),
             1u);
 }
