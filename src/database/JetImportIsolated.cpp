@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +51,26 @@ std::vector<TJetTableCount> Decode(const std::string& s) {
   return out;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLET_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLET_ASAN 1
+#endif
+#endif
+
+// A damaged file can also send libmdb allocating without end; a Jet file is at most 2 GiB and
+// is read a row at a time, so 4 GiB of address space is plenty. (The sanitizer's shadow memory
+// needs far more, so sanitized builds go without the limit.)
+void LimitMemory() {
+#ifndef QUILLET_ASAN
+  const rlimit limit{rlim_t{4} << 30, rlim_t{4} << 30};
+  setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
 [[noreturn]] void Child(int fd, const TJetWork& work) {
+  LimitMemory();
   std::string result;
   try {
     result = Encode(work([fd] { WriteAll(fd, std::string(1, kProgress)); }));
