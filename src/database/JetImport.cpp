@@ -272,7 +272,9 @@ std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& tem
   if (!mdb || mdb->f->jet_version > MDB_VER_JET4)
     throw EJetImportError("not a Jet 3 or Jet 4 database");
   if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
-    throw EJetImportError("the table catalogue cannot be read");
+    throw EJetImportError(mdb->f->db_key != 0
+                              ? "the file is encoded and its pages do not decode with its key"
+                              : "the table catalogue cannot be read");
   std::vector<MdbCatalogEntry*> tables;
   bool game = false;
   for (unsigned i = 0; i < mdb->num_catalog; ++i) {

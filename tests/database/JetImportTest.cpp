@@ -124,6 +124,10 @@ TEST(JetImport, BadInputIsRefusedAndLeavesNoFileBehind) {
   ASSERT_NE(at, badText.end());
   at[3] = 0;
 
+  // A key in the header marks the pages as RC4-encoded; these are not, so they decode to noise.
+  std::vector<uint8_t> encoded = nwind;
+  encoded[0x3E] ^= 0x5A;
+
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -134,6 +138,7 @@ TEST(JetImport, BadInputIsRefusedAndLeavesNoFileBehind) {
       {"sqlite", ReadFileBytes(fs::path(QUILLET_BINARY_DIR) / "demo" / "quillet.dat"), "not a Jet"},
       {"truncated", std::vector<uint8_t>(nwind.begin(), nwind.begin() + nwind.size() / 2), "rows"},
       {"badtext", badText, "Employees: row 1: column LastName"},
+      {"encoded", encoded, "encoded"},
   };
   for (const Case& c : cases) {
     const std::string in = s.Path(c.name), out = s.Path("out.db");
