@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "base/GamePath.h"
 #include "database/DataModule.h"
+#include "database/JetImport.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
 
@@ -53,6 +54,9 @@ void CheckGameFolder(std::string folder) {
 
 TProgram::TProgram(THost& host, const TProgramOptions& options) {
   const std::string strExecPath = EnterGameFolder(options.root);
+  // An old game's Jet quillet.dat becomes an SQLite file before anything opens it.
+  if (const std::string done = ConvertJetDatabase("quillet.dat"); !done.empty())
+    host.Message(done);
   if (options.silent) {
     // No audible sound, but a test may still listen through SDL's disk driver.
     const char* driver = std::getenv("SDL_AUDIODRIVER");
