@@ -5,10 +5,16 @@
 // main thread; a stop or a new play ends a play without any report.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "sound/MediaNotify.h"
+
+/// The file that stands in for CD track `track` in the game folder (the first of
+/// CD/trackNN.ogg, .flac, .wav, .mp3), or nothing.
+std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder, int32_t track);
 
 class TDDSD;
 struct _Mix_Music;
@@ -34,6 +40,9 @@ public:
   bool IsPlaying() const;
   /// The track of the last play, 0 before any.
   int32_t Track() const { return FTrack; }
+  /// The music volume, 0 … 1: applied at once and to every later track.
+  void SetVolume(float gain);
+  float Volume() const { return FVolume; }
   /// Plays started since the player was made (tests count repeats with it).
   int PlayCount() const { return FPlayCount; }
 
@@ -50,5 +59,6 @@ private:
   bool FPlaying = false; // a play of ours is under way (or just ended, until Poll sees it)
   int32_t FTrack = 0;
   int FPlayCount = 0;
+  float FVolume = 1.0f;
   _Mix_Music* Music = nullptr;
 };

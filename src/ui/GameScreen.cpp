@@ -8,6 +8,7 @@
 
 #include "graphics/Scale.h"
 #include "ui/FrameCopy.h"
+#include "ui/ScreenScale.h"
 
 namespace {
 
@@ -62,14 +63,6 @@ void TGameScreen::ShowNow(const QRect& area) {
     repaint(target);
 }
 
-void TGameScreen::SetSmooth(bool on) {
-  if (smooth_ == on)
-    return;
-  smooth_ = on;
-  if (fit_)
-    update(Rescale(image_.rect()));
-}
-
 // Scales the changed part of the picture into the fitted picture; returns the widget rectangle
 // it covers.
 QRect TGameScreen::Rescale(const QRect& area) {
@@ -86,6 +79,7 @@ QRect TGameScreen::Rescale(const QRect& area) {
 
 void TGameScreen::FitChanged() {
   frame_ = FrameRect();
+  smooth_ = FullScreenScale(size(), smoothOff_).Smooth;
   if (fit_ && !frame_.isEmpty()) {
     scaled_ = QImage(frame_.size(), QImage::Format_RGB32);
     Rescale(image_.rect());
@@ -107,13 +101,16 @@ void TGameScreen::SetFit(bool on) {
   update();
 }
 
+void TGameScreen::SetSmoothOff(bool off) {
+  smoothOff_ = off;
+  FitChanged();
+  update();
+}
+
 QRect TGameScreen::FrameRect() const {
   if (!fit_)
     return {0, 0, kWidth, kHeight};
-  const double scale = std::min(double(width()) / kWidth, double(height()) / kHeight);
-  const int w = static_cast<int>(std::lround(kWidth * scale));
-  const int h = static_cast<int>(std::lround(kHeight * scale));
-  return {(width() - w) / 2, (height() - h) / 2, w, h};
+  return FullScreenScale(size(), smoothOff_).Frame;
 }
 
 QPoint TGameScreen::ToGame(QPointF p) const {

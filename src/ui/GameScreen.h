@@ -27,9 +27,8 @@ public:
   void DrawDirect(const TWImage& glyph, int x, int y);
   /// Fit on: the widget may take any size and scales the picture into it. Off: fixed 640 × 480.
   void SetFit(bool on);
-  /// Smooth (bilinear) scaling when fitted, the default; off: nearest neighbour, sharp pixels.
-  void SetSmooth(bool on);
-  bool Smooth() const { return smooth_; }
+  /// The player's choice: no smooth filtering when the fit is not a whole factor.
+  void SetSmoothOff(bool off);
   /// Where the picture lies in the widget: the whole 640 × 480 unless fitted.
   QRect FrameRect() const;
   /// A point of the widget in game-screen coordinates (outside the picture it lies off the edge).
@@ -54,10 +53,11 @@ private:
   void FitChanged();
 
   QImage image_;
-  QImage scaled_; // image_ scaled to frame_ while fitted
-  bool smooth_ = true;
+  QImage scaled_;      // image_ scaled to frame_ while fitted
+  bool smooth_ = true; // scaled_ is filtered smoothly, else nearest neighbour
   bool painting_ = false;
   bool leftDown_ = false;
   bool fit_ = false;
+  bool smoothOff_ = false;
   QRect frame_{0, 0, kWidth, kHeight};
 };
