@@ -269,6 +269,20 @@ TEST_F(WorkbenchTest, TheGridButtonOpensTheGridOverTheWindowAndClosesItAgain) {
   EXPECT_EQ(splitter->sizes()[1], normal);
 }
 
+TEST_F(WorkbenchTest, FullScreenHidesThePanelsAndLeavingItBringsThemBack) {
+  auto* screen = dev->Window().findChild<TGameScreen*>();
+  dev->Form().MN_FullScreenClick();
+  for (const char* panel : {"LeftPanel", "RightPanel", "BottomPanel"})
+    EXPECT_TRUE(Find<QWidget>(panel)->isHidden()) << panel;
+  EXPECT_EQ(dev->Form().Window_Left, 0);
+  dev->Form().MN_FullScreenClick();
+  for (const char* panel : {"LeftPanel", "RightPanel", "BottomPanel"})
+    EXPECT_FALSE(Find<QWidget>(panel)->isHidden()) << panel;
+  EXPECT_EQ(dev->Form().Window_Left, 240);
+  ASSERT_TRUE(WaitFor([&] { return screen->mapTo(&dev->Window(), QPoint(0, 0)).x() == 240; }));
+  EXPECT_EQ(screen->size(), QSize(640, 480));
+}
+
 TEST_F(WorkbenchTest, ReloadShowsTheMainGridTabAndARefusedNameSaysWhy) {
   auto* page = Find<QTabWidget>("BottomPage");
   page->setCurrentIndex(2);
