@@ -102,7 +102,12 @@ void TWorkbench::Refresh() {
   left_->SoundCheck->ShowRunPanel();
   right_->Trees->Follow(f->Scene);
   bottom_->FollowImages(f->Scene);
-  const std::optional<int64_t> row = TRunControls(*f).CurrentSeqNo();
+  std::optional<int64_t> row;
+  try {
+    row = TRunControls(*f).CurrentSeqNo();
+  } catch (const std::exception&) {
+    // A seq_no that is no number marks no row; the grid shows the value itself.
+  }
   const bool running = f->RunPanel.btnExecRed; // red from Exec or Continue to the next stop
   bottom_->MarkRunRow(row ? std::optional<qint64>(*row) : std::nullopt, running);
   const std::optional<qint64> shown = row ? std::optional<qint64>(*row) : std::nullopt;
@@ -221,8 +226,9 @@ void TWorkbench::Restore() {
   // A remembered table that is still there is the one the writer was running.
   const bool otherTable = QString::fromStdString(memory.cmbTable)
                               .compare(QString::fromStdString(f.table_name), Qt::CaseInsensitive);
-  if (otherTable && f.DataModule1 && f.DataModule1->Database().TableExists(memory.cmbTable))
-    core_.Run([&memory](TMainForm& form) {
+  core_.Run([&memory, otherTable](TMainForm& form) {
+    if (otherTable && form.DataModule1 &&
+        form.DataModule1->Database().TableExists(memory.cmbTable))
       TRunControls(form).btnReloadMainScriptClick(memory.cmbTable);
-    });
+  });
 }
