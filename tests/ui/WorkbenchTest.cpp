@@ -302,6 +302,11 @@ TEST_F(WorkbenchTest, TheRunGroupAndTheWindowComeBackForTheSameGameFolder) {
   Find<QComboBox>("edtDTime")->setEditText("32");
   Find<QComboBox>("cmbExecMode")->setCurrentIndex(2);
   dev->Window().resize(1300, 800);
+  auto* splitter = Find<QSplitter>("MainSplitter");
+  ASSERT_TRUE(WaitFor([splitter] { return splitter->height() > 700; }));
+  QTest::qWait(20); // the resize rule runs after the resize
+  splitter->setSizes({splitter->height() - 300, 300 - splitter->handleWidth()});
+  const QList<int> sizes = splitter->sizes();
   dev.reset(); // closing remembers
   folder.AddRow("script_b", Plain(5));
   dev = std::make_unique<TDevWindow>(folder);
@@ -310,6 +315,8 @@ TEST_F(WorkbenchTest, TheRunGroupAndTheWindowComeBackForTheSameGameFolder) {
   EXPECT_EQ(Find<QComboBox>("cmbExecMode")->currentIndex(), 2);
   EXPECT_EQ(dev->Form().RunPanel.cmbExecMode, 2);
   EXPECT_EQ(dev->Window().size(), QSize(1300, 800));
+  ASSERT_TRUE(
+      WaitFor([this, &sizes] { return Find<QSplitter>("MainSplitter")->sizes() == sizes; }));
 }
 
 TEST_F(WorkbenchTest, ARememberedTableThatStillExistsIsReloaded) {

@@ -131,7 +131,14 @@ void TWorkbench::btnGridOpenClick() {
   SetBottomHeight(height);
 }
 
-void TWorkbench::FormResize() { SetBottomHeight(FormResizeBottomHeight(splitter_->height())); }
+void TWorkbench::FormResize() {
+  if (!pendingSplitterState_.isEmpty()) {
+    splitter_->restoreState(pendingSplitterState_);
+    pendingSplitterState_.clear();
+    return;
+  }
+  SetBottomHeight(FormResizeBottomHeight(splitter_->height()));
+}
 
 bool TWorkbench::eventFilter(QObject* watched, QEvent* event) {
   // After the splitter has handled the resize itself, or it would share the height out again.
@@ -215,9 +222,8 @@ void TWorkbench::Restore() {
 
   if (!treeState.isEmpty())
     right_->Trees->Splitter()->restoreState(treeState);
-  // After the window has its size: the resize rule would move the bottom panel again.
-  if (!mainState.isEmpty())
-    QTimer::singleShot(0, this, [this, mainState] { splitter_->restoreState(mainState); });
+  // Taken up by the first resize, in place of the resize rule, once the window has its size.
+  pendingSplitterState_ = mainState;
 
   TMainForm& f = *core_.Form();
   const TRunPanelMemory memory = FromSettings(values);
@@ -227,8 +233,7 @@ void TWorkbench::Restore() {
   const bool otherTable = QString::fromStdString(memory.cmbTable)
                               .compare(QString::fromStdString(f.table_name), Qt::CaseInsensitive);
   core_.Run([&memory, otherTable](TMainForm& form) {
-    if (otherTable && form.DataModule1 &&
-        form.DataModule1->Database().TableExists(memory.cmbTable))
+    if (otherTable && form.DataModule1 && form.DataModule1->Database().TableExists(memory.cmbTable))
       TRunControls(form).btnReloadMainScriptClick(memory.cmbTable);
   });
 }
