@@ -16,6 +16,8 @@ TDDSD::~TDDSD() { CloseDevice(); }
 void TDDSD::SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo) {
   if (FInitialized)
     return; // waves are already converted to the open format
+  // SDL would turn SIGINT and SIGTERM into quit events nobody reads; the programs handle them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     FOpenError = SDL_GetError();
     return;

@@ -31,6 +31,13 @@ void TGameScreen::Fill(TColor color) {
   ShowNow(image_.rect());
 }
 
+void TGameScreen::ShowPicture(const QImage& picture) {
+  QPainter painter(&image_);
+  painter.drawImage(image_.rect(), picture);
+  painter.end();
+  ShowNow(image_.rect());
+}
+
 void TGameScreen::DrawDirect(const TWImage& glyph, int x, int y) {
   const TColor key = KeyColor;
   ShowNow(CopyToImage(glyph, image_, x, y, &key));

@@ -20,6 +20,8 @@ public:
   void Present(const TWImage& surface);
   /// Fills the picture with a colour and shows it at once.
   void Fill(TColor color);
+  /// Replaces the picture with `picture` (scaled to 640 × 480) and shows it at once.
+  void ShowPicture(const QImage& picture);
   /// Draws `glyph` onto the picture at (x, y), leaving out the key colour, and shows it at once.
   void DrawDirect(const TWImage& glyph, int x, int y);
   /// Fit on: the widget may take any size and scales the picture into it. Off: fixed 640 × 480.

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/Host.h"
+#include "ui/DialogPlace.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/MouseDrain.h"
@@ -56,6 +57,9 @@ protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  /// A dialog asked for while the game loop ran; it opens as soon as the loop allows.
+  enum class TPendingDialog { None, Save, Load, Gallery };
+
   void BuildLayout();
   void ConnectScreen();
   void ConnectMenus();
@@ -68,6 +72,8 @@ private:
   void PopupMainMenuPopup();
   void ReadSkipClicked();
   void MN_FullScreenClick();
+  void MN_WindowClick();
+  void ConnectExitKeys();
   void ConnectSubForm(TSubForm& sub);
   void SubFormGameClick();
   void SubFormScreenClick();
@@ -77,6 +83,8 @@ private:
   void MI_GameLoadClick();
   void MN_CGCollectClick();
   void OpenSaveLoad(bool save);
+  void OpenPendingDialog();
+  TDialogPlace DialogPlace(TMainForm& form);
   void RepaintScreen(const TMainForm& form);
 
   const bool bCorvina_;
@@ -89,6 +97,12 @@ private:
   QPoint normalPos_; // the window's frame corner and client size before full screen
   QSize normalSize_;
   QPointer<TSubForm> subForm_;
+  TPendingDialog pending_ = TPendingDialog::None;
+  // After a reset filled the screen, the last frame stays until the game presents one that is
+  // not all the fill colour, so a restart or load never flashes the empty screen.
+  bool holdFrame_ = false;
+  TColor holdColor_ = 0;
+  QAction* exitKeys_ = nullptr; // Alt+F4 always, Alt+X while the menu bar is hidden
   TGameScreen* screen_ = nullptr;
   TMainMenu1 mainMenu_;
   TPopupMainMenu popup_;

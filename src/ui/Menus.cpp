@@ -1,5 +1,7 @@
 #include "ui/Menus.h"
 
+#include <type_traits>
+
 #include <QMenuBar>
 
 namespace {
@@ -38,12 +40,18 @@ void BuildFileMenu(TMainMenu1& m) {
                          QStringLiteral("補助スクリプトのクエリを別のデータベースファイルで開く"));
 }
 
+// Each entry carries its control name, so tests and accessibility tools can find it.
+template <class Entry> void Name(Entry* entry, const char* name) {
+  if constexpr (std::is_same_v<Entry, QMenu>)
+    entry->menuAction()->setObjectName(QString::fromLatin1(name));
+  entry->setObjectName(QString::fromLatin1(name));
+}
+
 } // namespace
 
 TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   TMainMenu1 m;
   m.MI_File = bar.addMenu(QStringLiteral("ファイル(&F)"));
-  m.MI_File->setObjectName(QStringLiteral("MI_File"));
   m.MI_File->menuAction()->setVisible(bCorvina);
   BuildFileMenu(m);
 
@@ -55,7 +63,7 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MN_ReturnOpenning = m.MI_Game->addAction(QStringLiteral("メインメニューへ戻る"));
 
   m.MI_Screen = bar.addMenu(QStringLiteral("画面(&D)"));
-  m.MN_Window = m.MI_Screen->addAction(QStringLiteral("ウィンドウモード"));
+  m.MN_Window = Checkable(m.MI_Screen->addAction(QStringLiteral("ウィンドウモード")));
   m.MN_FullWindow = Checkable(m.MI_Screen->addAction(QStringLiteral("フルスクリーンモード")));
 
   // Entries of the bar itself, clicked like buttons.
@@ -75,6 +83,14 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MI_About = bar.addAction(QStringLiteral("ソフトウェア情報(F1)"));
   for (QAction* never : {m.MI_GameNext, m.MI_History, m.MI_About})
     never->setVisible(false);
+#define QUILLET_NAME(field) Name(m.field, #field)
+  QUILLET_NAME(MI_File), QUILLET_NAME(MI_Game), QUILLET_NAME(MN_ReadSkip);
+  QUILLET_NAME(MN_SkipToStart), QUILLET_NAME(MN_BeforeSkip), QUILLET_NAME(MN_NextSkip);
+  QUILLET_NAME(MN_ReturnOpenning), QUILLET_NAME(MI_Screen), QUILLET_NAME(MN_Window);
+  QUILLET_NAME(MN_FullWindow), QUILLET_NAME(MI_GameSave), QUILLET_NAME(MI_GameLoad);
+  QUILLET_NAME(MI_Option), QUILLET_NAME(MN_Graphic), QUILLET_NAME(MI_SysExit);
+  QUILLET_NAME(MI_GameNext), QUILLET_NAME(MI_History), QUILLET_NAME(MI_About);
+#undef QUILLET_NAME
   return m;
 }
 
@@ -97,5 +113,11 @@ TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
   // Shown beside the caption; bound to the open popup only, so it cannot clash with the bar.
   p.pm_Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   p.pm_Exit->setShortcutContext(Qt::WidgetShortcut);
+#define QUILLET_NAME(field) Name(p.field, #field)
+  QUILLET_NAME(menu), QUILLET_NAME(pm_FullScreen), QUILLET_NAME(pm_ReadFFW);
+  QUILLET_NAME(pm_SkipToStart), QUILLET_NAME(pm_BeforeSkip), QUILLET_NAME(pm_NextSkip);
+  QUILLET_NAME(pm_ReturnOpenin), QUILLET_NAME(N8), QUILLET_NAME(N9), QUILLET_NAME(pm_Exit);
+#undef QUILLET_NAME
+  p.menu->setObjectName(QStringLiteral("PopupMainMenu"));
   return p;
 }
