@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "base/GamePath.h"
 #include "database/DataModule.h"
+#include "database/JetImport.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
 
@@ -53,15 +54,17 @@ void CheckGameFolder(std::string folder) {
 
 TProgram::TProgram(THost& host, const TProgramOptions& options) {
   const std::string strExecPath = EnterGameFolder(options.root);
-  if (options.silent) {
-    // No audible sound, but a test may still listen through SDL's disk driver.
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (!driver || std::strcmp(driver, "disk") != 0)
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
+  // An old game's Jet quillet.dat becomes an SQLite file before anything opens it.
+  if (const std::string done = ConvertJetDatabase("quillet.dat"); !done.empty())
+    host.Message(done);
+  // No audible sound and no device, unless a test listens through SDL's disk driver.
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const bool listened = driver && std::strcmp(driver, "disk") == 0;
   glyphs_ = TGlyphRenderer::Create();
   sound_ = std::make_unique<TSoundSystem>(strExecPath,
                                           [&host](const std::string& text) { host.Message(text); });
+  if (options.silent && !listened)
+    sound_->KeepDeviceClosed();
   mainForm_ = std::make_unique<TMainForm>(
       host, sound_.get(), glyphs_.get(),
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});

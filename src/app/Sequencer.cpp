@@ -199,9 +199,7 @@ void TMainForm::ShowComposedFrame() {
 void TMainForm::PresentFrame(const TWImage& surface) { Host.Present(surface); }
 
 void TMainForm::WriteFrameFile(const TWImage& surface) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%05d", OutputFileNo);
-  WriteBmpFile(surface, "Movie/" + RunPanel.edtSaveBMP + "_" + number + ".bmp");
+  WriteBmpFile(surface, FrameFileName(RunPanel.edtSaveBMP, OutputFileNo));
   ++OutputFileNo;
 }
 

@@ -23,7 +23,7 @@ std::string Lower(std::string_view s) {
 // rowid alongside lets edits go back to the row they came from; ordering by rowid after the
 // given order keeps rows with equal keys in a stable order.
 struct Rewritten {
-  std::string table;
+  std::string table; // quoted, and qualified by its attached database when it has one
   std::string sql;
   bool wholeTable = false; // no condition: every row of the table
 };
@@ -56,7 +56,7 @@ std::string TableWord(const std::string& word) {
   return word;
 }
 
-Rewritten RewriteSelect(const std::string& sql) {
+Rewritten RewriteSelect(const std::string& sql, const std::string& schema) {
   size_t pos = 0;
   const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
                          Lower(NextWord(sql, pos)) == "from";
@@ -64,13 +64,16 @@ Rewritten RewriteSelect(const std::string& sql) {
   if (!selectAll || r.table.empty())
     throw EDatabaseError("このクエリは扱えません: " + sql);
   CheckTableName(r.table);
+  if (!schema.empty())
+    CheckTableName(schema);
+  r.table = (schema.empty() ? "" : QuoteIdentifier(schema) + ".") + QuoteIdentifier(r.table);
   std::string rest = sql.substr(pos);
   const bool ordered = EndsWithOrderBy(rest);
   size_t at = 0;
   const std::string first = Lower(NextWord(rest, at));
   r.wholeTable = first.empty() || (ordered && first == "order");
   rest += ordered ? ", rowid" : " order by rowid";
-  r.sql = "select rowid, * from " + QuoteIdentifier(r.table) + rest;
+  r.sql = "select rowid, * from " + r.table + rest;
   return r;
 }
 
@@ -114,8 +117,8 @@ int CountRows(TDatabase& db, const Rewritten& r) {
     return 0;
   sqlite3_stmt* stmt = nullptr;
   int count = 0;
-  if (sqlite3_prepare_v2(db.Handle(), ("select count(*) from " + QuoteIdentifier(r.table)).c_str(),
-                         -1, &stmt, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db.Handle(), ("select count(*) from " + r.table).c_str(), -1, &stmt,
+                         nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW)
     count = sqlite3_column_int(stmt, 0);
   sqlite3_finalize(stmt);
@@ -169,7 +172,7 @@ std::string TQuery::Statement() const {
 }
 
 std::shared_ptr<TRowSet> TQuery::Read(const std::string& sql) const {
-  const Rewritten r = RewriteSelect(sql);
+  const Rewritten r = RewriteSelect(sql, Schema);
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     sqlite3_finalize(stmt);
@@ -186,13 +189,13 @@ std::shared_ptr<TRowSet> TQuery::Read(const std::string& sql) const {
 void TQuery::Open() {
   const std::string sql = Statement();
   std::shared_ptr<TRowSet> rows = Read(sql);
-  Rewritten r = RewriteSelect(sql);
+  Rewritten r = RewriteSelect(sql, Schema);
   Begin(std::move(r.sql), std::move(r.table), std::move(rows));
 }
 
 void TQuery::OpenDeferred() {
   const std::string sql = Statement();
-  const Rewritten r = RewriteSelect(sql);
+  const Rewritten r = RewriteSelect(sql, Schema);
   // The statement is checked now, so a missing table is still an error of the opening.
   sqlite3_stmt* stmt = nullptr;
   const int rc = sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr);
@@ -226,7 +229,7 @@ TRowSet* TQuery::Rows() const {
 bool TQuery::ShareRowsOf(const TQuery& other) {
   if (!other.active_)
     return false;
-  const Rewritten r = RewriteSelect(Statement());
+  const Rewritten r = RewriteSelect(Statement(), Schema);
   if (r.sql != other.statement_)
     return false;
   other.Rows();
@@ -419,14 +422,13 @@ void TQuery::Post() {
       names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns[f]);
       marks += marks.empty() ? "?" : ", ?";
     }
-    sql = dirty_.empty() ? "insert into " + QuoteIdentifier(table_) + " default values"
-                         : "insert into " + QuoteIdentifier(table_) + " (" + names + ") values (" +
-                               marks + ")";
+    sql = dirty_.empty() ? "insert into " + table_ + " default values"
+                         : "insert into " + table_ + " (" + names + ") values (" + marks + ")";
   } else if (dirty_.size() == 1) {
     // The sequencer's read mark: one field per row, so its statement text is kept.
     std::string& cached = updateSql_[dirty_[0]];
     if (cached.empty())
-      cached = "update " + QuoteIdentifier(table_) + " set " + QuoteIdentifier(columns[dirty_[0]]) +
+      cached = "update " + table_ + " set " + QuoteIdentifier(columns[dirty_[0]]) +
                " = ? where rowid = ?";
     sql = cached;
   } else if (dirty_.empty()) {
@@ -436,7 +438,7 @@ void TQuery::Post() {
     std::string sets;
     for (int f : dirty_)
       sets += (sets.empty() ? "" : ", ") + QuoteIdentifier(columns[f]) + " = ?";
-    sql = "update " + QuoteIdentifier(table_) + " set " + sets + " where rowid = ?";
+    sql = "update " + table_ + " set " + sets + " where rowid = ?";
   }
   try {
     db_.BeforeWrite();

@@ -29,6 +29,9 @@ public:
   const std::string& Name() const { return name_; }
   /// The statement's lines, joined with a line break when opened.
   std::vector<std::string> SQL;
+  /// The attached database the statement reads ("" = the connection's own file): a query moved
+  /// to another file keeps its statement and reads the same table names there.
+  std::string Schema;
   /// Reads the statement's rows. On failure the query is left as it was and the error thrown.
   void Open();
   /// Like Open, but the rows are read when first looked at: a query that may never be used
@@ -99,7 +102,7 @@ private:
   TDatabase& db_;
   std::string name_;
   std::string statement_; // the statement the rows were read with
-  std::string table_;     // the table the statement reads, for writing back
+  std::string table_;     // the table the statement reads, quoted, for writing back
   bool active_ = false;
   uint64_t generation_ = 0;
   mutable std::shared_ptr<TRowSet> rows_;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 constexpr int64_t kInlineMin = -(int64_t{1} << 30);
@@ -104,6 +105,9 @@ void TRowSet::SetText(int rec, int field, std::string_view text) {
       texts_.push_back({});
     }
   }
+  // Offsets and text numbers are 32-bit cells: a table past them is refused, not wrapped.
+  if (arena_.size() + text.size() > std::numeric_limits<uint32_t>::max() || number >= (1u << 29))
+    throw std::length_error("the texts of the table pass 4 GiB");
   texts_[number] = {static_cast<uint32_t>(arena_.size()), static_cast<uint32_t>(text.size())};
   arena_.append(text);
   cell = TextCell(number);

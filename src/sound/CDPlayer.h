@@ -6,11 +6,17 @@
 // the music can still play: a track without a file is told once and then stays silent.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "sound/MediaNotify.h"
+
+/// The file that stands in for CD track `track` in the game folder (the first of
+/// CD/trackNN.ogg, .flac, .wav, .mp3), or nothing.
+std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder, int32_t track);
 
 class TDDSD;
 struct _Mix_Music;

@@ -22,6 +22,7 @@
 class QHBoxLayout;
 
 class TMainForm;
+class TWorkbench;
 
 class TMainWindow : public QMainWindow, public THost {
   Q_OBJECT
@@ -38,6 +39,8 @@ public:
   void Attach(TMainForm* form);
   /// The player's settings in effect.
   const TPlayerSettings& Settings() const { return settings_; }
+  /// The development window's panels; nullptr in player mode.
+  TWorkbench* Workbench() const { return workbench_; }
   /// Where the game screen starts in the client area: the left panel's width, or 0.
   int LeftPanelWidth() const;
 
@@ -105,6 +108,7 @@ private:
   TMainForm* form_ = nullptr;
   bool closed_ = false;
   QWidget* leftPanel_ = nullptr;
+  TWorkbench* workbench_ = nullptr; // development mode only
   QHBoxLayout* row_ = nullptr;
   bool fullScreen_ = false;
   QPoint normalPos_; // the window's frame corner and client size before full screen
