@@ -253,11 +253,51 @@ void TQuery::Append() {
     throw EDatabaseError(name_ + ": クエリが開かれていません");
   if (editing_)
     Post();
-  rows_.emplace_back(columns_.size());
-  rowids_.push_back(0);
-  recNo_ = RecordCount() - 1;
+  recNo_ = RecordCount();
+  Insert();
+}
+
+void TQuery::Insert() {
+  if (!active_)
+    throw EDatabaseError(name_ + ": クエリが開かれていません");
+  if (editing_)
+    Post();
+  insertedAt_ = std::clamp(recNo_, 0, RecordCount());
+  rows_.emplace(rows_.begin() + insertedAt_, columns_.size());
+  rowids_.emplace(rowids_.begin() + insertedAt_, 0);
+  recNo_ = insertedAt_;
   editing_ = true;
   appending_ = true;
+}
+
+void TQuery::Delete() {
+  if (editing_)
+    Cancel();
+  CheckCurrent();
+  const std::string sql = "delete from " + table_ + " where rowid = ?";
+  db_.BeforeWrite();
+  sqlite3_stmt* stmt = db_.Prepare(sql);
+  sqlite3_bind_int64(stmt, 1, rowids_[recNo_]);
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE)
+    db_.Fail(sql);
+  rows_.erase(rows_.begin() + recNo_);
+  rowids_.erase(rowids_.begin() + recNo_);
+}
+
+const TFieldValue& TQuery::ValueAt(int recNo, int field) const {
+  if (!active_ || recNo < 0 || recNo >= RecordCount() || field < 0 ||
+      field >= static_cast<int>(columns_.size()))
+    throw EDatabaseError(name_ + ": レコードまたはフィールドが範囲外です");
+  return rows_[recNo][field];
+}
+
+int TQuery::RecNoOfRowId(int64_t rowid) const {
+  for (int i = 0; i < RecordCount(); ++i)
+    if (rowids_[i] == rowid)
+      return i;
+  return -1;
 }
 
 void TQuery::Post() {
@@ -319,8 +359,8 @@ void TQuery::Cancel() {
   originals_.clear();
   if (appending_) {
     appending_ = false;
-    rows_.pop_back();
-    rowids_.pop_back();
-    recNo_ = std::min(recNo_, RecordCount());
+    rows_.erase(rows_.begin() + insertedAt_);
+    rowids_.erase(rowids_.begin() + insertedAt_);
+    recNo_ = std::min(insertedAt_, RecordCount());
   }
 }

@@ -61,6 +61,18 @@ public:
   bool Editing() const { return editing_; }
   /// Appends a row (its fields NULL) and makes it current, in edit state.
   void Append();
+  /// Like Append, but the new row stands before the current one in the snapshot.
+  void Insert();
+  /// Deletes the current row from the table; the next row becomes current.
+  void Delete();
+
+  /// A cell of any row, read without moving the current row (for views over the snapshot).
+  const TFieldValue& ValueAt(int recNo, int field) const;
+  /// The table row behind a snapshot row, and the way back (-1 when no row has it).
+  int64_t RowIdAt(int recNo) const { return rowids_.at(static_cast<size_t>(recNo)); }
+  int RecNoOfRowId(int64_t rowid) const;
+  /// The table the statement reads.
+  const std::string& TableName() const { return table_; }
 
   std::function<void()> AfterPost;
   /// The fields the last Post wrote (for AfterPost handlers).
@@ -82,9 +94,9 @@ private:
   int recNo_ = 0;
   bool editing_ = false;
   bool appending_ = false;
+  int insertedAt_ = 0; // snapshot position of the row being appended or inserted
   std::vector<int> dirty_;
   std::vector<int> lastPosted_;
-  std::vector<TFieldValue> originals_;
-  std::vector<std::string> updateSql_; // one-field update statements, by column  // values of
-                                       // dirty_ before the edit, for Cancel
+  std::vector<TFieldValue> originals_; // values of dirty_ before the edit, for Cancel
+  std::vector<std::string> updateSql_; // one-field update statements, by column
 };
