@@ -159,8 +159,7 @@ void TTableTools::CopyRange() {
   for (std::string_view c : kScriptColumns)
     sourceFields.push_back(sub.RequireField(c));
   while (!sub.Eof() && sub.AsInteger(sourceFields[0]) <= PanelInteger(Fields.edtSrcScriptEnd)) {
-    const int64_t newSeq = sub.AsInteger(sourceFields[0]) -
-                           PanelInteger(Fields.edtSrcScriptStart) +
+    const int64_t newSeq = sub.AsInteger(sourceFields[0]) - PanelInteger(Fields.edtSrcScriptStart) +
                            PanelInteger(Fields.edtDstScriptNo);
     main.Append();
     try {

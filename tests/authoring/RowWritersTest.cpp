@@ -70,20 +70,34 @@ TEST_F(Writers, EachEditorActionWritesExactlyItsColumns) {
   };
   const Case cases[] = {
       {"Load", [](TRowWriters& w, TEditorState& e) { return w.LoadExecute(e); },
-       Join({{{"command", "1"}, {"command_mode", "2"}, {"Image_ID", "20"}, {"ID1", "20"},
-              {"c3", "480"}, {"c4", "640"}},
+       Join({{{"command", "1"},
+              {"command_mode", "2"},
+              {"Image_ID", "20"},
+              {"ID1", "20"},
+              {"c3", "480"},
+              {"c4", "640"}},
              kCaption})},
       {"Draw", [](TRowWriters& w, TEditorState& e) { return w.DrawExecute(e); },
        Join({{{"command", "12"}, {"command_mode", "2"}, {"Image_ID", "20"}, {"c7", "0"}},
-             kCaption, kView, kScroll, kFade})},
+             kCaption,
+             kView,
+             kScroll,
+             kFade})},
       {"Move", [](TRowWriters& w, TEditorState& e) { return w.MoveExecute(e); },
-       Join({{{"command", "13"}, {"command_mode", "2"}, {"Image_ID", "20"}}, kCaption, kView,
+       Join({{{"command", "13"}, {"command_mode", "2"}, {"Image_ID", "20"}},
+             kCaption,
+             kView,
              kScroll})},
       {"Invisible", [](TRowWriters& w, TEditorState& e) { return w.InvisibleExecute(e); },
        Join({{{"command", "19"}, {"command_mode", "1"}, {"Image_ID", "20"}}, kCaption, kFade})},
       {"TextFormat", [](TRowWriters& w, TEditorState& e) { return w.TextFormatExecute(e, "24"); },
-       Join({{{"command", "21"}, {"Image_ID", "20"}, {"ID1", "18"}, {"text_view", "Text Format"},
-              {"c5", "24"}, {"c6", "0"}, {"c7", "20"}},
+       Join({{{"command", "21"},
+              {"Image_ID", "20"},
+              {"ID1", "18"},
+              {"text_view", "Text Format"},
+              {"c5", "24"},
+              {"c6", "0"},
+              {"c7", "20"}},
              kView})},
       {"Assign", [](TRowWriters& w, TEditorState& e) { return w.AssignExecute(e); },
        Join({{{"command", "11"}, {"Image_ID", "20"}, {"ID1", "20"}}, kCaption, kFade})},
@@ -167,13 +181,24 @@ TEST_F(Writers, TextAndChoiceRowsAtTheStopLine) {
   std::string stop = "30000000";
   ASSERT_TRUE(writers->btnAddTextClick(f, stop));
   EXPECT_EQ(stop, "30000010");
-  const TColumns common = {{"seq_no", "30000000"}, {"ExecTime", "1"}, {"TickCount", "-1"},
-                           {"ID1", "7"},           {"c4", "2"},       {"c5", "24"},
-                           {"c6", "1"},            {"c7", "0"},       {"Effect", "0"},
-                           {"e_time", "0"},        {"e_mode", "0"},   {"e_start", "0"}};
+  const TColumns common = {{"seq_no", "30000000"},
+                           {"ExecTime", "1"},
+                           {"TickCount", "-1"},
+                           {"ID1", "7"},
+                           {"c4", "2"},
+                           {"c5", "24"},
+                           {"c6", "1"},
+                           {"c7", "0"},
+                           {"Effect", "0"},
+                           {"e_time", "0"},
+                           {"e_mode", "0"},
+                           {"e_start", "0"}};
   EXPECT_EQ(CurrentRow(), Join({common,
-                                {{"command", "22"}, {"text_exec", "一行目二行目"},
-                                 {"text_view", "一行目二行目"}, {"c1", "0"}, {"c2", "0"},
+                                {{"command", "22"},
+                                 {"text_exec", "一行目二行目"},
+                                 {"text_view", "一行目二行目"},
+                                 {"c1", "0"},
+                                 {"c2", "0"},
                                  {"c3", "0"}}}));
 
   // Any mode but exactly "Normal" is a choice; its lines stay apart, ended by CR LF.
@@ -183,8 +208,11 @@ TEST_F(Writers, TextAndChoiceRowsAtTheStopLine) {
   f.edtJump = "120";
   ASSERT_TRUE(writers->btnAddTextClick(f, stop));
   TColumns choice = Join({common,
-                          {{"command", "23"}, {"text_exec", "はい\r\nいいえ"},
-                           {"text_view", "はい\r\nいいえ"}, {"c1", "3"}, {"c2", "1"},
+                          {{"command", "23"},
+                           {"text_exec", "はい\r\nいいえ"},
+                           {"text_view", "はい\r\nいいえ"},
+                           {"c1", "3"},
+                           {"c2", "1"},
                            {"c3", "120"}}});
   choice["seq_no"] = "30000010";
   EXPECT_EQ(CurrentRow(), choice);
@@ -217,8 +245,12 @@ TEST_F(Writers, ClearRowUsesTheTextWindowCreateId) {
   f.edtTextID2 = "9";
   std::string stop = "120";
   ASSERT_TRUE(writers->btnClrTextClick(f, stop));
-  EXPECT_EQ(CurrentRow(), (TColumns{{"seq_no", "120"}, {"ExecTime", "1"}, {"TickCount", "-1"},
-                                    {"Image_ID", "5"}, {"command", "29"}, {"ID1", "5"}}));
+  EXPECT_EQ(CurrentRow(), (TColumns{{"seq_no", "120"},
+                                    {"ExecTime", "1"},
+                                    {"TickCount", "-1"},
+                                    {"Image_ID", "5"},
+                                    {"command", "29"},
+                                    {"ID1", "5"}}));
   EXPECT_EQ(stop, "130");
 }
 

@@ -29,8 +29,11 @@ std::vector<int64_t> SeqNos(TGameFolder& folder, const std::string& table) {
 
 void AddSource(TGameFolder& folder, std::initializer_list<int64_t> seqs) {
   for (int64_t s : seqs)
-    folder.AddRow("src", {{"seq_no", s}, {"command", 22}, {"text_exec", "t" + std::to_string(s)},
-                          {"label", "L"}, {"c1", s / 10}});
+    folder.AddRow("src", {{"seq_no", s},
+                          {"command", 22},
+                          {"text_exec", "t" + std::to_string(s)},
+                          {"label", "L"},
+                          {"c1", s / 10}});
 }
 } // namespace
 
@@ -68,9 +71,9 @@ TEST(TableTools, CopyRangeBoundaries) {
     const char* endAfter;
   };
   const Case cases[] = {
-      {"120", "100", {1000}, "120"},            // end below start: the start row alone
-      {"95", "120", {995, 1005, 1025}, "120"},  // no row 95: from the first row up to the end
-      {"150", "999", {1000}, "999"},            // up to the last row of the table
+      {"120", "100", {1000}, "120"},           // end below start: the start row alone
+      {"95", "120", {995, 1005, 1025}, "120"}, // no row 95: from the first row up to the end
+      {"150", "999", {1000}, "999"},           // up to the last row of the table
   };
   for (const Case& c : cases) {
     TGameFolder folder;
