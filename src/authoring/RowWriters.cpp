@@ -84,8 +84,10 @@ std::string TRowWriters::InitialSeq() const {
 }
 
 void TRowWriters::ReopenAt(int64_t rowid) {
+  // Reopened with its own statement, so a main query moved to another file stays there.
   TQuery& q = data_.adoMAIN;
-  data_.ScriptRead(q.TableName());
+  q.Close();
+  q.Open();
   const int recNo = q.RecNoOfRowId(rowid);
   if (recNo >= 0)
     q.MoveTo(recNo);

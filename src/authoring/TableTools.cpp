@@ -48,6 +48,7 @@ public:
     if (!std::filesystem::is_regular_file(file))
       throw std::runtime_error(file.filename().string() + " が見つかりません");
     const std::string path = file.string();
+    db_.CommitDeferred(); // attaching is refused inside a transaction
     Execute(db_, "ATTACH DATABASE ? AS work", &path);
   }
   ~TWorkAttachment() {

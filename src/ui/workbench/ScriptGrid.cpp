@@ -351,12 +351,8 @@ void TScriptGrid::RefreshRows() {
   const bool hadRow = query_.Active() && !query_.Eof();
   const int64_t rowid = hadRow ? query_.RowIdAt(query_.RecNo()) : 0;
   try {
-    if (&query_ == &data_.adoMAIN)
-      data_.ScriptRead(query_.TableName());
-    else {
-      query_.Close();
-      query_.Open();
-    }
+    query_.Close(); // and open again on its own statement (and file)
+    query_.Open();
   } catch (const std::exception& e) {
     if (message)
       message(QString::fromStdString(e.what()));
