@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/Host.h"
@@ -80,3 +81,9 @@ void TMainForm::ScriptRead() { DataModule1->ScriptRead(table_name); }
 void TMainForm::MI_SysExitClick() { Host.Close(); }
 
 void TMainForm::FormPaint() { Host.Present(*Scene.PastEfxID->SrcImage); }
+
+std::string TMainForm::FrameFileName(const std::string& stem, int32_t number) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%05d", number);
+  return "Movie/" + stem + "_" + digits + ".bmp";
+}

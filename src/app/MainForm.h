@@ -128,6 +128,10 @@ public:
   /// The last run ended at the end of the script or the stop line (not on an error or a stop).
   bool bRunEnded = false;
 
+  /// The file a frame goes to while frames are written: "Movie/" + stem + "_" + the number,
+  /// at least five digits ("Movie/take_00042.bmp"), relative to the game folder.
+  static std::string FrameFileName(const std::string& stem, int32_t number);
+
   /// Limit on rows one pass may run, so a jump onto the label above it cannot hang the loop.
   static constexpr int kMaxRowsPerPass = 100000;
 

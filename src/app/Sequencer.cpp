@@ -69,13 +69,7 @@ void TMainForm::SwitchScript(const std::string& table, int32_t start) {
   if (start > 0)
     while (!q.Eof() && q.AsInteger("seq_no") < start)
       q.Next();
-  if (RunPanel.cmbExecMode < 0)
-    return;
-  RunPanel.btnExecCaption = "実行中";
-  RunPanel.btnExecRed = true;
-  RunPanel.btnSoundVisible = false;
-  Win_img_default();
-  SequenceStart(RunPanel.cmbExecMode);
+  btnExecClick(); // the switched table runs as if Exec were pressed
 }
 
 void TMainForm::SequenceStop_Btn_Sound() {
@@ -188,9 +182,7 @@ void TMainForm::ShowComposedFrame() {
 void TMainForm::PresentFrame(const TWImage& surface) { Host.Present(surface); }
 
 void TMainForm::WriteFrameFile(const TWImage& surface) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%05d", OutputFileNo);
-  WriteBmpFile(surface, "Movie/" + RunPanel.edtSaveBMP + "_" + number + ".bmp");
+  WriteBmpFile(surface, FrameFileName(RunPanel.edtSaveBMP, OutputFileNo));
   ++OutputFileNo;
 }
 

@@ -44,7 +44,7 @@ bool EndsWithOrderBy(const std::string& rest) {
          IsPlainIdentifier(words[n - 1]);
 }
 
-Rewritten RewriteSelect(const std::string& sql) {
+Rewritten RewriteSelect(const std::string& sql, const std::string& schema) {
   size_t pos = 0;
   const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
                          Lower(NextWord(sql, pos)) == "from";
@@ -52,6 +52,10 @@ Rewritten RewriteSelect(const std::string& sql) {
   if (!selectAll || r.table.empty())
     throw EDatabaseError("このクエリは扱えません: " + sql);
   CheckTableName(r.table);
+  if (!schema.empty()) {
+    CheckTableName(schema);
+    r.table = schema + "." + r.table;
+  }
   std::string rest = sql.substr(pos);
   rest += EndsWithOrderBy(rest) ? ", rowid" : " order by rowid";
   r.sql = "select rowid, * from " + r.table + rest;
@@ -99,7 +103,7 @@ void TQuery::Open() {
   std::string sql;
   for (const auto& line : SQL)
     sql += (sql.empty() ? "" : "\n") + line;
-  const Rewritten r = RewriteSelect(sql);
+  const Rewritten r = RewriteSelect(sql, Schema);
   table_ = r.table;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)

@@ -25,6 +25,9 @@ public:
   const std::string& Name() const { return name_; }
   /// The statement's lines, joined with a line break when opened.
   std::vector<std::string> SQL;
+  /// The attached database the statement reads ("" = the connection's own file): a query moved
+  /// to another file keeps its statement and reads the same table names there.
+  std::string Schema;
   void Open();
   void Close();
   bool Active() const { return active_; }

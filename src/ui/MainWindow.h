@@ -17,6 +17,7 @@
 class QHBoxLayout;
 
 class TMainForm;
+class TWorkbench;
 
 class TMainWindow : public QMainWindow, public THost {
   Q_OBJECT
@@ -29,7 +30,9 @@ public:
 
   /// Connects the window to the game core once the program has made it; nullptr disconnects.
   /// Until then (and after the window closed) events reach no handler.
-  void Attach(TMainForm* form) { form_ = form; }
+  void Attach(TMainForm* form);
+  /// The development window's panels; nullptr in player mode.
+  TWorkbench* Workbench() const { return workbench_; }
   /// Where the game screen starts in the client area: the left panel's width, or 0.
   int LeftPanelWidth() const;
 
@@ -80,6 +83,7 @@ private:
   TMainForm* form_ = nullptr;
   bool closed_ = false;
   QWidget* leftPanel_ = nullptr;
+  TWorkbench* workbench_ = nullptr; // development mode only
   QHBoxLayout* row_ = nullptr;
   bool fullScreen_ = false;
   QPoint normalPos_; // the window's frame corner and client size before full screen
