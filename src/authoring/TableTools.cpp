@@ -98,6 +98,7 @@ void TTableTools::OpenSource() {
 void TTableTools::NewTable() {
   const std::string name = Fields.edtDstScript;
   CheckTableName(name);
+  host_.StopRun();
   data_.adoSub.Close();
   data_.Database().CreateScriptTable(name);
   host_.Wait(kToolWait);
@@ -115,6 +116,7 @@ void TTableTools::DestroyTable() {
     declined_ = true;
     return;
   }
+  host_.StopRun(); // the run must not write into a table that is going
   data_.adoSub.Close();
   Execute(data_.Database(), "DROP TABLE " + name);
   host_.Wait(kToolWait);
@@ -127,6 +129,7 @@ void TTableTools::CopyAll() {
   const std::string destination = Fields.edtDstScript;
   CheckTableName(source);
   CheckTableName(destination);
+  host_.StopRun();
   data_.adoSub.Close();
   {
     TWorkAttachment work(data_.Database(), gameFolder_ / kWorkDatabase);
@@ -145,6 +148,7 @@ void TTableTools::CopyRange() {
   if (PanelInteger(Fields.edtSrcScriptEnd) < PanelInteger(Fields.edtSrcScriptStart))
     Fields.edtSrcScriptEnd = Fields.edtSrcScriptStart;
   CheckTableName(Fields.edtDstScript);
+  host_.StopRun();
   OpenSource();
   host_.ShowGridTab(false);
   host_.ReloadTable(Fields.edtDstScript);

@@ -17,6 +17,8 @@ public:
   virtual void Wait(uint32_t ms) = 0;
   /// Puts name into cmbTable and reloads the main query on it (the run controls' Reload).
   virtual void ReloadTable(const std::string& name) = 0;
+  /// Stops a run before a tool changes the tables under it.
+  virtual void StopRun() = 0;
   /// Brings the main grid's tab ("実行/コピー先") or the sub grid's ("サブ/コピー元") to the front.
   virtual void ShowGridTab(bool sub) = 0;
 };

@@ -158,9 +158,11 @@ TEST(TableTools, DropAsksFirstAndNeverDropsScript) {
   EXPECT_EQ(t.host.questions.size(), 1u);
   EXPECT_TRUE(t.host.messages.empty());
   EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM old"), 1);
+  EXPECT_EQ(t.host.stops, 0) << "a declined drop leaves the run alone";
 
   t.host.answer = true;
   EXPECT_TRUE(t.tools.btnDestroyTableClick());
+  EXPECT_EQ(t.host.stops, 1) << "no run writes into a table that is going";
   EXPECT_EQ(t.host.messages, (std::vector<std::string>{"スクリプトoldを破棄しました"}));
   EXPECT_EQ(t.host.waited, 1000u);
   EXPECT_EQ(t.host.reloads, (std::vector<std::string>{"script"}));

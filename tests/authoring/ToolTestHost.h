@@ -22,10 +22,12 @@ public:
     data_.ScriptRead(name);
   }
   void ShowGridTab(bool sub) override { subTabShown = sub; }
+  void StopRun() override { ++stops; }
 
   std::vector<std::string> messages, questions, reloads;
   bool answer = true;
   uint32_t waited = 0;
+  int stops = 0;
   bool subTabShown = false;
 
 private:

@@ -31,3 +31,8 @@ void TQtToolHost::ShowGridTab(bool sub) {
   if (showTab)
     showTab(sub);
 }
+
+void TQtToolHost::StopRun() {
+  if (stopRun)
+    stopRun();
+}

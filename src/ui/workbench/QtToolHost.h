@@ -18,10 +18,12 @@ public:
   void Wait(uint32_t ms) override;
   void ReloadTable(const std::string& name) override;
   void ShowGridTab(bool sub) override;
+  void StopRun() override;
 
   /// The run controls' Reload (cmbTable := name, then reopen); set by the window.
   std::function<void(const std::string&)> reload;
   std::function<void(bool sub)> showTab;
+  std::function<void()> stopRun;
   /// The question box; a test may answer instead.
   std::function<bool(const std::string&)> confirm;
 

@@ -160,13 +160,7 @@ TScriptGrid::TScriptGrid(TQuery& query, TDataModule1& data, const QString& name,
 
   BuildActions();
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { CurrentChanged(current.row()); });
-  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-    connect(
-        view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex& current) { CurrentChanged(current.row()); },
-        Qt::UniqueConnection);
-  });
+          &TScriptGrid::CurrentRowChanged);
   poll_ = new QTimer(this);
   poll_->setInterval(kPollMs);
   connect(poll_, &QTimer::timeout, this, &TScriptGrid::Poll);
@@ -223,7 +217,8 @@ void TScriptGrid::SetRunningCheck(std::function<bool()> running) {
   model_->SetRunningCheck(std::move(running));
 }
 
-void TScriptGrid::CurrentChanged(int row) {
+void TScriptGrid::CurrentRowChanged(const QModelIndex& current) {
+  const int row = current.row();
   if (following_ || result_ || row < 0 || !query_.Active() || row >= query_.RecordCount())
     return;
   if (row == query_.RecNo())
@@ -282,9 +277,9 @@ void TScriptGrid::ShowQuery() {
   view_->setModel(model_);
   delete result_;
   result_ = nullptr;
-  connect(
-      view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-      [this](const QModelIndex& current) { CurrentChanged(current.row()); }, Qt::UniqueConnection);
+  // Setting a model makes a new selection model.
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &TScriptGrid::CurrentRowChanged, Qt::UniqueConnection);
   Refresh();
 }
 

@@ -71,7 +71,7 @@ public:
 
 private:
   void BuildActions();
-  void CurrentChanged(int row);
+  void CurrentRowChanged(const QModelIndex& current);
   void Poll();
 
   TQuery& query_;

@@ -108,9 +108,11 @@ void TScriptGridModel::RunningRowMoved() {
   const int now = RunningRow();
   if (now == lastRunningRow_)
     return;
-  for (int row : {lastRunningRow_, now})
-    if (row >= 0 && row < rows_)
-      emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+  // The rows in between have run too, and carry new read marks.
+  const int first = std::max(0, std::min(lastRunningRow_ < 0 ? now : lastRunningRow_, now));
+  const int last = std::min(rows_ - 1, std::max(lastRunningRow_, now));
+  if (first <= last)
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
   lastRunningRow_ = now;
 }
 

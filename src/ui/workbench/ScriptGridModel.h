@@ -43,7 +43,7 @@ public:
   void Refresh();
   /// True when the recordset's rows no longer match what the view was told.
   bool Stale() const;
-  /// Repaints the rows that the running loop left and reached.
+  /// Repaints the rows from the one the running loop left to the one it reached.
   void RunningRowMoved();
   int RunningRow() const;
 

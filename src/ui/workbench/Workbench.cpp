@@ -24,6 +24,7 @@
 #include "ui/workbench/PictureWindow.h"
 #include "ui/workbench/RightPanel.h"
 #include "ui/workbench/RunGroup.h"
+#include "ui/workbench/ScriptTools.h"
 #include "ui/workbench/SoundChecks.h"
 
 namespace {
@@ -82,8 +83,11 @@ void TWorkbench::Attach(TMainForm* form) {
   core_.Attach(form);
   if (!form) {
     follow_.stop();
+    tools_.reset();
     return;
   }
+  if (form->DataModule1)
+    tools_ = std::make_unique<TScriptTools>(*this, *form);
   Restore();
   Refresh();
   follow_.start(kFollowInterval);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #include "authoring/PanelRules.h"
@@ -21,6 +22,7 @@ class TGameScreen;
 class TLeftPanel;
 class TMainForm;
 class TRightPanel;
+class TScriptTools;
 struct TMainMenu1;
 
 class TWorkbench : public QObject {
@@ -50,6 +52,8 @@ public:
   TBottomPanel* BottomPanel() const { return bottom_; }
   QSplitter* MainSplitter() const { return splitter_; }
   TCoreLink& Core() { return core_; }
+  /// The script grids and table tools, while a form with its data module is attached.
+  TScriptTools* ScriptTools() const { return tools_.get(); }
 
   /// btnGridOpenClick and FormResize: the bottom panel's height.
   void btnGridOpenClick();
@@ -80,4 +84,5 @@ private:
   TGridButton gridButton_;
   std::optional<qint64> shownRow_;
   bool rowShown_ = false;
+  std::unique_ptr<TScriptTools> tools_;
 };

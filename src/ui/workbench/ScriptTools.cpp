@@ -1,0 +1,81 @@
+#include "ui/workbench/ScriptTools.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/MainForm.h"
+#include "database/DataModule.h"
+#include "ui/workbench/BasicEditPanel.h"
+#include "ui/workbench/BottomPanel.h"
+#include "ui/workbench/ConsolePage.h"
+#include "ui/workbench/GridNavigator.h"
+#include "ui/workbench/LeftPanel.h"
+#include "ui/workbench/QtToolHost.h"
+#include "ui/workbench/RightPanel.h"
+#include "ui/workbench/RunGroup.h"
+#include "ui/workbench/ScriptGrid.h"
+#include "ui/workbench/Workbench.h"
+
+namespace {
+// Puts a tool into an area that so far held a notice that it was missing.
+template <class T> T* Fill(QWidget* area, T* tool) {
+  for (QLabel* notice : area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (notice->objectName().endsWith(QStringLiteral("Notice")))
+      notice->hide();
+  if (!area->layout())
+    new QVBoxLayout(area);
+  area->layout()->setContentsMargins(0, 0, 0, 0);
+  area->layout()->addWidget(tool);
+  return tool;
+}
+} // namespace
+
+TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form) {
+  TDataModule1& data = *form.DataModule1;
+  TBottomPanel& bottom = *workbench.BottomPanel();
+  TRunGroup& run = *workbench.LeftPanel()->RunGroup;
+  TRightPanel& right = *workbench.RightPanel();
+
+  host_ = std::make_unique<TQtToolHost>(form.Host, bottom.window());
+  host_->reload = [&run](const std::string& name) {
+    run.SetTableText(QString::fromStdString(name));
+    run.btnReloadMainScript->click();
+  };
+  host_->stopRun = [&form] { form.SequenceStop(); };
+  host_->showTab = [&bottom](bool sub) { bottom.BottomPage->setCurrentIndex(sub ? 1 : 0); };
+
+  main_ = Fill(bottom.grdMAINArea,
+               new TScriptGrid(data.adoMAIN, data, "grdMAIN", QStringLiteral("実行/コピー先")));
+  sub_ = Fill(bottom.grdSUBArea,
+              new TScriptGrid(data.adoSub, data, "grdSUB", QStringLiteral("サブ/コピー元")));
+  // The run's row is marked while Exec or Continue holds the red caption, up to the next stop.
+  main_->SetRunningCheck([&form] { return form.RunPanel.btnExecRed; });
+  navigator_ = new TGridNavigator(*main_, "DBNavigator1", run.NavigatorArea());
+  for (QLabel* notice : run.NavigatorArea()->findChildren<QLabel*>())
+    notice->hide();
+  navigator_->setGeometry(0, 0, run.NavigatorArea()->width(), run.NavigatorArea()->height());
+  navigator_->show();
+
+  basicEdit_ = Fill(right.Page(QStringLiteral("BasicEdit")),
+                    new TBasicEditPanel(data, *host_, form.strExecPath, *main_, *sub_));
+  right.Page(QStringLiteral("BasicEdit"))->layout()->setAlignment(basicEdit_, Qt::AlignTop);
+  console_ = Fill(right.Page(QStringLiteral("Command")), new TConsolePage(data, *host_, *sub_));
+
+  QObject::connect(&run, &TRunGroup::reloaded, main_, [this](const QString& table) {
+    basicEdit_->SetDstScript(table);
+    main_->Refresh();
+  });
+  basicEdit_->SetDstScript(run.TableText());
+}
+
+TScriptTools::~TScriptTools() {
+  // The widgets live in the window's panels; they go with the data module they show.
+  delete navigator_;
+  delete console_;
+  delete basicEdit_;
+  delete sub_;
+  delete main_;
+}
