@@ -17,6 +17,8 @@
 #include "ui/workbench/RightPanel.h"
 #include "ui/workbench/RunGroup.h"
 #include "ui/workbench/ScriptGrid.h"
+#include "ui/workbench/TextCorrection.h"
+#include "ui/workbench/TextEditPage.h"
 #include "ui/workbench/Workbench.h"
 
 namespace {
@@ -61,8 +63,12 @@ TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form) {
 
   basicEdit_ = Fill(right.Page(QStringLiteral("BasicEdit")),
                     new TBasicEditPanel(data, *host_, form.strExecPath, *main_, *sub_));
-  right.Page(QStringLiteral("BasicEdit"))->layout()->setAlignment(basicEdit_, Qt::AlignTop);
+  correction_ = Fill(right.Page(QStringLiteral("BasicEdit")),
+                     new TTextCorrection(data, *host_, *main_, form.strExecPath));
   console_ = Fill(right.Page(QStringLiteral("Command")), new TConsolePage(data, *host_, *sub_));
+  textEdit_ = Fill(right.Page(QStringLiteral("TextEdit")),
+                   new TTextEditPage(data, *host_, *main_, form.RunPanel.edtStopSeq));
+  textEdit_->afterRow = [&run] { run.ShowRunPanel(); };
 
   QObject::connect(&run, &TRunGroup::reloaded, main_, [this](const QString& table) {
     basicEdit_->SetDstScript(table);
@@ -74,6 +80,8 @@ TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form) {
 TScriptTools::~TScriptTools() {
   // The widgets live in the window's panels; they go with the data module they show.
   delete navigator_;
+  delete textEdit_;
+  delete correction_;
   delete console_;
   delete basicEdit_;
   delete sub_;

@@ -1,7 +1,8 @@
 #pragma once
 // TScriptTools: the script grids and the table tools put into the development window once the
 // data module exists — grdMAIN and grdSUB in the bottom page's grid areas, the navigator in the
-// run group, the table tools on the "BasicEdit" page and the console on the "Command" page.
+// run group, the table tools and the text correction on the "BasicEdit" page, the console on the
+// "Command" page and the text-row tools on the "TextEdit" page.
 
 #include <memory>
 
@@ -11,6 +12,8 @@ class TGridNavigator;
 class TMainForm;
 class TQtToolHost;
 class TScriptGrid;
+class TTextCorrection;
+class TTextEditPage;
 class TWorkbench;
 
 class TScriptTools {
@@ -24,6 +27,8 @@ public:
   TScriptGrid& SubGrid() { return *sub_; }
   TBasicEditPanel& BasicEdit() { return *basicEdit_; }
   TConsolePage& Console() { return *console_; }
+  TTextEditPage& TextEdit() { return *textEdit_; }
+  TTextCorrection& Correction() { return *correction_; }
 
 private:
   std::unique_ptr<TQtToolHost> host_;
@@ -32,4 +37,6 @@ private:
   TGridNavigator* navigator_;
   TBasicEditPanel* basicEdit_;
   TConsolePage* console_;
+  TTextCorrection* correction_;
+  TTextEditPage* textEdit_;
 };
