@@ -1,16 +1,21 @@
 #include "ui/workbench/ScriptTools.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/MainForm.h"
 #include "database/DataModule.h"
+#include "ui/GameScreen.h"
 #include "ui/workbench/BasicEditPanel.h"
 #include "ui/workbench/BottomPanel.h"
 #include "ui/workbench/ConsolePage.h"
+#include "ui/workbench/EditForm.h"
 #include "ui/workbench/GridNavigator.h"
 #include "ui/workbench/LeftPanel.h"
 #include "ui/workbench/QtToolHost.h"
@@ -35,7 +40,8 @@ template <class T> T* Fill(QWidget* area, T* tool) {
 }
 } // namespace
 
-TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form) {
+TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form)
+    : form_(form), screen_(workbench.GameScreen()) {
   TDataModule1& data = *form.DataModule1;
   TBottomPanel& bottom = *workbench.BottomPanel();
   TRunGroup& run = *workbench.LeftPanel()->RunGroup;
@@ -69,6 +75,7 @@ TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form) {
   textEdit_ = Fill(right.Page(QStringLiteral("TextEdit")),
                    new TTextEditPage(data, *host_, *main_, form.RunPanel.edtStopSeq));
   textEdit_->afterRow = [&run] { run.ShowRunPanel(); };
+  textEdit_->onTextWin = [this] { btnTextWinClick(); };
 
   QObject::connect(&run, &TRunGroup::reloaded, main_, [this](const QString& table) {
     basicEdit_->SetDstScript(table);
@@ -86,4 +93,50 @@ TScriptTools::~TScriptTools() {
   delete basicEdit_;
   delete sub_;
   delete main_;
+}
+
+TEditForm* TScriptTools::OpenEditor(const TOpenedPicture& opened) {
+  auto* editor = new TEditForm(screen_, *form_.DataModule1, *host_, *main_, opened);
+  editor->edtFontSize = [this] { return textEdit_->edtFontSize->text().toStdString(); };
+  editor->setFocus();
+  return editor;
+}
+
+TEditForm* TScriptTools::EditFormOpen() {
+  TOpenedPicture blank;
+  blank.Caption = " ";
+  TEditForm* editor = OpenEditor(blank);
+  editor->MovePictureTo({0, 0});
+  return editor;
+}
+
+TEditForm* TScriptTools::btnTextWinClick() {
+  // The extent of "あ" in the text font at its size, an odd width made even, times the window's
+  // characters per line and lines.
+  bool ok = false;
+  const int points = textEdit_->edtFontSize->text().toInt(&ok);
+  const int line = textEdit_->edtTextLine->text().toInt(&ok) * ok;
+  const int rows = textEdit_->edtTextRow->text().toInt(&ok) * ok;
+  if (points <= 0 || line <= 0 || rows <= 0) {
+    host_->Message("'" + textEdit_->edtFontSize->text().toStdString() + "' " +
+                   "から窓の大きさを決められません");
+    return nullptr;
+  }
+  QFont font(QStringLiteral("IPAMincho"));
+  font.setPixelSize(qRound(points * 96.0 / 72.0));
+  const QFontMetrics metrics(font);
+  int w = metrics.horizontalAdvance(QStringLiteral("あ"));
+  const int h = metrics.height();
+  if (w % 2 != 0)
+    ++w;
+  TOpenedPicture frame;
+  frame.Caption = "Text_Format";
+  frame.window_mode = 0;
+  frame.Picture.SetPixelFormat(TPixelFormat::pf32bit);
+  frame.Picture.SetSize(line * w, rows * h);
+  frame.Picture.Fill(KeyColor); // the game leaves the key colour out
+  TEditForm* editor = OpenEditor(frame);
+  editor->TextID = textEdit_->edtTextID->text().toInt();
+  editor->edtImageNo->setText(textEdit_->edtImageID->text());
+  return editor;
 }

@@ -6,8 +6,12 @@
 
 #include <memory>
 
+#include "authoring/PictureOpen.h"
+
 class TBasicEditPanel;
 class TConsolePage;
+class TEditForm;
+class TGameScreen;
 class TGridNavigator;
 class TMainForm;
 class TQtToolHost;
@@ -30,7 +34,16 @@ public:
   TTextEditPage& TextEdit() { return *textEdit_; }
   TTextCorrection& Correction() { return *correction_; }
 
+  /// A placement editor over the game screen for an opened picture; earlier ones stay open.
+  TEditForm* OpenEditor(const TOpenedPicture& opened);
+  /// The File menu's empty editor: blank caption, scrolling kind, empty ID box.
+  TEditForm* EditFormOpen();
+  /// btnTextWinClick: a blank key-coloured picture the size of the text window to be placed.
+  TEditForm* btnTextWinClick();
+
 private:
+  TMainForm& form_;
+  TGameScreen& screen_;
   std::unique_ptr<TQtToolHost> host_;
   TScriptGrid* main_;
   TScriptGrid* sub_;

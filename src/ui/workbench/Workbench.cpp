@@ -75,6 +75,12 @@ void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
   connect(m.StretchGrpOpen, &QAction::triggered, this, [this] { OpenPicture(1); });
   connect(m.AlphaGrpOpen, &QAction::triggered, this, [this] { OpenPicture(2); });
   connect(m.EFXGrpOpen, &QAction::triggered, this, [this] { OpenPicture(3); });
+  // The empty placement editor; it needs the main grid, so it waits for the data module.
+  m.EditFormOpen->setEnabled(true);
+  connect(m.EditFormOpen, &QAction::triggered, this, [this] {
+    if (tools_)
+      tools_->EditFormOpen();
+  });
   connect(m.mnLoadMainMDB, &QAction::triggered, this, [this] { LoadMDB(true); });
   connect(m.mnLoadSubMDB, &QAction::triggered, this, [this] { LoadMDB(false); });
 }
@@ -150,6 +156,12 @@ void TWorkbench::OpenPicture(int window_mode) {
   const TOpenedPicture opened = OpenPictureFile(
       path.toStdString(), static_cast<TPictureKind>(window_mode), core_.Form()->strExecPath);
   // Earlier windows stay open; a picture that could not be read leaves this one empty.
+  if (tools_) {
+    tools_->OpenEditor(opened);
+    if (!opened.Error.empty())
+      ShowMessageBox(&window_, opened.Error);
+    return;
+  }
   auto* shown = new TPictureWindow(&window_, opened, screen_.mapToGlobal(QPoint(0, 0)));
   shown->show();
   if (!opened.Error.empty())

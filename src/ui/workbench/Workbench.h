@@ -52,6 +52,7 @@ public:
   TBottomPanel* BottomPanel() const { return bottom_; }
   QSplitter* MainSplitter() const { return splitter_; }
   TCoreLink& Core() { return core_; }
+  TGameScreen& GameScreen() const { return screen_; }
   /// The script grids and table tools, while a form with its data module is attached.
   TScriptTools* ScriptTools() const { return tools_.get(); }
 
