@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "database/DataModule.h"
@@ -44,7 +45,8 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   setObjectName("EditForm");
   setAttribute(Qt::WA_DeleteOnClose);
   setFrameStyle(QFrame::Box | QFrame::Plain);
-  setAutoFillBackground(true);
+  // Only the tool bar is painted: the picture area lets the game screen show through, so an
+  // alpha picture is seen over what the game draws beneath it.
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(QString::fromStdString(opened.Caption.empty() ? " " : opened.Caption));
   setAccessibleName(windowTitle());
@@ -52,6 +54,7 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   auto* bar = new QWidget(this);
   bar->setObjectName("ToolBar1");
   bar->setCursor(Qt::SizeAllCursor);
+  bar->setAutoFillBackground(true);
   bar->installEventFilter(this);
   auto* seqLabel = new QLabel(QStringLiteral("Seq"), bar);
   seqLabel->setObjectName("lblSeq");
@@ -73,6 +76,11 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   lblGeometry_->setObjectName("lblGeometry");
   auto* title = new QLabel(windowTitle(), bar);
   title->setObjectName("lblCaption");
+  auto* close = new QToolButton(bar);
+  close->setObjectName("btnClose");
+  close->setText(QStringLiteral("×"));
+  close->setAccessibleName(QStringLiteral("閉じる"));
+  connect(close, &QToolButton::clicked, this, &QWidget::close); // FormClose: it is destroyed
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(2, 1, 2, 1);
   for (QWidget* w : {static_cast<QWidget*>(seqLabel), static_cast<QWidget*>(edtSeq),
@@ -80,11 +88,12 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
                      static_cast<QWidget*>(lblGeometry_), static_cast<QWidget*>(title)})
     row->addWidget(w);
   row->addStretch(1);
+  row->addWidget(close);
 
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName("ScrollBox1");
   ScrollBox1->setFrameStyle(QFrame::NoFrame);
-  ScrollBox1->setBackgroundRole(QPalette::Dark);
+  ScrollBox1->viewport()->setAutoFillBackground(false);
   EditImage = new QLabel;
   EditImage->setObjectName("EditImage");
   EditImage->setAccessibleName(QStringLiteral("画像"));
@@ -92,6 +101,7 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   EditImage->setPixmap(picture_);
   EditImage->installEventFilter(this);
   ScrollBox1->setWidget(EditImage);
+  EditImage->setAutoFillBackground(false); // setWidget turns it on
   ScrollBox1->viewport()->installEventFilter(this);
   for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
     connect(s, &QScrollBar::valueChanged, this, &TEditForm::ShowGeometry);
@@ -228,8 +238,11 @@ bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
     PopupEditMenu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
+  const QEvent::Type type = event->type();
+  const bool mouseEvent = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                          type == QEvent::MouseButtonRelease;
   auto* w = qobject_cast<QWidget*>(watched);
-  if (w && w->objectName() == "ToolBar1") {
+  if (mouseEvent && w && w->objectName() == "ToolBar1") {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
       dragging_ = true;
