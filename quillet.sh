@@ -1,43 +1,65 @@
 #!/usr/bin/env bash
 # Quillet's two commands on a Debian 12 machine:
-#   ./quillet.sh demo   install what is missing, build, and play the bundled demo game
-#   ./quillet.sh test   install what is missing, build, and run the whole test suite
+#   ./quillet.sh demo   install what the player needs, build it and the demo game, and play it
+#   ./quillet.sh test   install what the tests need too, build everything, and run the suite
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake pkg-config qt6-base-dev libsqlite3-dev libjpeg62-turbo-dev
+# What the player and the demo need, and what only the tests and benchmarks need.
+PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libsqlite3-dev libjpeg62-turbo-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic
-  libsdl2-dev libsdl2-mixer-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libpixman-1-dev)
+  libsdl2-dev libsdl2-mixer-dev)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev)
 BUILD=${QUILLET_BUILD_DIR:-build}
 
-install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
+}
+
+# Installs the missing packages as root or through sudo; without either, says what to run.
+install_missing() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "quillet.sh: these Debian packages are missing: ${missing[*]}" >&2
+      echo "Install them as root, then run $0 ${COMMAND} again:" >&2
+      echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() {
+configure() {
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$BUILD" -j "$(nproc)"
 }
 
-case "${1:-}" in
+COMMAND=${1:-}
+case "$COMMAND" in
   demo)
-    install_missing
-    build
+    install_missing "${PLAYER_PACKAGES[@]}"
+    # Without the test packages the tests cannot even be configured; the player does not need them.
+    if [ -n "$(missing_packages "${TEST_PACKAGES[@]}")" ]; then
+      configure -DQUILLET_TESTS=OFF
+    else
+      configure
+    fi
+    cmake --build "$BUILD" -j "$(nproc)" --target quillet demo
     exec "$BUILD/quillet" --root "$BUILD/demo"
     ;;
   test)
-    install_missing
-    build
+    install_missing "${PLAYER_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure -DQUILLET_TESTS=ON
+    cmake --build "$BUILD" -j "$(nproc)"
     cd "$BUILD"
     QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"
     ;;

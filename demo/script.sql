@@ -24,8 +24,8 @@
 -- for a click: it runs only once everything before it has been typed, so a click never cuts a
 -- page short. Layer rows (12, 13): c1 top, c2 left, c3 height, c4 width, c5/c6 scroll, c7 target
 -- layer (12) or end time (13). Fit (14): c1 the figure's place, 0 to 4 from left to right.
--- Jumps (82, 85) continue after the row they name, so they name label rows or rows that do
--- nothing (84); a choice continues at its row itself. Labels (83) stand only at the starts of
+-- Jumps (82, 85) continue after the row they name, so they name rows that do nothing (84),
+-- never a label, which would then never be read; a choice continues at its row itself. Labels (83) stand only at the starts of
 -- scenes, where loading and skipping restart.
 
 -- ───────────────────────────── Start-up ─────────────────────────────
@@ -229,7 +229,9 @@ INSERT INTO Script (seq_no, command, command_mode, c1, c2) VALUES (3050, 86, 1, 
 -- The whirl: the whole screen twists further on every tick.
 INSERT INTO Script (seq_no, ExecTime, command, command_mode, Image_ID, Effect, e_time)
   VALUES (3060, 500, 19, 1, 10, 10, 18);
-INSERT INTO Script (seq_no, command, c3) VALUES (3070, 82, 3900);
+-- To the row before the hut's label: a jump continues after the row it names, and the label
+-- must run to be read, or a save in the hut would restart before the choice.
+INSERT INTO Script (seq_no, command, c3) VALUES (3070, 82, 3890);
 
 -- ───────────────────────────── Branch B: turning back ─────────────────────────────
 INSERT INTO Script (seq_no, command, label) VALUES (3500, 84, '引き返して');
@@ -254,6 +256,7 @@ INSERT INTO Script (seq_no, command, Image_ID, c1, c2, c3, c4, Effect, e_time, e
   VALUES (3590, 12, 12, 0, 0, 480, 640, 4, 40, 1, 0, 255, 4);
 
 -- ───────────────────────────── Both branches meet ─────────────────────────────
+INSERT INTO Script (seq_no, command, label) VALUES (3890, 84, '');
 INSERT INTO Script (seq_no, command, label) VALUES (3900, 83, '森の小屋');
 -- A scene start is where loading a save or skipping restarts, after a reset that frees every
 -- picture and window: it loads what the scene shows (placing rows below show it) and starts

@@ -16,6 +16,8 @@ TDDSD::~TDDSD() { CloseDevice(); }
 void TDDSD::SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo) {
   if (FInitialized)
     return; // waves are already converted to the open format
+  // SDL would turn SIGINT and SIGTERM into quit events nobody reads; the programs handle them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     FOpenError = SDL_GetError();
     return;
@@ -33,6 +35,14 @@ void TDDSD::SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo
   Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
   FOpenError.clear();
   FInitialized = true;
+}
+
+std::string TDDSD::DeviceDescription() const {
+  if (!FInitialized)
+    return FOpenError.empty() ? "none" : "none (" + FOpenError + ")";
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return std::string(driver ? driver : "?") + ", " + std::to_string(FSpec.Freq) + " Hz, " +
+         std::to_string(FSpec.Channels) + " ch";
 }
 
 void TDDSD::CloseDevice() {

@@ -1,12 +1,20 @@
 #include "ui/DialogPlace.h"
 
-#include <QScreen>
-#include <QWidget>
+#include <algorithm>
 
-// A window's pos() is its frame's corner, the old toolkit's Left and Top.
-TDialogPlace TDialogPlace::Of(const QWidget& mainWindow, bool bFullScreen) {
-  // Full screen covers the window's own screen, whose corner is (0, 0) on a single display.
-  if (bFullScreen)
-    return {mainWindow.screen()->geometry().topLeft(), QSize()};
-  return {mainWindow.pos(), mainWindow.size()};
+#include <QGuiApplication>
+#include <QScreen>
+
+QRect TDialogPlace::Centred(QSize clientSize) const {
+  QRect place(QPoint(), clientSize);
+  place.moveCenter(gameScreen.center());
+  // A game screen partly off the display must not push the dialog out of reach.
+  if (const QScreen* display = QGuiApplication::screenAt(gameScreen.center())) {
+    const QRect area = display->availableGeometry();
+    place.moveLeft(std::clamp(place.left(), area.left(),
+                              std::max(area.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - place.height())));
+  }
+  return place;
 }

@@ -1,16 +1,13 @@
 #pragma once
-// TDialogPlace: where the game's dialogs and the picture viewer go — over the game screen at the
-// screen's corner in full screen, else over the main window.
+// TDialogPlace: where the game's dialogs and the picture viewer go — centred over the game
+// screen as the player sees it, in window mode and in full screen alike.
 
-#include <QPoint>
-#include <QSize>
-
-class QWidget;
+#include <QRect>
 
 struct TDialogPlace {
-  QPoint origin;    // top-left corner of the window frame
-  QSize clientSize; // the main window's client size; empty in full screen
+  QRect gameScreen; // the game screen's picture in global coordinates
 
-  static TDialogPlace Of(const QWidget& mainWindow, bool bFullScreen);
-  bool FullScreen() const { return clientSize.isEmpty(); }
+  /// The client geometry of a window of `clientSize` centred over the game screen, kept inside
+  /// the game screen's display.
+  QRect Centred(QSize clientSize) const;
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "ui/FrameCopy.h"
+#include "ui/ScreenScale.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ void TGameScreen::Present(const TWImage& surface) { ShowNow(CopyToImage(surface,
 
 void TGameScreen::Fill(TColor color) {
   image_.fill(ToQColor(color));
+  ShowNow(image_.rect());
+}
+
+void TGameScreen::ShowPicture(const QImage& picture) {
+  QPainter painter(&image_);
+  painter.drawImage(image_.rect(), picture);
+  painter.end();
   ShowNow(image_.rect());
 }
 
@@ -61,13 +69,15 @@ void TGameScreen::SetFit(bool on) {
   update();
 }
 
+void TGameScreen::SetSmoothOff(bool off) {
+  smoothOff_ = off;
+  update();
+}
+
 QRect TGameScreen::FrameRect() const {
   if (!fit_)
     return {0, 0, kWidth, kHeight};
-  const double scale = std::min(double(width()) / kWidth, double(height()) / kHeight);
-  const int w = static_cast<int>(std::lround(kWidth * scale));
-  const int h = static_cast<int>(std::lround(kHeight * scale));
-  return {(width() - w) / 2, (height() - h) / 2, w, h};
+  return FullScreenScale(size(), smoothOff_).Frame;
 }
 
 QPoint TGameScreen::ToGame(QPointF p) const {
@@ -105,7 +115,8 @@ void TGameScreen::paintEvent(QPaintEvent* event) {
     const QRegion bars = QRegion(rect()) - QRegion(frame_);
     for (const QRect& bar : bars)
       painter.fillRect(bar, Qt::black);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          FullScreenScale(size(), smoothOff_).Smooth);
     painter.drawImage(frame_, image_);
   }
   painting_ = false;

@@ -20,10 +20,14 @@ public:
   void Present(const TWImage& surface);
   /// Fills the picture with a colour and shows it at once.
   void Fill(TColor color);
+  /// Replaces the picture with `picture` (scaled to 640 × 480) and shows it at once.
+  void ShowPicture(const QImage& picture);
   /// Draws `glyph` onto the picture at (x, y), leaving out the key colour, and shows it at once.
   void DrawDirect(const TWImage& glyph, int x, int y);
   /// Fit on: the widget may take any size and scales the picture into it. Off: fixed 640 × 480.
   void SetFit(bool on);
+  /// The player's choice: no smooth filtering when the fit is not a whole factor.
+  void SetSmoothOff(bool off);
   /// Where the picture lies in the widget: the whole 640 × 480 unless fitted.
   QRect FrameRect() const;
   /// A point of the widget in game-screen coordinates (outside the picture it lies off the edge).
@@ -50,5 +54,6 @@ private:
   bool painting_ = false;
   bool leftDown_ = false;
   bool fit_ = false;
+  bool smoothOff_ = false;
   QRect frame_{0, 0, kWidth, kHeight};
 };

@@ -1,7 +1,9 @@
 #include "ui/MainWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <thread>
@@ -9,16 +11,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include "app/MainForm.h"
 #include "authoring/PanelRules.h"
 #include "shell/SaveLoad.h"
+#include "sound/SoundSystem.h"
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
+#include "ui/KeyMap.h"
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/workbench/LeftPanel.h"
@@ -30,6 +37,20 @@ namespace {
 // keeps the player's screen left, or the development window's right panel.
 constexpr int kTrailingStretch = 2;
 constexpr int kRightPanelWidth = 380; // the right page's four tabs side by side
+
+bool AllOneColour(const TWImage& surface, TColor color) {
+  if (surface.PixelFormat() != TPixelFormat::pf32bit)
+    return false;
+  const uint8_t b = static_cast<uint8_t>(color >> 16), g = static_cast<uint8_t>(color >> 8),
+                r = static_cast<uint8_t>(color);
+  for (int y = 0; y < surface.Height(); ++y) {
+    const uint8_t* p = surface.ScanLine(y);
+    for (int x = 0; x < surface.Width(); ++x, p += 4)
+      if (p[0] != b || p[1] != g || p[2] != r)
+        return false;
+  }
+  return true;
+}
 
 } // namespace
 
@@ -46,12 +67,19 @@ TMainWindow::TMainWindow(bool bCorvina) : bCorvina_(bCorvina) {
   popup_ = BuildPopupMainMenu(*this);
   ConnectScreen();
   ConnectMenus();
+  ConnectExitKeys();
 
   timer1_.setTimerType(Qt::PreciseTimer);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Forward(&TMainForm::Timer1Timer); });
+  connect(&timer1_, &QTimer::timeout, this, [this] {
+    Forward(&TMainForm::Timer1Timer);
+    OpenPendingDialog();
+  });
   idle_.setInterval(0);
   // FormIdle always asks for more idle time (Done = false), so the hook simply keeps firing.
-  connect(&idle_, &QTimer::timeout, this, [this] { Forward(&TMainForm::FormIdle); });
+  connect(&idle_, &QTimer::timeout, this, [this] {
+    Forward(&TMainForm::FormIdle);
+    OpenPendingDialog();
+  });
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -62,6 +90,9 @@ void TMainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   screen_ = new TGameScreen(central);
+  // Play keys reach the window through the screen, which keeps the focus.
+  screen_->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(screen_);
   if (bCorvina_) {
     // The workbench puts its panels around the screen; its right panel takes the spare width.
     workbench_ = new TWorkbench(*this, *central, *row, *screen_, kLeftPanelWidth);
@@ -76,12 +107,6 @@ void TMainWindow::BuildLayout() {
   row->addStretch(1);
   setCentralWidget(central);
   layout()->setSizeConstraint(QLayout::SetFixedSize); // the player's window is the game screen
-}
-
-void TMainWindow::Attach(TMainForm* form) {
-  form_ = form;
-  if (workbench_)
-    workbench_->Attach(form);
 }
 
 int TMainWindow::LeftPanelWidth() const { return bCorvina_ ? kLeftPanelWidth : 0; }
@@ -130,14 +155,18 @@ void TMainWindow::ConnectMenus() {
     Connect(a, &TMainForm::mn_NextSkipClick);
   for (QAction* a : {m.MN_ReturnOpenning, p.pm_ReturnOpenin})
     Connect(a, &TMainForm::mn_ReturnOpeningClick);
-  for (QAction* a : {m.MN_Window, m.MN_FullWindow, p.pm_FullScreen})
+  for (QAction* a : {m.MN_FullWindow, p.pm_FullScreen})
     connect(a, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
+  connect(m.MN_Window, &QAction::triggered, this, &TMainWindow::MN_WindowClick);
   for (QAction* a : {m.MI_SysExit, p.pm_Exit})
     Connect(a, &TMainForm::MI_SysExitClick);
   for (QAction* a : {m.MI_GameSave, p.N8})
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   for (QAction* a : {m.MI_GameLoad, p.N9})
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
+  for (QAction* a : {m.MI_CFGEasy, p.pm_CFGEasy})
+    connect(a, &QAction::triggered, this, &TMainWindow::MI_CFGEasyClick);
+  addAction(m.MI_CFGEasy); // its shortcut works in full screen too, with the bar hidden
   // The entry stays hidden; the full-screen menu window will offer the gallery too.
   connect(m.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
 }
@@ -153,15 +182,16 @@ void TMainWindow::MI_GameClick() {
 void TMainWindow::MI_ScreenClick() {
   if (!form_)
     return;
+  mainMenu_.MN_Window->setChecked(!form_->bFullScreen);
   mainMenu_.MN_FullWindow->setChecked(form_->bFullScreen);
   popup_.pm_FullScreen->setChecked(form_->bFullScreen);
 }
 
+// The exit stays in full screen too: there the popup is the one menu the mouse always reaches.
 void TMainWindow::PopupMainMenuPopup() {
   if (!form_)
     return;
   popup_.pm_FullScreen->setChecked(form_->bFullScreen);
-  popup_.pm_Exit->setVisible(!form_->bFullScreen);
   popup_.pm_ReadFFW->setChecked(form_->SystemRun.bKidokuFFW);
 }
 
@@ -174,6 +204,30 @@ void TMainWindow::ReadSkipClicked() {
 void TMainWindow::MN_FullScreenClick() {
   Forward(&TMainForm::MN_FullScreenClick);
   MI_ScreenClick();
+}
+
+// "ウィンドウモード" names the mode it leads to: in window mode there is nothing to do.
+void TMainWindow::MN_WindowClick() {
+  if (form_ && form_->bFullScreen)
+    Forward(&TMainForm::MN_FullScreenClick);
+  MI_ScreenClick();
+}
+
+// The menu bar's exit answers Alt+X through its mnemonic while the bar shows; a shortcut on the
+// same keys beside it would make both ambiguous, so the window's own Alt+X lives only while the
+// bar is hidden. Alt+F4 is the desktop's close, for the player whose window manager (or whose
+// full screen) does not give it.
+void TMainWindow::ConnectExitKeys() {
+  exitKeys_ = new QAction(this);
+  exitKeys_->setShortcutContext(Qt::WindowShortcut);
+  exitKeys_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+  addAction(exitKeys_);
+  connect(exitKeys_, &QAction::triggered, this, [this] {
+    if (form_)
+      Forward(&TMainForm::MI_SysExitClick);
+    else
+      close();
+  });
 }
 
 void TMainWindow::SetFullScreen(bool on) {
@@ -195,11 +249,14 @@ void TMainWindow::SetFullScreen(bool on) {
     row_->setStretchFactor(screen_, 1);
     row_->setStretch(kTrailingStretch, 0);
     screen_->SetFit(true);
+    exitKeys_->setShortcuts(
+        {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_X)});
     showFullScreen();
     // Without a window manager that honours the full-screen state the window must cover the
     // screen by itself.
     setGeometry(screen()->geometry());
   } else {
+    exitKeys_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     showNormal();
     LeaveFullScreenLayout();
   }
@@ -257,6 +314,7 @@ void TMainWindow::ConnectSubForm(TSubForm& sub) {
   connect(sub.MN_FullWindow, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   connect(sub.MI_GameSave, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   connect(sub.MI_GameLoad, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
+  Connect(sub.Exit1, &TMainForm::MI_SysExitClick);
   connect(sub.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
 }
 
@@ -274,15 +332,24 @@ void TMainWindow::MI_GameSaveClick() { OpenSaveLoad(true); }
 
 void TMainWindow::MI_GameLoadClick() { OpenSaveLoad(false); }
 
+// The dialogs do not open in the middle of a loop pass; a request made then is kept and the
+// dialog opens when the loop leaves (or shows choices), so no menu click is lost.
 // Errors while the first page is read escape to Forward; later ones are shown by the dialog.
 void TMainWindow::OpenSaveLoad(bool save) {
   Forward([this, save](TMainForm& f) {
-    if (!TSaveLoad::CanOpenSaveLoad(f))
+    if (!TSaveLoad::CanOpenSaveLoad(f)) {
+      pending_ = save ? TPendingDialog::Save : TPendingDialog::Load;
       return;
+    }
+    pending_ = TPendingDialog::None;
     TSaveLoad saveLoad(f);
     TSaveLoadForm dialog(this, saveLoad,
                          save ? TSaveLoadForm::TMode::Save : TSaveLoadForm::TMode::Load,
-                         TDialogPlace::Of(*this, f.bFullScreen));
+                         DialogPlace(f));
+    connect(&dialog, &TSaveLoadForm::slotLoaded, this, [this](const QImage& picture) {
+      if (!picture.isNull() && holdFrame_)
+        screen_->ShowPicture(picture);
+    });
     dialog.FormShow();
     dialog.exec();
     RepaintScreen(f);
@@ -291,28 +358,205 @@ void TMainWindow::OpenSaveLoad(bool save) {
 
 void TMainWindow::MN_CGCollectClick() {
   Forward([this](TMainForm& f) {
-    if (!TSaveLoad::CanOpenGallery(f))
+    if (!TSaveLoad::CanOpenGallery(f)) {
+      pending_ = TPendingDialog::Gallery;
       return;
+    }
+    pending_ = TPendingDialog::None;
     TSaveLoad saveLoad(f);
-    TCGCollectForm dialog(this, saveLoad, TDialogPlace::Of(*this, f.bFullScreen));
+    TCGCollectForm dialog(this, saveLoad, DialogPlace(f));
     dialog.FormShow();
     dialog.exec();
     RepaintScreen(f);
   });
 }
 
-// The screen shows the last presented frame again: a load has just put the saved picture there.
+void TMainWindow::OpenPendingDialog() {
+  if (!form_ || closed_)
+    return;
+  switch (pending_) {
+  case TPendingDialog::Save:
+  case TPendingDialog::Load:
+    if (TSaveLoad::CanOpenSaveLoad(*form_))
+      OpenSaveLoad(pending_ == TPendingDialog::Save);
+    break;
+  case TPendingDialog::Gallery:
+    if (TSaveLoad::CanOpenGallery(*form_))
+      MN_CGCollectClick();
+    break;
+  case TPendingDialog::None:
+    break;
+  }
+}
+
+// Dialogs sit over the game screen; in full screen the menu strip goes first, as it would
+// otherwise stay over the dialog.
+TDialogPlace TMainWindow::DialogPlace(TMainForm& form) {
+  form.CloseSubForm();
+  const QRect frame = screen_->FrameRect();
+  return {QRect(screen_->mapToGlobal(frame.topLeft()), frame.size())};
+}
+
+// The screen shows the last presented frame again. Not while a reset's hold is on: the screen
+// then keeps the frame (or the loaded slot's picture) until the restarted scene draws.
 void TMainWindow::RepaintScreen(const TMainForm& form) {
-  if (!closed_ && form.Scene.PastEfxID && form.Scene.PastEfxID->SrcImage)
+  if (!closed_ && !holdFrame_ && form.Scene.PastEfxID && form.Scene.PastEfxID->SrcImage)
     screen_->Present(*form.Scene.PastEfxID->SrcImage);
 }
 
 void TMainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  popup_.menu->popup(event->globalPos());
   event->accept();
+  if (settings_.ComBox_Right == 0) {
+    MN_CGCollectClick();
+    return;
+  }
+  popup_.menu->popup(event->globalPos());
+}
+
+void TMainWindow::Attach(TMainForm* form) {
+  form_ = form;
+  if (workbench_)
+    workbench_->Attach(form);
+  if (!form)
+    return;
+  store_ = std::make_unique<TPlayerSettingsStore>(QString::fromStdString(form->strExecPath));
+  ApplySettings(store_->Load());
+  if (settings_.CBox_SaveWinPos)
+    if (const auto pos = store_->WindowPos())
+      move(*pos);
+  if (settings_.CBox_FullScreen)
+    QTimer::singleShot(0, this, [this] {
+      if (form_ && !form_->bFullScreen)
+        FullScreenByKey();
+    });
+}
+
+void TMainWindow::ApplySettings(const TPlayerSettings& settings) {
+  settings_ = settings;
+  screen_->SetSmoothOff(settings_.CBox_GSYS_Strecth != 0);
+  if (form_ && store_)
+    Forward([this](TMainForm& f) { ApplyPlayerSettings(f, settings_, store_->VoiceChannels()); });
+}
+
+void TMainWindow::MI_CFGEasyClick() {
+  if (!form_ || closed_)
+    return;
+  if (!cfgForm_) {
+    const QString sound = form_->Sound
+                              ? QString::fromStdString(form_->Sound->DDSD1.DeviceDescription())
+                              : QStringLiteral("none");
+    cfgForm_ = new TCFGForm(this, settings_, ThisMachine(sound));
+    cfgForm_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(cfgForm_, &TCFGForm::applied, this, [this](const TPlayerSettings& s) {
+      if (store_)
+        store_->Save(s);
+      ApplySettings(s);
+    });
+  } else if (!cfgForm_->isVisible())
+    cfgForm_->SetSettings(settings_); // not what a cancelled visit left in the controls
+  cfgForm_->show();
+  cfgForm_->raise();
+  cfgForm_->activateWindow();
+}
+
+void TMainWindow::keyPressEvent(QKeyEvent* event) {
+  if (!form_ || closed_)
+    return QMainWindow::keyPressEvent(event);
+  const int key = event->key();
+  if (settings_.CBox_KyeBd == 0 && IsForcedSkipKey(key, settings_)) {
+    if (!event->isAutoRepeat())
+      Forward([](TMainForm& f) { f.SetForcedSkip(true); });
+    return;
+  }
+  switch (KeyCommandFor(key, event->modifiers(), settings_)) {
+  case TKeyCommand::Advance:
+    if (!event->isAutoRepeat())
+      Forward(&TMainForm::KeyAdvance);
+    return;
+  case TKeyCommand::ChoiceNext:
+    return Forward([](TMainForm& f) { f.KeyChoiceStep(1); });
+  case TKeyCommand::ChoicePrev:
+    return Forward([](TMainForm& f) { f.KeyChoiceStep(-1); });
+  case TKeyCommand::Popup:
+    popup_.menu->popup(screen_->mapToGlobal(screen_->FrameRect().center()));
+    return;
+  case TKeyCommand::FullScreen:
+    if (!event->isAutoRepeat())
+      FullScreenByKey();
+    return;
+  case TKeyCommand::None:
+    break;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && IsForcedSkipKey(event->key(), settings_))
+    ReleaseForcedSkip();
+  QMainWindow::keyReleaseEvent(event);
+}
+
+// A window that loses the focus never sees the key's release.
+void TMainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    ReleaseForcedSkip();
+  QMainWindow::changeEvent(event);
+}
+
+void TMainWindow::ReleaseForcedSkip() {
+  if (form_ && form_->ForcedSkip())
+    Forward([](TMainForm& f) { f.SetForcedSkip(false); });
+}
+
+// The full-screen toggle leaves the game paused until the pointer says where it is (below the
+// top strip it runs, in the strip the menu window opens); a key tells it at once.
+void TMainWindow::FullScreenByKey() {
+  MN_FullScreenClick();
+  if (!form_ || !form_->bFullScreen)
+    return;
+  const QPoint p = screen_->ToGame(screen_->mapFromGlobal(QCursor::pos()));
+  const QPoint inside(std::clamp(p.x(), 0, TGameScreen::kWidth - 1),
+                      std::clamp(p.y(), TMainForm::kMenuStrip, TGameScreen::kHeight - 1));
+  Forward([inside](TMainForm& f) { f.FormMouseMove(inside.x(), inside.y()); });
+}
+
+void TMainWindow::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (!form_ || closed_)
+    return;
+  // One step a notch; a touchpad's small turns add up to notches.
+  constexpr int kNotch = 120;
+  wheelRest_ += event->angleDelta().y();
+  while (std::abs(wheelRest_) >= kNotch) {
+    const int step = wheelRest_ > 0 ? kNotch : -kNotch;
+    wheelRest_ -= step;
+    RunButtonAction(WheelAction(step, settings_));
+  }
+}
+
+void TMainWindow::RunButtonAction(TButtonAction action) {
+  switch (action) {
+  case TButtonAction::Advance:
+    return Forward(&TMainForm::KeyAdvance);
+  case TButtonAction::MessageSkip:
+    return ReadSkipClicked();
+  case TButtonAction::Load:
+    return MI_GameLoadClick();
+  case TButtonAction::Save:
+    return MI_GameSaveClick();
+  case TButtonAction::Gallery:
+    return MN_CGCollectClick();
+  case TButtonAction::History: // the backlog is still to come
+  case TButtonAction::None:
+    return;
+  }
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
+  if (store_ && settings_.CBox_SaveWinPos && !closed_)
+    store_->SaveWindowPos(fullScreen_ ? normalPos_ : pos());
+  if (cfgForm_)
+    cfgForm_->close();
   if (form_ && !closed_) {
     closed_ = true;
     try {
@@ -327,11 +571,25 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TMainWindow::Present(const TWImage& surface) { screen_->Present(surface); }
+void TMainWindow::Present(const TWImage& surface) {
+  if (holdFrame_) {
+    if (AllOneColour(surface, holdColor_))
+      return;
+    holdFrame_ = false;
+  }
+  screen_->Present(surface);
+}
 
-void TMainWindow::FillScreen(TColor color) { screen_->Fill(color); }
+void TMainWindow::FillScreen(TColor color) {
+  holdFrame_ = true;
+  holdColor_ = color;
+}
 
 void TMainWindow::DrawDirect(const TWImage& glyph, int x, int y) {
+  if (holdFrame_) {
+    holdFrame_ = false; // text typed straight onto the screen goes onto the filled screen
+    screen_->Fill(holdColor_);
+  }
   screen_->DrawDirect(glyph, x, y);
 }
 
@@ -339,7 +597,10 @@ void TMainWindow::Message(std::string_view text) {
   ShowMessageBox(isVisible() ? this : nullptr, text);
 }
 
-void TMainWindow::PumpMessages() { QCoreApplication::processEvents(); }
+void TMainWindow::PumpMessages() {
+  QCoreApplication::processEvents();
+  OpenPendingDialog(); // a pass that shows choices lets the save/load dialog open
+}
 
 void TMainWindow::RemoveQueuedMouseMessages() { mouseDrain_.Drain(windowHandle()); }
 

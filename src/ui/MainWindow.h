@@ -4,14 +4,19 @@
 // message pump, Timer1 and the idle hook. The core pumps events from inside its own handlers, so
 // every entry here may be reached again while an earlier one is still on the stack.
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 
 #include "app/Host.h"
+#include "ui/DialogPlace.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/MouseDrain.h"
+#include "ui/PlayerSettingsStore.h"
+#include "ui/player/CFGForm.h"
 #include "ui/player/SubForm.h"
 
 class QHBoxLayout;
@@ -30,7 +35,10 @@ public:
 
   /// Connects the window to the game core once the program has made it; nullptr disconnects.
   /// Until then (and after the window closed) events reach no handler.
+  /// Attaching also reads the player's settings of the form's game folder and applies them.
   void Attach(TMainForm* form);
+  /// The player's settings in effect.
+  const TPlayerSettings& Settings() const { return settings_; }
   /// The development window's panels; nullptr in player mode.
   TWorkbench* Workbench() const { return workbench_; }
   /// Where the game screen starts in the client area: the left panel's width, or 0.
@@ -54,8 +62,15 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
+  /// A dialog asked for while the game loop ran; it opens as soon as the loop allows.
+  enum class TPendingDialog { None, Save, Load, Gallery };
+
   void BuildLayout();
   void ConnectScreen();
   void ConnectMenus();
@@ -68,6 +83,8 @@ private:
   void PopupMainMenuPopup();
   void ReadSkipClicked();
   void MN_FullScreenClick();
+  void MN_WindowClick();
+  void ConnectExitKeys();
   void ConnectSubForm(TSubForm& sub);
   void SubFormGameClick();
   void SubFormScreenClick();
@@ -77,7 +94,15 @@ private:
   void MI_GameLoadClick();
   void MN_CGCollectClick();
   void OpenSaveLoad(bool save);
+  void OpenPendingDialog();
+  TDialogPlace DialogPlace(TMainForm& form);
   void RepaintScreen(const TMainForm& form);
+  // The player's settings: the dialog, applying them, and what keys and the wheel do.
+  void MI_CFGEasyClick();
+  void ApplySettings(const TPlayerSettings& settings);
+  void RunButtonAction(TButtonAction action);
+  void FullScreenByKey();
+  void ReleaseForcedSkip();
 
   const bool bCorvina_;
   TMainForm* form_ = nullptr;
@@ -89,10 +114,20 @@ private:
   QPoint normalPos_; // the window's frame corner and client size before full screen
   QSize normalSize_;
   QPointer<TSubForm> subForm_;
+  TPendingDialog pending_ = TPendingDialog::None;
+  // After a reset filled the screen, the last frame stays until the game presents one that is
+  // not all the fill colour, so a restart or load never flashes the empty screen.
+  bool holdFrame_ = false;
+  TColor holdColor_ = 0;
+  QAction* exitKeys_ = nullptr; // Alt+F4 always, Alt+X while the menu bar is hidden
   TGameScreen* screen_ = nullptr;
   TMainMenu1 mainMenu_;
   TPopupMainMenu popup_;
   QTimer timer1_;
   QTimer idle_;
   TMouseDrain mouseDrain_;
+  std::unique_ptr<TPlayerSettingsStore> store_;
+  TPlayerSettings settings_;
+  QPointer<TCFGForm> cfgForm_;
+  int wheelRest_ = 0; // wheel turn not yet acted on, in eighths of a degree
 };

@@ -1,5 +1,7 @@
 #include "ui/Menus.h"
 
+#include <type_traits>
+
 #include <QMenuBar>
 
 namespace {
@@ -7,6 +9,13 @@ namespace {
 QAction* Checkable(QAction* action) {
   action->setCheckable(true);
   return action;
+}
+
+// Each entry carries its control name, so tests and accessibility tools can find it.
+template <class Entry> void Name(Entry* entry, const char* name) {
+  if constexpr (std::is_same_v<Entry, QMenu>)
+    entry->menuAction()->setObjectName(QString::fromLatin1(name));
+  entry->setObjectName(QString::fromLatin1(name));
 }
 
 QAction* Entry(QMenu& menu, const char* name, const QString& caption, const QString& tip) {
@@ -29,8 +38,8 @@ void BuildFileMenu(TMainMenu1& m) {
   m.EFXGrpOpen = Entry(f, "EFXGrpOpen", QStringLiteral("エフェクト範囲指定"),
                        QStringLiteral("画像を開いてエフェクトの範囲を指定する"));
   m.EditFormOpen = Entry(f, "EditFormOpen", QStringLiteral("エディットフォームを開く"),
-                         QStringLiteral("空の配置エディタを開く（配置エディタはまだありません）"));
-  m.EditFormOpen->setEnabled(false);
+                         QStringLiteral("空の配置エディタを開く"));
+  m.EditFormOpen->setEnabled(false); // until the workbench has its data module
   f.addSeparator();
   m.mnLoadMainMDB = Entry(f, "mnLoadMainMDB", QStringLiteral("実行スクリプトファイルを指定"),
                           QStringLiteral("実行スクリプトのクエリを別のデータベースファイルで開く"));
@@ -53,9 +62,14 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MN_BeforeSkip = m.MI_Game->addAction(QStringLiteral("前へ戻る(&B)"));
   m.MN_NextSkip = m.MI_Game->addAction(QStringLiteral("次へスキップ(&N)"));
   m.MN_ReturnOpenning = m.MI_Game->addAction(QStringLiteral("メインメニューへ戻る"));
+  m.MI_Game->addSeparator();
+  m.MI_CFGEasy = m.MI_Game->addAction(QStringLiteral("設定(&O)…"));
+  m.MI_CFGEasy->setObjectName(QStringLiteral("MI_CFGEasy"));
+  // The window carries the shortcut too (see TMainWindow), so it works while the bar is hidden.
+  m.MI_CFGEasy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
   m.MI_Screen = bar.addMenu(QStringLiteral("画面(&D)"));
-  m.MN_Window = m.MI_Screen->addAction(QStringLiteral("ウィンドウモード"));
+  m.MN_Window = Checkable(m.MI_Screen->addAction(QStringLiteral("ウィンドウモード")));
   m.MN_FullWindow = Checkable(m.MI_Screen->addAction(QStringLiteral("フルスクリーンモード")));
 
   // Entries of the bar itself, clicked like buttons.
@@ -75,6 +89,14 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MI_About = bar.addAction(QStringLiteral("ソフトウェア情報(F1)"));
   for (QAction* never : {m.MI_GameNext, m.MI_History, m.MI_About})
     never->setVisible(false);
+#define QUILLET_NAME(field) Name(m.field, #field)
+  QUILLET_NAME(MI_File), QUILLET_NAME(MI_Game), QUILLET_NAME(MN_ReadSkip);
+  QUILLET_NAME(MN_SkipToStart), QUILLET_NAME(MN_BeforeSkip), QUILLET_NAME(MN_NextSkip);
+  QUILLET_NAME(MN_ReturnOpenning), QUILLET_NAME(MI_Screen), QUILLET_NAME(MN_Window);
+  QUILLET_NAME(MN_FullWindow), QUILLET_NAME(MI_GameSave), QUILLET_NAME(MI_GameLoad);
+  QUILLET_NAME(MI_Option), QUILLET_NAME(MN_Graphic), QUILLET_NAME(MI_SysExit);
+  QUILLET_NAME(MI_GameNext), QUILLET_NAME(MI_History), QUILLET_NAME(MI_About);
+#undef QUILLET_NAME
   return m;
 }
 
@@ -90,6 +112,12 @@ TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
   p.pm_NextSkip = p.menu->addAction(QStringLiteral("次へスキップ(&N)"));
   p.pm_ReturnOpenin = p.menu->addAction(QStringLiteral("メインメニューに戻る"));
   p.menu->addSeparator();
+  p.pm_CFGEasy = p.menu->addAction(QStringLiteral("設定(&O)…"));
+  p.pm_CFGEasy->setObjectName(QStringLiteral("pm_CFGEasy"));
+  // Shown beside the caption; the main menu's entry holds the window-wide shortcut.
+  p.pm_CFGEasy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+  p.pm_CFGEasy->setShortcutContext(Qt::WidgetShortcut);
+  p.menu->addSeparator();
   p.N8 = p.menu->addAction(QStringLiteral("セーブ(&S)"));
   p.N9 = p.menu->addAction(QStringLiteral("ロード(&L)"));
   p.menu->addSeparator();
@@ -97,5 +125,11 @@ TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
   // Shown beside the caption; bound to the open popup only, so it cannot clash with the bar.
   p.pm_Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   p.pm_Exit->setShortcutContext(Qt::WidgetShortcut);
+#define QUILLET_NAME(field) Name(p.field, #field)
+  QUILLET_NAME(menu), QUILLET_NAME(pm_FullScreen), QUILLET_NAME(pm_ReadFFW);
+  QUILLET_NAME(pm_SkipToStart), QUILLET_NAME(pm_BeforeSkip), QUILLET_NAME(pm_NextSkip);
+  QUILLET_NAME(pm_ReturnOpenin), QUILLET_NAME(N8), QUILLET_NAME(N9), QUILLET_NAME(pm_Exit);
+#undef QUILLET_NAME
+  p.menu->setObjectName(QStringLiteral("PopupMainMenu"));
   return p;
 }

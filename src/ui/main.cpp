@@ -1,16 +1,20 @@
 // quillet: the game window. quillet [--dev] [--root DIR]
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 
 #include <QApplication>
+#include <QSocketNotifier>
+#include <QtGlobal>
 
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "app/SingleInstance.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
+#include "ui/StopSignals.h"
 
 namespace {
 
@@ -22,6 +26,41 @@ TProgramOptions ProgramOptions(const TCommandLine& line, const TMainWindow& wind
   options.bCorvina = line.dev;
   options.leftPanelWidth = window.LeftPanelWidth();
   return options;
+}
+
+// Qt aborts when it finds no display, telling the player to reinstall; say what is wrong instead.
+// Only while the application starts: later fatal messages keep Qt's own handling.
+bool startingQt = false;
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg && startingQt) {
+    const char* display = std::getenv("DISPLAY");
+    std::cerr << "quillet: no display found ("
+              << (display && *display ? std::string("cannot open DISPLAY ") + display
+                                      : std::string("DISPLAY is not set"))
+              << "); quillet-render plays a game folder without one\n";
+    std::_Exit(1);
+  }
+  if (qtDefaultHandler)
+    qtDefaultHandler(type, context, text);
+}
+
+// Modal dialogs and message boxes go first, so that their loops unwind; then the window closes
+// as by its close box (read marks committed, sound stopped) and the program ends with status 0.
+void EndBySignal(TMainWindow& window) {
+  while (QWidget* modal = QApplication::activeModalWidget())
+    if (!modal->close())
+      break;
+  window.close();
+  QCoreApplication::exit(0);
+}
+
+void BringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 } // namespace
@@ -38,20 +77,28 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // Before anything shows: a second copy ends silently.
+  // Before anything shows: a second copy brings the running one to the front and ends.
   TSingleInstance guard;
-  if (guard.AnotherInstance())
+  if (guard.AnotherInstance()) {
+    guard.AskToRaise();
     return 0;
+  }
 
   // Qt sees no arguments: the command line is ours alone.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
+  qtDefaultHandler = qInstallMessageHandler(StartupMessageHandler);
+  startingQt = true;
   QApplication app(qtArgc, qtArgv);
+  startingQt = false;
   QApplication::setApplicationName(kProductName);
   QApplication::setApplicationDisplayName(kProductName);
 
   // The host comes first: FormCreate already switches Timer1 on through it.
   TMainWindow window(line->dev);
+  TStopSignals stopSignals;
+  QObject::connect(&stopSignals, &TStopSignals::stopRequested, &window,
+                   [&window] { EndBySignal(window); });
   std::unique_ptr<TProgram> program;
   try {
     program = std::make_unique<TProgram>(window, ProgramOptions(*line, window));
@@ -61,6 +108,15 @@ int main(int argc, char** argv) {
   }
   TMainForm& form = program->MainForm();
   window.Attach(&form);
+
+  std::unique_ptr<QSocketNotifier> raiseRequests;
+  if (guard.RaiseRequests() >= 0) {
+    raiseRequests = std::make_unique<QSocketNotifier>(guard.RaiseRequests(), QSocketNotifier::Read);
+    QObject::connect(raiseRequests.get(), &QSocketNotifier::activated, &window, [&] {
+      if (guard.TakeRaiseRequests())
+        BringToFront(window);
+    });
+  }
 
   window.show();
   int status = 1;

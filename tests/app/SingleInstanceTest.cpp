@@ -58,26 +58,57 @@ TEST_F(SingleInstanceTest, UnopenableLockFileLetsTheProgramRun) {
   EXPECT_FALSE(guard.AnotherInstance());
 }
 
-TEST_F(SingleInstanceTest, LockFileLivesInTheRuntimeFolderElseTheTemporaryFolder) {
-  const char* saved = std::getenv("XDG_RUNTIME_DIR");
-  std::optional<std::string> savedValue;
-  if (saved)
-    savedValue = saved;
+// A shell with $XDG_RUNTIME_DIR and one without it must meet at the same lock.
+TEST_F(SingleInstanceTest, LockFolderIsOnePerUserWhateverTheEnvironment) {
+  const uid_t uid = getuid();
+  const fs::path runUser = dir_ / "run-user", temp = dir_ / "tmp";
+  fs::create_directories(temp);
+  const fs::path ownTemp = TSingleInstance::LockFolder(nullptr, uid, runUser, temp);
+  EXPECT_EQ(ownTemp.parent_path(), temp);
+  EXPECT_EQ(ownTemp.filename().string().rfind("quillet-", 0), 0u) << ownTemp;
+  EXPECT_EQ(fs::status(ownTemp).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(TSingleInstance::LockFolder("", uid, runUser, temp), ownTemp);
 
+  fs::create_directories(runUser / std::to_string(uid));
+  EXPECT_EQ(TSingleInstance::LockFolder(nullptr, uid, runUser, temp),
+            runUser / std::to_string(uid));
+  EXPECT_EQ(TSingleInstance::LockFolder("/elsewhere", uid, runUser, temp), "/elsewhere");
+
+  // A folder others may write is no private folder: no lock rather than a shared one.
+  fs::remove_all(runUser);
+  fs::permissions(ownTemp, fs::perms::all);
+  EXPECT_EQ(TSingleInstance::LockFolder(nullptr, uid, runUser, temp), fs::path());
+  fs::remove(ownTemp);
+  fs::create_symlink(dir_, ownTemp);
+  EXPECT_EQ(TSingleInstance::LockFolder(nullptr, uid, runUser, temp), fs::path());
+}
+
+TEST_F(SingleInstanceTest, TheDefaultLockFileIsInTheRuntimeFolder) {
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::optional<std::string> savedValue =
+      saved ? std::optional<std::string>(saved) : std::nullopt;
   setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
   EXPECT_EQ(TSingleInstance::DefaultLockFile(), dir_ / "EX_Corvina");
-  for (bool unset : {true, false}) {
-    if (unset)
-      unsetenv("XDG_RUNTIME_DIR");
-    else
-      setenv("XDG_RUNTIME_DIR", "", 1);
-    EXPECT_EQ(TSingleInstance::DefaultLockFile(), fs::temp_directory_path() / "EX_Corvina");
-  }
-
   if (savedValue)
     setenv("XDG_RUNTIME_DIR", savedValue->c_str(), 1);
   else
     unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST_F(SingleInstanceTest, ASecondCopyBringsTheRunningOneToTheFront) {
+  TSingleInstance first(lockFile_);
+  ASSERT_GE(first.RaiseRequests(), 0);
+  EXPECT_FALSE(first.TakeRaiseRequests());
+  pid_t pid = fork();
+  if (pid == 0) {
+    TSingleInstance second(lockFile_);
+    _exit(second.AnotherInstance() && second.AskToRaise() ? 10 : 20);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_EQ(WEXITSTATUS(status), 10);
+  EXPECT_TRUE(first.TakeRaiseRequests());
+  EXPECT_FALSE(first.TakeRaiseRequests()); // each request counts once
 }
 
 } // namespace

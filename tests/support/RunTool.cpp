@@ -1,6 +1,13 @@
 #include "RunTool.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include <cstdio>
 #include <fstream>
@@ -42,4 +49,45 @@ TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
   r.err.assign(err.begin(), err.end());
   std::filesystem::remove(errFile);
   return r;
+}
+
+int StartTool(const std::string& tool, const std::vector<std::string>& args,
+              const std::filesystem::path& workDir, const std::vector<std::string>& env,
+              const std::filesystem::path& errFile) {
+  const std::string program = std::string(QUILLET_BINARY_DIR) + "/" + tool;
+  std::vector<std::string> words{program};
+  words.insert(words.end(), args.begin(), args.end());
+  const pid_t pid = ::fork();
+  if (pid != 0)
+    return pid;
+  // The child: only async-signal-safe calls would be strictly allowed here, but the test
+  // process has a single thread at this point.
+  std::vector<char*> argv;
+  for (std::string& w : words)
+    argv.push_back(w.data());
+  argv.push_back(nullptr);
+  for (const std::string& e : env)
+    ::putenv(const_cast<char*>(e.c_str()));
+  const int null = ::open("/dev/null", O_RDWR);
+  ::dup2(null, 1);
+  const int err =
+      errFile.empty() ? null : ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(err, 2);
+  if (::chdir(workDir.c_str()) == 0)
+    ::execv(program.c_str(), argv.data());
+  ::_exit(127);
+}
+
+int WaitForExit(int pid, int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

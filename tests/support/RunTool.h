@@ -18,3 +18,14 @@ TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
 
 /// The whole content of a file; empty when it cannot be read.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
+
+/// Starts build/<tool> in workDir without waiting, with `env` ("NAME=value") added to the
+/// environment; its output is thrown away, or its standard error goes to `errFile` when given.
+/// The process id, or -1.
+int StartTool(const std::string& tool, const std::vector<std::string>& args,
+              const std::filesystem::path& workDir, const std::vector<std::string>& env,
+              const std::filesystem::path& errFile = {});
+
+/// Waits up to timeoutMs for the process to end: its exit status, or -1 when it was killed by a
+/// signal or had to be killed because it did not end in time.
+int WaitForExit(int pid, int timeoutMs);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <sstream>
 
 #include "GameFolder.h"
 #include "RunTool.h"
+#include "StopBySignal.h"
 #include "graphics/Bmp.h"
 
 namespace {
@@ -100,10 +103,35 @@ TEST(RenderTool, WritesEveryPresentedFrameAndStopsAfterFrames) {
   EXPECT_EQ(files, 1 + 8 + 1); // the start, eight transition ticks, the frame after
   EXPECT_EQ(ReadBmpFile(out + "/000009.bmp").Pixel(100, 100), TColor{0x3060C0});
   EXPECT_NE(ReadBmpFile(out + "/000003.bmp").Pixel(100, 100), TColor{0x3060C0});
+  // Viewers read the fourth byte as alpha: every pixel of a frame file is opaque.
+  const std::vector<uint8_t> bytes = ReadFileBytes(out + "/000003.bmp");
+  ASSERT_GT(bytes.size(), 54u + 640 * 480 * 4 - 1);
+  size_t clear = 0;
+  for (size_t i = 54 + 3; i < bytes.size(); i += 4)
+    clear += bytes[i] != 0xFF;
+  EXPECT_EQ(clear, 0u);
 
   std::filesystem::remove_all(out);
   r = Render(folder, "--dev --frames 3 --out " + out);
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_TRUE(std::filesystem::exists(out + "/000002.bmp"));
   EXPECT_FALSE(std::filesystem::exists(out + "/000003.bmp"));
+
+  // A folder that cannot be made is named, and nothing runs.
+  const std::string blocked = (folder.Path() / "bg.bmp" / "frames").string();
+  r = Render(folder, "--dev --trace --out " + blocked);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("quillet-render: cannot write frames to " + blocked), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+// A signal stops the run as a limit would: status 3, read marks committed, the file intact.
+TEST(RenderTool, SignalsStopTheRunCleanly) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    TGameFolder folder;
+    EXPECT_EQ(StopBySignal("quillet-render", {"--time", "4000000000"}, folder, sig), 3)
+        << strsignal(sig);
+    EXPECT_TRUE(DatabaseIntact(folder)) << strsignal(sig);
+  }
 }

@@ -6,6 +6,21 @@
 
 #include "app/MainForm.h"
 #include "graphics/Bmp.h"
+#include "graphics/FileBytes.h"
+
+namespace {
+// The frame's fourth byte holds whatever the blends left there, which viewers read as alpha;
+// the window shows every pixel opaque, so the file says so too.
+void WriteOpaqueFrame(const TWImage& surface, const std::string& path) {
+  std::vector<uint8_t> bytes = WriteBmp(surface);
+  if (surface.PixelFormat() == TPixelFormat::pf32bit) {
+    const size_t offset = bytes[10] | bytes[11] << 8 | bytes[12] << 16 | size_t{bytes[13]} << 24;
+    for (size_t i = offset + 3; i < bytes.size(); i += 4)
+      bytes[i] = 0xFF;
+  }
+  WriteFileBytes(path, bytes);
+}
+} // namespace
 
 TRenderHost::TRenderHost(std::string outDir, int maxFrames, uint32_t maxTime,
                          std::vector<TRenderClick> clicks)
@@ -22,7 +37,7 @@ void TRenderHost::Present(const TWImage& surface) {
   if (!outDir_.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "/%06d.bmp", frames);
-    WriteBmpFile(surface, outDir_ + name);
+    WriteOpaqueFrame(surface, outDir_ + name);
   }
   // Clicks scheduled after this frame are delivered by the next pump.
   while (!clicks_.empty() && clicks_.front().afterFrame <= frames) {
@@ -66,6 +81,8 @@ void TRenderHost::LoopPassBegins(int32_t d_time) {
 }
 
 void TRenderHost::Advance(uint32_t ms) {
+  if (stopFlag_ && *stopFlag_)
+    RequestStop(Stop::Signalled);
   clock_ += ms;
   if (clock_ - start_ >= maxTime_)
     RequestStop(Stop::TimeDone);

@@ -2,6 +2,7 @@
 // The headless host of quillet-render: a virtual clock, frames written as numbered BMP files,
 // message boxes printed and answered at once, and clicks delivered after given frames.
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,11 +21,13 @@ struct TRenderClick {
 class TRenderHost : public THost {
 public:
   /// Why the renderer stopped the run, when it did.
-  enum class Stop { None, FramesDone, TimeDone, Settled };
+  enum class Stop { None, FramesDone, TimeDone, Settled, Signalled };
 
   TRenderHost(std::string outDir, int maxFrames, uint32_t maxTime,
               std::vector<TRenderClick> clicks);
   void Attach(TMainForm* form) { form_ = form; }
+  /// A flag a signal handler sets; the run stops at the next pass or wait once it is set.
+  void WatchStopFlag(const volatile std::sig_atomic_t* flag) { stopFlag_ = flag; }
 
   void Present(const TWImage& surface) override;
   void FillScreen(TColor) override {}
@@ -58,6 +61,7 @@ private:
   void RequestStop(Stop why);
 
   TMainForm* form_ = nullptr;
+  const volatile std::sig_atomic_t* stopFlag_ = nullptr;
   std::string outDir_;
   int maxFrames_;
   uint32_t maxTime_;

@@ -1,6 +1,7 @@
 // quillet-render: plays a game folder without a window, on a virtual clock, writing the frames it
 // would show as BMP files. For writers (render a scene to pictures) and for tests.
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +13,38 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 
+#include <unistd.h>
+
 namespace {
+// Set by the signal handler, read by the host at every pass: the only state a handler may touch.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int) { stopSignal = 1; }
+
+// SIGTERM, SIGINT and SIGHUP end the run as a limit would; a second one ends the program at once.
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    sigaction(sig, &action, nullptr);
+}
+
+// The folder frames go to, made if missing; empty with the reason in `error` when it cannot be
+// written.
+std::string FrameFolder(const std::string& out, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  if (!ec && ::access(out.c_str(), W_OK | X_OK) != 0)
+    ec = std::error_code(errno, std::generic_category());
+  if (ec) {
+    error = "cannot write frames to " + out + ": " + ec.message();
+    return {};
+  }
+  return std::filesystem::absolute(out).string();
+}
+
 const char kUsage[] =
     "usage: quillet-render [--dev] [--root DIR] [--out DIR] [--frames N] [--time MS]\n"
     "                      [--auto-click] [--click X,Y@F]... [--trace]\n";
@@ -100,6 +132,7 @@ int Drive(TMainForm& form, TRenderHost& host, const Args& args) {
   switch (host.stop) {
   case TRenderHost::Stop::FramesDone:
   case TRenderHost::Stop::TimeDone:
+  case TRenderHost::Stop::Signalled:
     return 3;
   case TRenderHost::Stop::Settled:
     return 4;
@@ -118,11 +151,16 @@ int main(int argc, char** argv) {
   }
   args.program.silent = true;
   if (!args.out.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(args.out, ec);
-    args.out = std::filesystem::absolute(args.out).string();
+    std::string error;
+    args.out = FrameFolder(args.out, error);
+    if (args.out.empty()) {
+      std::cerr << "quillet-render: " << error << "\n";
+      return 1;
+    }
   }
+  CatchStopSignals();
   TRenderHost host(args.out, args.frames, args.time, args.clicks);
+  host.WatchStopFlag(&stopSignal);
   try {
     TProgram program(host, args.program);
     TMainForm& form = program.MainForm();

@@ -67,8 +67,8 @@ void TCGCollectForm::BuildFrame(QWidget* page, int j) {
 }
 
 void TCGCollectForm::FormShow() {
-  move(place_.origin);
   setFixedSize(kClientWidth, kClientHeight);
+  setGeometry(place_.Centred(size()));
   PageControl1Change(PageControl1->currentIndex());
 }
 
@@ -86,4 +86,4 @@ void TCGCollectForm::PageControl1Change(int p) {
   }
 }
 
-void TCGCollectForm::Image1DblClick(int j) { ShowPhoto(this, AImage[j]->Picture(), place_.origin); }
+void TCGCollectForm::Image1DblClick(int j) { ShowPhoto(this, AImage[j]->Picture(), place_); }

@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-TPhotoForm::TPhotoForm(QWidget* owner, const QImage& picture, QPoint origin)
+TPhotoForm::TPhotoForm(QWidget* owner, const QImage& picture, const TDialogPlace& place)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setFixedSize(kWidth, kHeight);
-  move(origin);
+  setGeometry(place.Centred(size()));
   PhotoImage = new QLabel(this);
   PhotoImage->setGeometry(0, 0, kWidth, kHeight);
   PhotoImage->setAlignment(Qt::AlignLeft | Qt::AlignTop); // natural size, larger ones cut
@@ -29,7 +29,7 @@ void TPhotoForm::mouseReleaseEvent(QMouseEvent* event) {
     accept();
 }
 
-void ShowPhoto(QWidget* owner, const QImage& picture, QPoint origin) {
-  TPhotoForm viewer(owner, picture, origin);
+void ShowPhoto(QWidget* owner, const QImage& picture, const TDialogPlace& place) {
+  TPhotoForm viewer(owner, picture, place);
   viewer.exec();
 }

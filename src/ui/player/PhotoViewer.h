@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include "ui/DialogPlace.h"
+
 class QLabel;
 
 class TPhotoForm : public QDialog {
@@ -13,9 +15,8 @@ public:
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 480;
 
-  /// The viewer over `owner`, its corner at `origin` (the screen's corner in full screen, else
-  /// the main window's).
-  TPhotoForm(QWidget* owner, const QImage& picture, QPoint origin);
+  /// The viewer owned by `owner`, centred over the game screen (exactly over it in window mode).
+  TPhotoForm(QWidget* owner, const QImage& picture, const TDialogPlace& place);
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -27,4 +28,4 @@ private:
 };
 
 /// Shows `picture` in a viewer owned by `owner` and returns when it was closed.
-void ShowPhoto(QWidget* owner, const QImage& picture, QPoint origin);
+void ShowPhoto(QWidget* owner, const QImage& picture, const TDialogPlace& place);

@@ -87,6 +87,16 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
   AButton[k]->setGeometry(88, 172, 62, 24);
   AButton[k]->setAutoDefault(false); // Enter in a comment must not run an action
 
+  // The controls numbered k + 1 carry their names, as the slot arrays were filled by name.
+  const QString n = QString::number(k + 1);
+  box->setObjectName(QStringLiteral("GroupBox") + n);
+  ALabel[k]->setObjectName(QStringLiteral("Label") + n);
+  AImage[k]->setObjectName(QStringLiteral("Image") + n);
+  AEdit[k]->setObjectName(QStringLiteral("Edit") + n);
+  AEdit[k]->setAccessibleName(ALabel[k]->text());
+  AComboBox[k]->setObjectName(QStringLiteral("ComboBox") + n);
+  AButton[k]->setObjectName(QStringLiteral("Button") + n);
+
   connect(AComboBox[k], &QComboBox::currentIndexChanged, this, [this, k] { ComboBox1Change(k); });
   connect(AButton[k], &QPushButton::clicked, this,
           [this, k] { Guarded(this, [this, k] { Button1Click(k); }); });
@@ -101,14 +111,10 @@ void TSaveLoadForm::SelectAction(TMode mode) {
   }
 }
 
-// Full screen: the frame covers the 640 × 480 screen, leaving the designed client area. Window
-// mode: the dialog covers the main window, whose frame it shares.
+// Centred over the game screen in both modes, at its designed size.
 void TSaveLoadForm::FormShow() {
-  move(place_.origin);
-  if (place_.FullScreen())
-    setFixedSize(kClientWidth, kClientHeight);
-  else
-    setFixedSize(place_.clientSize.expandedTo(QSize(kClientWidth, kClientHeight)));
+  setFixedSize(kClientWidth, kClientHeight);
+  setGeometry(place_.Centred(size()));
   PageControl1Change(PageControl1->currentIndex());
 }
 
@@ -120,7 +126,10 @@ void TSaveLoadForm::PageControl1Change(int p) {
   for (int i = 0; i < TSaveLoad::kSlotsPerPage; ++i) {
     const int k = first + i;
     const bool has = i < static_cast<int>(rows.size());
-    AEdit[k]->setText(has ? QString::fromStdString(rows[i].memo) : QString());
+    // A slot without a comment stores a single space; the box shows it empty, so that
+    // nothing is put before what the player types.
+    const bool blank = !has || rows[i].memo == " ";
+    AEdit[k]->setText(blank ? QString() : QString::fromStdString(rows[i].memo));
     AImage[k]->SetPicture(has ? rows[i].picture.get() : nullptr);
   }
 }
@@ -135,10 +144,14 @@ void TSaveLoadForm::Button1Click(int k) {
     if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
       ShowSlotPicture(k); // the dialog stays open with the new picture
     break;
-  case kLoad:
-    if (saveLoad_.LoadData(k))
+  case kLoad: {
+    const QImage picture = AImage[k]->Picture();
+    if (saveLoad_.LoadData(k)) {
+      emit slotLoaded(picture);
       accept();
+    }
     break;
+  }
   case kErase:
     if (saveLoad_.EraseData(k))
       accept();
@@ -153,4 +166,4 @@ void TSaveLoadForm::ShowSlotPicture(int k) {
   AImage[k]->SetPicture(rows.empty() ? nullptr : rows.front().picture.get());
 }
 
-void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_.origin); }
+void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_); }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include <QDialog>
+#include <QImage>
 
 #include "ui/DialogPlace.h"
 
@@ -29,6 +30,10 @@ public:
 
   /// Places the dialog and fills the first page; errors reading the table escape to the caller.
   void FormShow();
+
+signals:
+  /// A slot was loaded; its picture (null when it has none) may show until the game draws.
+  void slotLoaded(const QImage& picture);
 
 private:
   void FormCreate();

@@ -26,9 +26,28 @@ TSubForm::TSubForm(QWidget* owner, const QRect& place)
   MI_GameSave = bar->addAction(QStringLiteral("セーブ(&S)"));
   MI_GameLoad = bar->addAction(QStringLiteral("ロード(&L)"));
 
+  // Full screen has no other way out with the mouse.
+  Exit1 = bar->addAction(QStringLiteral("終了(&X)"));
+
   MI_OPtion = bar->addMenu(QStringLiteral("オプション(&O)"));
   MN_Graphic = MI_OPtion->addAction(QStringLiteral("グラフィック(&G)"));
   MI_OPtion->menuAction()->setVisible(false);
+
+  // Each entry carries its control name, so tests and accessibility tools can find it.
+  MI_Game->setObjectName(QStringLiteral("MI_Game"));
+  MN_ReadSkip->setObjectName(QStringLiteral("MN_ReadSkip"));
+  mn_SkipToStart->setObjectName(QStringLiteral("mn_SkipToStart"));
+  mn_NextSkip->setObjectName(QStringLiteral("mn_NextSkip"));
+  mn_BeforeSkip->setObjectName(QStringLiteral("mn_BeforeSkip"));
+  mn_ReturnOpening->setObjectName(QStringLiteral("mn_ReturnOpening"));
+  MI_Screen->setObjectName(QStringLiteral("MI_Screen"));
+  MN_FullWindow->setObjectName(QStringLiteral("MN_FullWindow"));
+  MI_GameSave->setObjectName(QStringLiteral("MI_GameSave"));
+  MI_GameLoad->setObjectName(QStringLiteral("MI_GameLoad"));
+  Exit1->setObjectName(QStringLiteral("Exit1"));
+  MI_OPtion->setObjectName(QStringLiteral("MI_OPtion"));
+  MN_Graphic->setObjectName(QStringLiteral("MN_Graphic"));
+  setObjectName(QStringLiteral("SubForm"));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // TSubForm: the menu window of full screen, a frameless strip at the top of the screen that
 // carries the game menu while the main window has none. TMainWindow connects its entries to the
-// same handlers the main menu uses; it offers no exit.
+// same handlers the main menu uses, exit included.
 
 #include <QWidget>
 
@@ -24,6 +24,7 @@ public:
   QAction* MN_FullWindow = nullptr;
   QAction* MI_GameSave = nullptr;
   QAction* MI_GameLoad = nullptr;
+  QAction* Exit1 = nullptr;
   QMenu* MI_OPtion = nullptr;
   QAction* MN_Graphic = nullptr;
 };

@@ -1,0 +1,269 @@
+// The player's window under the offscreen platform: the exits, the screen-mode entries, dialogs
+// asked for while the game loop runs, where dialogs go, and what the screen shows across a reset.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "GameFolder.h"
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "graphics/Bmp.h"
+#include "ui/MainWindow.h"
+#include "ui/player/SaveLoadDialog.h"
+#include "ui/player/SubForm.h"
+
+namespace {
+
+// The window program as main() makes it, on a game folder the test fills first.
+struct PlayerWindow : ::testing::Test {
+  TGameFolder folder;
+  std::unique_ptr<TMainWindow> window;
+  std::unique_ptr<TProgram> program;
+
+  void Start() {
+    window = std::make_unique<TMainWindow>(false);
+    program = std::make_unique<TProgram>(*window,
+                                         TProgramOptions{folder.Path().string(), false, true, 0});
+    window->Attach(&program->MainForm());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    if (window && window->isVisible())
+      window->close();
+    if (window)
+      window->Attach(nullptr);
+    program.reset();
+    window.reset();
+  }
+  TMainForm& F() { return program->MainForm(); }
+  QAction* Entry(const char* name) {
+    QAction* a = window->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_TRUE(a) << name;
+    return a;
+  }
+  // Waits (running events) until `done` holds or the time is up.
+  bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    return QTest::qWaitFor(done, ms);
+  }
+  void EnterFullScreen() {
+    Entry("MN_FullWindow")->trigger();
+    ASSERT_TRUE(F().bFullScreen);
+    QApplication::processEvents();
+  }
+  // The colour the screen shows at a game-screen point.
+  QColor ScreenPixel(int x = 320, int y = 240) {
+    auto* screen = window->findChild<TGameScreen*>();
+    return screen->grab().toImage().pixelColor(x, y);
+  }
+  // Runs `check` on the first save/load dialog that opens, then closes it; with `arm`, the
+  // watch starts first and `arm` runs inside it (so a dialog opened from within arm is seen).
+  bool OnDialog(const std::function<void(TSaveLoadForm&)>& check,
+                const std::function<void()>& arm = {}, int ms = 5000) {
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<TSaveLoadForm*>(QApplication::activeModalWidget()); d && !seen) {
+        seen = true;
+        check(*d);
+        if (d->isVisible())
+          d->close();
+      }
+    });
+    poll.start(10);
+    if (arm)
+      arm();
+    return QTest::qWaitFor([&] { return seen; }, ms);
+  }
+};
+
+void WaitingScript(TGameFolder& folder) {
+  folder.AddScriptRow({{"seq_no", 10}, {"command", 83}});
+  folder.AddScriptRow({{"seq_no", 20}, {"command", 80}});
+  folder.AddScriptRow({{"seq_no", 30}, {"command", 84}});
+}
+
+} // namespace
+
+TEST_F(PlayerWindow, AltXAndAltF4CloseTheProgramInBothModes) {
+  struct Case {
+    bool fullScreen;
+    Qt::Key key;
+  };
+  for (Case c : {Case{false, Qt::Key_X}, Case{true, Qt::Key_X}, Case{false, Qt::Key_F4},
+                 Case{true, Qt::Key_F4}}) {
+    WaitingScript(folder);
+    Start();
+    if (c.fullScreen)
+      EnterFullScreen();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), c.key, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return !window->isVisible(); }, 1000))
+        << "full screen " << c.fullScreen << " key " << c.key;
+    TearDown();
+    folder.Exec("delete from Script");
+  }
+}
+
+TEST_F(PlayerWindow, FullScreenOffersAnExitInThePopupAndTheMenuWindow) {
+  WaitingScript(folder);
+  Start();
+  EnterFullScreen();
+  QAction* popupExit = Entry("pm_Exit");
+  emit window->findChild<QMenu*>("PopupMainMenu")->aboutToShow();
+  EXPECT_TRUE(popupExit->isVisible());
+
+  F().FormMouseMove(100, 5); // the top strip opens the menu window
+  auto* sub = window->findChild<TSubForm*>();
+  ASSERT_TRUE(sub);
+  QAction* exit = sub->findChild<QAction*>("Exit1");
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->text(), QStringLiteral("終了(&X)"));
+  exit->trigger();
+  EXPECT_TRUE(WaitFor([&] { return !window->isVisible(); }, 1000));
+}
+
+TEST_F(PlayerWindow, WindowModeEntryIsCheckedInWindowModeAndLeadsBackFromFullScreen) {
+  WaitingScript(folder);
+  Start();
+  QAction* windowMode = Entry("MN_Window");
+  emit window->findChild<QMenu*>("MI_Screen")->aboutToShow();
+  EXPECT_TRUE(windowMode->isChecked());
+  windowMode->trigger();
+  EXPECT_FALSE(F().bFullScreen);
+  EXPECT_TRUE(windowMode->isChecked());
+
+  EnterFullScreen();
+  emit window->findChild<QMenu*>("MI_Screen")->aboutToShow();
+  EXPECT_FALSE(windowMode->isChecked());
+  windowMode->trigger();
+  EXPECT_FALSE(F().bFullScreen);
+  EXPECT_TRUE(windowMode->isChecked());
+}
+
+// Row 20's time comes a second after the start, so the loop runs until then; the request made
+// meanwhile (from inside the loop's message pump, as a menu click arrives) opens the dialog once
+// the loop waits for the click at row 30.
+TEST_F(PlayerWindow, SaveOrLoadChosenWhileTheLoopRunsOpensWhenItLeaves) {
+  for (const char* entry : {"MI_GameSave", "MI_GameLoad"}) {
+    folder.AddScriptRow({{"seq_no", 10}, {"command", 83}});
+    folder.AddScriptRow({{"seq_no", 20}, {"command", 84}, {"ExecTime", 1000}});
+    folder.AddScriptRow({{"seq_no", 30}, {"command", 80}});
+    folder.AddScriptRow({{"seq_no", 40}, {"command", 84}});
+    bool asked = false;
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, [&] {
+      if (!asked && program && F().SystemRun.bRunning && !F().key_wait) {
+        asked = true;
+        Entry(entry)->trigger();
+      }
+    });
+    ask.start(5);
+    bool openedAtTheWait = false;
+    // The loop may already run while the window is first shown, so the watches come first.
+    EXPECT_TRUE(
+        OnDialog([&](TSaveLoadForm&) { openedAtTheWait = !F().SystemRun.bRunning && F().key_wait; },
+                 [&] { Start(); }))
+        << entry;
+    EXPECT_TRUE(asked) << entry;
+    EXPECT_TRUE(openedAtTheWait) << entry;
+    ask.stop();
+    TearDown();
+    folder.Exec("delete from Script");
+  }
+}
+
+TEST_F(PlayerWindow, TheSaveDialogIsCentredOverTheGameScreenInBothModes) {
+  for (bool fullScreen : {false, true}) {
+    WaitingScript(folder);
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+    if (fullScreen) {
+      EnterFullScreen();
+      F().FormMouseMove(100, 5);
+      ASSERT_TRUE(window->findChild<TSubForm*>());
+    }
+    auto* screen = window->findChild<TGameScreen*>();
+    const QRect frame = screen->FrameRect();
+    const QPoint centre = QRect(screen->mapToGlobal(frame.topLeft()), frame.size()).center();
+    QTimer::singleShot(0, [&] { Entry("MI_GameSave")->trigger(); });
+    EXPECT_TRUE(OnDialog([&](TSaveLoadForm& d) {
+      EXPECT_LE((d.geometry().center() - centre).manhattanLength(), 2) << "full " << fullScreen;
+      EXPECT_EQ(d.size(), QSize(TSaveLoadForm::kClientWidth, TSaveLoadForm::kClientHeight));
+      if (fullScreen) { // the menu strip does not stay over the dialog
+        EXPECT_FALSE(F().SubFormShown());
+      }
+    }));
+    TearDown();
+    folder.Exec("delete from Script");
+  }
+}
+
+TEST_F(PlayerWindow, ABlankSlotShowsAnEmptyCommentAndKeepsWhatIsTyped) {
+  WaitingScript(folder);
+  folder.Exec("update SaveLoad set memo = 'kept' where SaveNo = 2");
+  Start();
+  ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+  QTimer::singleShot(0, [&] { Entry("MI_GameSave")->trigger(); });
+  EXPECT_TRUE(OnDialog([&](TSaveLoadForm& d) {
+    auto* edit1 = d.findChild<QLineEdit*>("Edit1");
+    ASSERT_TRUE(edit1);
+    EXPECT_EQ(edit1->text(), QString());
+    EXPECT_EQ(d.findChild<QLineEdit*>("Edit2")->text(), QStringLiteral("kept"));
+    QTest::keyClicks(edit1, QStringLiteral("abc"));
+    d.findChild<QPushButton*>("Button1")->click();
+  }));
+  EXPECT_EQ(folder.QueryInt("select memo = 'abc' from SaveLoad where SaveNo = 1"), 1);
+}
+
+// A reset fills the screen; the last frame stays until the game presents a frame of its own.
+TEST_F(PlayerWindow, TheLastFrameStaysUntilTheRestartedScenePresents) {
+  WaitingScript(folder);
+  Start();
+  TWImage red(640, 480), grey(640, 480), blue(640, 480);
+  red.Fill(0x0000FF);
+  grey.Fill(KeyColor);
+  blue.Fill(0xFF0000);
+  window->Present(red);
+  window->FillScreen(KeyColor);
+  window->Present(grey);
+  EXPECT_EQ(ScreenPixel(), QColor(255, 0, 0));
+  window->Present(blue);
+  EXPECT_EQ(ScreenPixel(), QColor(0, 0, 255));
+}
+
+// Loading shows the slot's picture until the restarted scene draws (here: never before the
+// time of row 20 comes).
+TEST_F(PlayerWindow, LoadingShowsTheSlotPictureUntilTheSceneDraws) {
+  folder.AddScriptRow({{"seq_no", 10}, {"command", 83}});
+  folder.AddScriptRow({{"seq_no", 15}, {"command", 80}});
+  folder.AddScriptRow({{"seq_no", 20}, {"command", 84}, {"ExecTime", 100000}});
+  TWImage picture(640, 480);
+  picture.Fill(0x00FF00);
+  const std::vector<uint8_t> bmp = WriteBmp(picture);
+  std::string hex;
+  for (uint8_t b : bmp) {
+    static const char digits[] = "0123456789abcdef";
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  folder.Exec("update SaveLoad set seq_no = '10', ScriptName = 'Script', ScreanShot = x'" + hex +
+              "' where SaveNo = 1");
+  Start();
+  ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+  QTimer::singleShot(0, [&] { Entry("MI_GameLoad")->trigger(); });
+  EXPECT_TRUE(OnDialog([&](TSaveLoadForm& d) { d.findChild<QPushButton*>("Button1")->click(); }));
+  QTest::qWait(300); // passes run, but nothing is drawn
+  EXPECT_TRUE(F().SystemRun.bRunning || F().key_wait);
+  EXPECT_EQ(ScreenPixel(), QColor(0, 255, 0));
+}
