@@ -103,6 +103,20 @@ TEST_F(EditorFixture, DraggingTheToolBarAndTheArrowKeysMoveThePictureInGamePixel
   EXPECT_EQ(Box(editor->View()), std::make_tuple(0, 100, 400, 300));
 }
 
+TEST_F(EditorFixture, ClicksOnThePictureDoNotReachTheGameScreenBeneath) {
+  struct TClickCounter : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      presses += e->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  } counter;
+  screen.installEventFilter(&counter);
+  QTest::mouseClick(editor->EditImage, Qt::LeftButton);
+  QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(600, 20));
+  EXPECT_EQ(counter.presses, 1);
+}
+
 TEST_F(EditorFixture, QuickEntryWritesFourRowsAndEachIsAnUndoStep) {
   ASSERT_TRUE(editor->actEasyExecute());
   EXPECT_EQ(editor->edtSeq->value(), 108);

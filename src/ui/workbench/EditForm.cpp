@@ -206,6 +206,13 @@ void TEditForm::moveEvent(QMoveEvent* event) {
   ShowGeometry();
 }
 
+void TEditForm::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  setFocus();
+}
+
+void TEditForm::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
 void TEditForm::keyPressEvent(QKeyEvent* event) {
   const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
   QPoint by;

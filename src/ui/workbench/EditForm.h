@@ -55,6 +55,9 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Clicks on the editor stay with it: the game screen beneath would take them as a click.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
