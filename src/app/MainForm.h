@@ -157,6 +157,7 @@ public:
 private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
   bool subFormShown_ = false;
+  std::string lastRowRun_; // seq_no of the row run last, for the loop error at the table's end
   bool forcedSkip_ = false;
   bool pageDone_ = false; // auto-advance: the awaited page has been typed, since pageDoneAt_
   uint32_t pageDoneAt_ = 0;

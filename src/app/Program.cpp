@@ -3,13 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
 
 #include "app/Host.h"
 #include "app/MainForm.h"
+#include "base/GamePath.h"
 #include "database/DataModule.h"
+#include "database/JetImport.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
 
@@ -23,6 +26,15 @@ std::string EnterGameFolder(const std::string& root) {
   if (path.empty() || path.back() != '/')
     path += '/';
   return path;
+}
+
+// quillet.dat is found like any other game file: inside the folder, never through a link that
+// leads out of it (read marks would be written into a file elsewhere).
+std::string DatabaseFile(const std::string& folder) {
+  const std::optional<std::filesystem::path> file = ResolveGamePath(folder, "quillet.dat");
+  if (!file)
+    throw EDatabaseError("quillet.dat: ゲームフォルダの中にファイルが見つかりません");
+  return file->filename().string(); // the program works inside the folder
 }
 
 // The game writes read marks and saves into its database as it plays, so a folder it cannot
@@ -42,6 +54,9 @@ void CheckGameFolder(std::string folder) {
 
 TProgram::TProgram(THost& host, const TProgramOptions& options) {
   const std::string strExecPath = EnterGameFolder(options.root);
+  // An old game's Jet quillet.dat becomes an SQLite file before anything opens it.
+  if (const std::string done = ConvertJetDatabase("quillet.dat"); !done.empty())
+    host.Message(done);
   if (options.silent) {
     // No audible sound, but a test may still listen through SDL's disk driver.
     const char* driver = std::getenv("SDL_AUDIODRIVER");
@@ -57,7 +72,7 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
   mainForm_->FormCreate();
   try {
     CheckGameFolder(strExecPath);
-    dataModule_ = std::make_unique<TDataModule1>("quillet.dat");
+    dataModule_ = std::make_unique<TDataModule1>(DatabaseFile(strExecPath));
   } catch (const EDatabaseError& e) {
     mainForm_->SequenceStop();
     throw std::runtime_error(strExecPath + e.what());

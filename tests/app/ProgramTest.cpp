@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,4 +76,30 @@ TEST(Program, AGameFolderThatCannotBeWrittenIsRefusedNamingIt) {
   fs::permissions(folder.Path(), fs::perms::owner_all);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 10);
+}
+
+TEST(Program, ADatabaseLinkedFromOutsideTheFolderIsRefusedAndLeftAlone) {
+  TGameFolder folder, elsewhere;
+  elsewhere.AddScriptRow({{"seq_no", 1}, {"command", 84}});
+  const std::filesystem::path empty = elsewhere.Path() / "empty.dat";
+  std::ofstream(empty).close();
+  for (const std::filesystem::path& target :
+       {std::filesystem::path(elsewhere.DatabasePath()), empty}) {
+    std::filesystem::remove(folder.DatabasePath());
+    std::filesystem::create_symlink(target, folder.DatabasePath());
+    const auto before = std::filesystem::last_write_time(target);
+    const auto size = std::filesystem::file_size(target);
+    TTestHost host;
+    EXPECT_THROW(TProgram(host, {folder.Path().string(), false, true, 0}), std::runtime_error)
+        << target;
+    EXPECT_EQ(std::filesystem::file_size(target), size);
+    EXPECT_EQ(std::filesystem::last_write_time(target), before);
+  }
+  // A link that stays inside the folder is a game file like any other.
+  std::filesystem::remove(folder.DatabasePath());
+  std::filesystem::copy_file(elsewhere.DatabasePath(), folder.Path() / "real.dat");
+  std::filesystem::create_symlink("real.dat", folder.DatabasePath());
+  TTestHost host;
+  TProgram program(host, {folder.Path().string(), false, true, 0});
+  EXPECT_EQ(program.DataModule().adoMAIN.RecordCount(), 1);
 }

@@ -143,6 +143,8 @@ void TSaveLoadForm::Button1Click(int k) {
   case kSave:
     if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
       ShowSlotPicture(k); // the dialog stays open with the new picture
+    else
+      ShowSlotAsStored(k); // a failed save leaves the slot as the file holds it
     break;
   case kLoad: {
     const QImage picture = AImage[k]->Picture();
@@ -167,3 +169,14 @@ void TSaveLoadForm::ShowSlotPicture(int k) {
 }
 
 void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_); }
+
+void TSaveLoadForm::ShowSlotAsStored(int k) {
+  try {
+    std::vector<TSlotContent> rows = saveLoad_.Page(k + 1, 1);
+    const bool blank = rows.empty() || rows.front().memo == " "; // as the page shows it
+    AEdit[k]->setText(blank ? QString() : QString::fromStdString(rows.front().memo));
+    AImage[k]->SetPicture(rows.empty() ? nullptr : rows.front().picture.get());
+  } catch (const std::exception&) {
+    AImage[k]->SetPicture(nullptr); // the slot's row is missing: already reported
+  }
+}

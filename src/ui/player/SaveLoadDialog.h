@@ -44,6 +44,7 @@ private:
   void Button1Click(int k);
   void Image1DblClick(int k);
   void ShowSlotPicture(int k);
+  void ShowSlotAsStored(int k);
 
   TSaveLoad& saveLoad_;
   const TDialogPlace place_;

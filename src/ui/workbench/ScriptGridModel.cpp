@@ -33,9 +33,11 @@ std::map<int64_t, QString> Lookup(TQuery& q, const char* key, const char* name) 
   if (!q.Active() || q.FieldIndex(key) < 0 || q.FieldIndex(name) < 0)
     return out;
   const int k = q.FieldIndex(key), n = q.FieldIndex(name);
-  for (int i = 0; i < q.RecordCount(); ++i)
-    if (const auto* code = std::get_if<int64_t>(&q.ValueAt(i, k)))
+  for (int i = 0; i < q.RecordCount(); ++i) {
+    const TFieldValue key = q.ValueAt(i, k);
+    if (const auto* code = std::get_if<int64_t>(&key))
       out[*code] = Text(q.ValueAt(i, n));
+  }
   return out;
 }
 } // namespace
