@@ -33,7 +33,6 @@ void TMainForm::FormCreate() {
   Scene.PastImage_ID = 1;
   key_wait = true;
   Win_img_default();
-  Whirl.Whirl_Deafault();
   if (!bCorvina)
     SequenceStart(0);
 }

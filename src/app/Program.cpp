@@ -57,15 +57,14 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
   // An old game's Jet quillet.dat becomes an SQLite file before anything opens it.
   if (const std::string done = ConvertJetDatabase("quillet.dat"); !done.empty())
     host.Message(done);
-  if (options.silent) {
-    // No audible sound, but a test may still listen through SDL's disk driver.
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (!driver || std::strcmp(driver, "disk") != 0)
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
+  // No audible sound and no device, unless a test listens through SDL's disk driver.
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const bool listened = driver && std::strcmp(driver, "disk") == 0;
   glyphs_ = TGlyphRenderer::Create();
   sound_ = std::make_unique<TSoundSystem>(strExecPath,
                                           [&host](const std::string& text) { host.Message(text); });
+  if (options.silent && !listened)
+    sound_->KeepDeviceClosed();
   mainForm_ = std::make_unique<TMainForm>(
       host, sound_.get(), glyphs_.get(),
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});

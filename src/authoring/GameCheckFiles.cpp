@@ -9,6 +9,7 @@
 #include "archive/QDArc.h"
 #include "base/GamePath.h"
 #include "interpreter/PictureLoader.h"
+#include "sound/CDPlayer.h"
 #include "sound/WaveFile.h"
 
 namespace {
@@ -77,13 +78,8 @@ std::optional<std::string> TGameFiles::Wave(const std::string& name, const std::
 }
 
 std::optional<std::string> TGameFiles::CdTrack(int32_t track) {
-  // The kinds of file the CD player plays in place of a disc's tracks.
-  for (const char* ext : {"ogg", "flac", "wav", "mp3"}) {
-    char name[40];
-    std::snprintf(name, sizeof name, "CD/track%02d.%s", static_cast<int>(track), ext);
-    if (ResolveGamePath(root_, name))
-      return std::nullopt;
-  }
+  if (FindTrackFile(root_, track))
+    return std::nullopt;
   char name[40];
   std::snprintf(name, sizeof name, "CD/track%02d", static_cast<int>(track));
   return std::string("CD track ") + std::to_string(track) + ": no file " + name +

@@ -93,7 +93,13 @@ bool TRunControls::btnReloadMainScriptClick(const std::string& cmbTable) {
   }
   F.table_name = cmbTable;
   F.Win_img_default();
-  F.ScriptRead();
+  try {
+    F.ScriptRead();
+  } catch (const std::exception&) {
+    // The data layer keeps the main query on its table; the name must keep naming it.
+    F.table_name = rememberedTable;
+    throw;
+  }
   // The same name in another case is another table to this rule, as it was to the old one.
   if (F.table_name == rememberedTable && rememberedSeq)
     F.DataModule1->adoMAIN.Locate("seq_no", *rememberedSeq);

@@ -57,7 +57,8 @@ public:
   TPickerPlace cmbStartSeqCloseUp();
 
   /// Reopens the run table named `cmbTable` (also cmbTable's change event). False when the
-  /// name was refused; a table that is not there throws the data layer's error.
+  /// name was refused; a table that is not there throws the data layer's error, and the main
+  /// query and table_name stay on the table they had.
   bool btnReloadMainScriptClick(const std::string& cmbTable);
   void ckbSaveBMPClick(bool checked);
 

@@ -53,7 +53,7 @@ std::string Shown(const std::string& name) {
 
 void TDataModule1::CheckScriptTable(const std::string& table_name) {
   CheckTableName(table_name);
-  const std::vector<std::string> columns = db_->TableColumns(table_name);
+  const std::vector<std::string> columns = db_->TableColumns(table_name, adoMAIN.Schema);
   if (columns.empty())
     throw EDatabaseError("テーブル '" + Shown(table_name) + "' がありません");
   for (const char* wanted : kScriptColumns)

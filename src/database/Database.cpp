@@ -190,10 +190,14 @@ bool TDatabase::TableExists(std::string_view name) {
   return found;
 }
 
-std::vector<std::string> TDatabase::TableColumns(std::string_view name) {
+std::vector<std::string> TDatabase::TableColumns(std::string_view name, std::string_view schema) {
   std::vector<std::string> columns;
-  sqlite3_stmt* stmt = Prepare("SELECT name FROM pragma_table_info(?)");
+  // With a schema, only that attached file's table counts.
+  sqlite3_stmt* stmt = Prepare(schema.empty() ? "SELECT name FROM pragma_table_info(?)"
+                                              : "SELECT name FROM pragma_table_info(?, ?)");
   sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  if (!schema.empty())
+    sqlite3_bind_text(stmt, 2, schema.data(), static_cast<int>(schema.size()), SQLITE_TRANSIENT);
   while (sqlite3_step(stmt) == SQLITE_ROW)
     columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
   sqlite3_reset(stmt);

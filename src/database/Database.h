@@ -61,7 +61,7 @@ public:
   void BeforeWrite();
   bool TableExists(std::string_view name);
   /// The column names of a table, in their order; empty when there is no such table.
-  std::vector<std::string> TableColumns(std::string_view name);
+  std::vector<std::string> TableColumns(std::string_view name, std::string_view schema = {});
   /// Creates an empty script table with the columns of Script (and its defaults).
   void CreateScriptTable(std::string_view name);
 

@@ -23,8 +23,7 @@ std::string Lower(std::string_view s) {
 // rowid alongside lets edits go back to the row they came from; ordering by rowid after the
 // given order keeps rows with equal keys in a stable order.
 struct Rewritten {
-  std::string table;
-  std::string target; // the table quoted, after its schema when it has one
+  std::string table; // quoted, and qualified by its attached database when it has one
   std::string sql;
   bool wholeTable = false; // no condition: every row of the table
 };
@@ -61,22 +60,20 @@ Rewritten RewriteSelect(const std::string& sql, const std::string& schema) {
   size_t pos = 0;
   const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
                          Lower(NextWord(sql, pos)) == "from";
-  Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), "", "", false};
+  Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), "", false};
   if (!selectAll || r.table.empty())
     throw EDatabaseError("このクエリは扱えません: " + sql);
   CheckTableName(r.table);
-  r.target = QuoteIdentifier(r.table);
-  if (!schema.empty()) {
+  if (!schema.empty())
     CheckTableName(schema);
-    r.target = QuoteIdentifier(schema) + "." + r.target;
-  }
+  r.table = (schema.empty() ? "" : QuoteIdentifier(schema) + ".") + QuoteIdentifier(r.table);
   std::string rest = sql.substr(pos);
   const bool ordered = EndsWithOrderBy(rest);
   size_t at = 0;
   const std::string first = Lower(NextWord(rest, at));
   r.wholeTable = first.empty() || (ordered && first == "order");
   rest += ordered ? ", rowid" : " order by rowid";
-  r.sql = "select rowid, * from " + r.target + rest;
+  r.sql = "select rowid, * from " + r.table + rest;
   return r;
 }
 
@@ -120,7 +117,7 @@ int CountRows(TDatabase& db, const Rewritten& r) {
     return 0;
   sqlite3_stmt* stmt = nullptr;
   int count = 0;
-  if (sqlite3_prepare_v2(db.Handle(), ("select count(*) from " + r.target).c_str(), -1, &stmt,
+  if (sqlite3_prepare_v2(db.Handle(), ("select count(*) from " + r.table).c_str(), -1, &stmt,
                          nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW)
     count = sqlite3_column_int(stmt, 0);
@@ -193,7 +190,7 @@ void TQuery::Open() {
   const std::string sql = Statement();
   std::shared_ptr<TRowSet> rows = Read(sql);
   Rewritten r = RewriteSelect(sql, Schema);
-  Begin(std::move(r.sql), std::move(r.table), std::move(r.target), std::move(rows));
+  Begin(std::move(r.sql), std::move(r.table), std::move(rows));
 }
 
 void TQuery::OpenDeferred() {
@@ -205,16 +202,14 @@ void TQuery::OpenDeferred() {
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK)
     db_.Fail(sql);
-  Begin(r.sql, r.table, r.target, nullptr);
+  Begin(r.sql, r.table, nullptr);
   pending_ = true;
 }
 
-void TQuery::Begin(std::string statement, std::string table, std::string target,
-                   std::shared_ptr<TRowSet> rows) {
+void TQuery::Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows) {
   Close();
   statement_ = std::move(statement);
   table_ = std::move(table);
-  target_ = std::move(target);
   rows_ = std::move(rows);
   updateSql_.assign(rows_ ? rows_->Width() : 0, std::string());
   active_ = true;
@@ -238,7 +233,7 @@ bool TQuery::ShareRowsOf(const TQuery& other) {
   if (r.sql != other.statement_)
     return false;
   other.Rows();
-  Begin(r.sql, r.table, r.target, other.rows_);
+  Begin(r.sql, r.table, other.rows_);
   return true;
 }
 
@@ -434,7 +429,7 @@ void TQuery::Delete() {
   if (editing_)
     Cancel();
   CheckCurrent();
-  const std::string sql = "delete from " + target_ + " where rowid = ?";
+  const std::string sql = "delete from " + table_ + " where rowid = ?";
   db_.BeforeWrite();
   sqlite3_stmt* stmt = db_.Prepare(sql);
   sqlite3_bind_int64(stmt, 1, Rows()->RowId(recNo_));
@@ -479,13 +474,13 @@ void TQuery::Post() {
       names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns[f]);
       marks += marks.empty() ? "?" : ", ?";
     }
-    sql = dirty_.empty() ? "insert into " + target_ + " default values"
-                         : "insert into " + target_ + " (" + names + ") values (" + marks + ")";
+    sql = dirty_.empty() ? "insert into " + table_ + " default values"
+                         : "insert into " + table_ + " (" + names + ") values (" + marks + ")";
   } else if (dirty_.size() == 1) {
     // The sequencer's read mark: one field per row, so its statement text is kept.
     std::string& cached = updateSql_[dirty_[0]];
     if (cached.empty())
-      cached = "update " + target_ + " set " + QuoteIdentifier(columns[dirty_[0]]) +
+      cached = "update " + table_ + " set " + QuoteIdentifier(columns[dirty_[0]]) +
                " = ? where rowid = ?";
     sql = cached;
   } else if (dirty_.empty()) {
@@ -495,7 +490,7 @@ void TQuery::Post() {
     std::string sets;
     for (int f : dirty_)
       sets += (sets.empty() ? "" : ", ") + QuoteIdentifier(columns[f]) + " = ?";
-    sql = "update " + target_ + " set " + sets + " where rowid = ?";
+    sql = "update " + table_ + " set " + sets + " where rowid = ?";
   }
   try {
     db_.BeforeWrite();

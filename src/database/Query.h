@@ -92,8 +92,6 @@ public:
   /// The table row behind a snapshot row, and the way back (-1 when no row has it).
   int64_t RowIdAt(int recNo) const;
   int RecNoOfRowId(int64_t rowid) const;
-  /// The table the statement reads (without the schema).
-  const std::string& TableName() const { return table_; }
 
   std::function<void()> AfterPost;
   /// The fields the last Post wrote (for AfterPost handlers).
@@ -102,8 +100,7 @@ public:
 private:
   std::string Statement() const;
   std::shared_ptr<TRowSet> Read(const std::string& sql) const;
-  void Begin(std::string statement, std::string table, std::string target,
-             std::shared_ptr<TRowSet> rows);
+  void Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows);
   /// Rows that other queries share are copied before this one changes their number.
   void OwnRows();
   /// The rows, read first when the opening was deferred; null while closed.
@@ -117,8 +114,7 @@ private:
   TDatabase& db_;
   std::string name_;
   std::string statement_; // the statement the rows were read with
-  std::string table_;     // the table the statement reads
-  std::string target_;    // the same, quoted and with its schema, for writing back
+  std::string table_;     // the table the statement reads, quoted, for writing back
   bool active_ = false;
   uint64_t generation_ = 0;
   mutable std::shared_ptr<TRowSet> rows_;

@@ -11,13 +11,6 @@ QAction* Checkable(QAction* action) {
   return action;
 }
 
-// Each entry carries its control name, so tests and accessibility tools can find it.
-template <class Entry> void Name(Entry* entry, const char* name) {
-  if constexpr (std::is_same_v<Entry, QMenu>)
-    entry->menuAction()->setObjectName(QString::fromLatin1(name));
-  entry->setObjectName(QString::fromLatin1(name));
-}
-
 QAction* Entry(QMenu& menu, const char* name, const QString& caption, const QString& tip) {
   QAction* a = menu.addAction(caption);
   a->setObjectName(QString::fromLatin1(name));
@@ -47,12 +40,18 @@ void BuildFileMenu(TMainMenu1& m) {
                          QStringLiteral("補助スクリプトのクエリを別のデータベースファイルで開く"));
 }
 
+// Each entry carries its control name, so tests and accessibility tools can find it.
+template <class Entry> void Name(Entry* entry, const char* name) {
+  if constexpr (std::is_same_v<Entry, QMenu>)
+    entry->menuAction()->setObjectName(QString::fromLatin1(name));
+  entry->setObjectName(QString::fromLatin1(name));
+}
+
 } // namespace
 
 TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   TMainMenu1 m;
   m.MI_File = bar.addMenu(QStringLiteral("ファイル(&F)"));
-  m.MI_File->setObjectName(QStringLiteral("MI_File"));
   m.MI_File->menuAction()->setVisible(bCorvina);
   BuildFileMenu(m);
 

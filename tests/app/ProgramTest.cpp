@@ -8,6 +8,7 @@
 
 #include "GameFolder.h"
 #include "app/Program.h"
+#include "sound/SoundSystem.h"
 
 TEST(Program, AMissingOrBrokenDatabaseIsReportedWithItsFolderAndNoFileIsCreated) {
   for (const bool broken : {false, true}) {
@@ -45,6 +46,17 @@ TEST(Program, PlayerModeStartsTheTimerAndDevelopmentModeWaits) {
 TEST(Program, AGameFolderThatDoesNotExistIsReported) {
   TTestHost host;
   EXPECT_THROW(TProgram(host, {"/nonexistent/quillet-folder", false, true, 0}), std::runtime_error);
+}
+
+TEST(Program, ASilentRunOpensNoAudioDevice) {
+  TGameFolder folder;
+  folder.AddScriptRow({{"seq_no", 1}, {"command", 84}});
+  for (bool silent : {true, false}) {
+    TTestHost host;
+    TProgram program(host, {folder.Path().string(), false, silent, 0});
+    // The suite runs with SDL's dummy driver, which opens whenever it is asked to.
+    EXPECT_EQ(program.Sound()->DDSD1.Initialized(), !silent) << "silent " << silent;
+  }
 }
 
 // The game writes read marks as it plays: a folder it cannot write is refused at the start,

@@ -199,12 +199,14 @@ TEST_F(RunControlsTest, ReloadRefusesANameThatIsNoIdentifierAndFailsOnAMissingTa
     EXPECT_EQ(F().table_name, "Script");
   }
   EXPECT_EQ(game->host.messages.size(), 4u);
+  game->data->adoMAIN.Locate("seq_no", 30);
   EXPECT_THROW(run->btnReloadMainScriptClick("nosuch"), std::exception);
-  // The data module keeps the running query on the table it had when a switch fails.
+  // The main query stays on the table it had, and the run table's name with it.
   EXPECT_TRUE(game->data->adoMAIN.Active());
-  // A valid name opens the grid again.
+  EXPECT_EQ(F().table_name, "Script");
+  EXPECT_EQ(Current(), 30);
   EXPECT_TRUE(run->btnReloadMainScriptClick("Script"));
-  EXPECT_EQ(Current(), 10);
+  EXPECT_EQ(Current(), 30);
 }
 
 TEST_F(RunControlsTest, FrameOutputWritesNumberedFilesAndExecRestartsTheCount) {

@@ -93,9 +93,15 @@ TEST_F(DatabaseFilesTest, TheMainQueryReadsAndRunsTheChosenFileAndNothingElseMov
   EXPECT_EQ(sqlite3_column_int(s, 0), 2);
   sqlite3_reset(s);
   EXPECT_EQ(folder.QueryInt("SELECT TickCount FROM Script"), -1);
-  // Reload keeps reading the chosen file.
+  // Reload keeps reading the chosen file: its own tables, not those of quillet.dat.
   EXPECT_TRUE(run->btnReloadMainScriptClick("Script"));
   EXPECT_EQ(dm.adoMAIN.RecordCount(), 2);
+  TDatabase(other.string()).CreateScriptTable("only_there");
+  folder.AddRow("only_here", {{"seq_no", 1}, {"command", 84}});
+  EXPECT_TRUE(run->btnReloadMainScriptClick("only_there"));
+  EXPECT_EQ(dm.adoMAIN.RecordCount(), 0);
+  EXPECT_THROW(run->btnReloadMainScriptClick("only_here"), EDatabaseError);
+  EXPECT_EQ(game->form->table_name, "only_there");
 }
 
 TEST_F(DatabaseFilesTest, TheSubQueryMovesAloneAndCanMoveAgain) {

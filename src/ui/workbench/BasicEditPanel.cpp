@@ -50,10 +50,11 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
   setObjectName("BasicEditUpper");
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
-  auto label = [&](const QString& text, QWidget* buddy, int row, int column) {
+  auto label = [&](const QString& text, QWidget* buddy, int row, int column, const QString& tip) {
     auto* l = new QLabel(text, this);
     l->setBuddy(buddy);
     buddy->setAccessibleName(text);
+    buddy->setToolTip(tip);
     grid->addWidget(l, row, column);
     grid->addWidget(buddy, row, column + 1);
   };
@@ -68,26 +69,37 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
   edtSrcScriptStart_ = NumberBox("edtSrcScriptStart", this);
   edtSrcScriptEnd_ = NumberBox("edtSrcScriptEnd", this);
   edtDstScriptNo_ = NumberBox("edtDstScriptNo", this);
-  label(QStringLiteral("コピー元"), cmbSrcScript_, 0, 0);
-  label(QStringLiteral("コピー先/実行"), edtDstScript_, 1, 0);
-  label(QStringLiteral("開始行"), edtSrcScriptStart_, 2, 0);
-  label(QStringLiteral("終了行"), edtSrcScriptEnd_, 3, 0);
-  label(QStringLiteral("開始行"), edtDstScriptNo_, 4, 0);
+  label(QStringLiteral("コピー元"), cmbSrcScript_, 0, 0,
+        QStringLiteral("コピー元のスクリプト（サブグリッドに表示）"));
+  label(QStringLiteral("コピー先/実行"), edtDstScript_, 1, 0,
+        QStringLiteral("作成・破棄・コピー先のスクリプト"));
+  label(QStringLiteral("開始行"), edtSrcScriptStart_, 2, 0,
+        QStringLiteral("コピーするコピー元の最初の seq_no"));
+  label(QStringLiteral("終了行"), edtSrcScriptEnd_, 3, 0,
+        QStringLiteral("コピーするコピー元の最後の seq_no"));
+  label(QStringLiteral("開始行"), edtDstScriptNo_, 4, 0,
+        QStringLiteral("コピー先で最初の行が受け取る seq_no"));
   edtDstScriptNo_->setAccessibleName(QStringLiteral("コピー先 開始行"));
 
   auto button = [&](const char* name, const QString& text, int row, int column,
-                    void (TBasicEditPanel::*click)()) {
+                    void (TBasicEditPanel::*click)(), const QString& tip) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
+    b->setAccessibleName(text);
+    b->setToolTip(tip);
     connect(b, &QPushButton::clicked, this, click);
     grid->addWidget(b, row, column);
   };
-  button("btmNewTable", QStringLiteral("新規"), 0, 2, &TBasicEditPanel::btmNewTableClick);
+  button("btmNewTable", QStringLiteral("新規"), 0, 2, &TBasicEditPanel::btmNewTableClick,
+         QStringLiteral("コピー先の名前で空のスクリプトを作る"));
   button("btnCopyAllScript", QStringLiteral("コピー"), 1, 2,
-         &TBasicEditPanel::btnCopyAllScriptClick);
-  button("btnDestroyTable", QStringLiteral("破棄"), 2, 2, &TBasicEditPanel::btnDestroyTableClick);
+         &TBasicEditPanel::btnCopyAllScriptClick,
+         QStringLiteral("コピー元の全行を作業データベース db.mdb のコピー先へ追加する"));
+  button("btnDestroyTable", QStringLiteral("破棄"), 2, 2, &TBasicEditPanel::btnDestroyTableClick,
+         QStringLiteral("コピー先のスクリプトを確認のうえ破棄する（script は破棄できない）"));
   button("btnCopyScript", QStringLiteral("コピー(指定)"), 3, 2,
-         &TBasicEditPanel::btnCopyScriptClick);
+         &TBasicEditPanel::btnCopyScriptClick,
+         QStringLiteral("開始行から終了行までを番号を付け直してコピー先へコピーする"));
   connect(cmbSrcScript_, &QComboBox::textActivated, this, [this] { cmbSrcScriptChange(); });
   connect(cmbSrcScript_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     if (cmbSrcScript_->currentText().toStdString() != tools_.Fields.cmbSrcScript)

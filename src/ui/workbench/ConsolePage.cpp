@@ -21,8 +21,13 @@ TConsolePage::TConsolePage(TDataModule1& data, TToolHost& host, TScriptGrid& sub
   memo_->setAccessibleName(group->title());
   auto* run = new QPushButton(QStringLiteral("実 行"), group);
   run->setObjectName("btnScriptEdit");
+  run->setAccessibleName(run->text());
+  run->setToolTip(QStringLiteral("メモの命令を実行する（結果は表示しない）"));
+  memo_->setToolTip(QStringLiteral("サブ/コピー元のデータベースに送る SQL 命令"));
   auto* show = new QPushButton(QStringLiteral("表 示"), group);
   show->setObjectName("btnShow");
+  show->setAccessibleName(show->text());
+  show->setToolTip(QStringLiteral("メモの命令の結果をサブグリッドに表示する"));
   connect(run, &QPushButton::clicked, this, &TConsolePage::btnScriptEditClick);
   connect(show, &QPushButton::clicked, this, &TConsolePage::btnShowClick);
   auto* buttons = new QHBoxLayout;

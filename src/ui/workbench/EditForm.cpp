@@ -55,12 +55,14 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   bar->setObjectName("ToolBar1");
   bar->setCursor(Qt::SizeAllCursor);
   bar->setAutoFillBackground(true);
+  bar->setToolTip(QStringLiteral("ドラッグで移動、矢印キーで 1 ドット、Shift+矢印で 10 ドット"));
   bar->installEventFilter(this);
   auto* seqLabel = new QLabel(QStringLiteral("Seq"), bar);
   seqLabel->setObjectName("lblSeq");
   edtSeq = new QSpinBox(bar);
   edtSeq->setObjectName("edtSeq");
   edtSeq->setAccessibleName(QStringLiteral("Seq"));
+  edtSeq->setToolTip(QStringLiteral("次に書く行の seq_no（書くたびに 2 進む）"));
   edtSeq->setRange(0, 30000);
   edtSeq->setSingleStep(2);
   edtSeq->setGroupSeparatorShown(false);
@@ -70,6 +72,7 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   edtImageNo = new QLineEdit(bar);
   edtImageNo->setObjectName("edtImageNo");
   edtImageNo->setAccessibleName(QStringLiteral("ID"));
+  edtImageNo->setToolTip(QStringLiteral("行が使うレイヤーと画像の番号"));
   edtImageNo->setMaximumWidth(48);
   idLabel->setBuddy(edtImageNo);
   lblGeometry_ = new QLabel(bar);
@@ -80,6 +83,7 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   close->setObjectName("btnClose");
   close->setText(QStringLiteral("×"));
   close->setAccessibleName(QStringLiteral("閉じる"));
+  close->setToolTip(QStringLiteral("この配置エディタを閉じる"));
   connect(close, &QToolButton::clicked, this, &QWidget::close); // FormClose: it is destroyed
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(2, 1, 2, 1);

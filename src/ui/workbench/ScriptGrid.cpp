@@ -1,5 +1,6 @@
 #include "ui/workbench/ScriptGrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -113,6 +114,13 @@ TScriptGrid::TScriptGrid(TQuery& query, TDataModule1& data, const QString& name,
   view_ = view;
   view_->setObjectName(name);
   view_->setAccessibleName(caption);
+  view_->setToolTip(
+      QStringLiteral("%1のスクリプト行（Enter で編集、Insert で挿入、Ctrl+Delete で削除、"
+                     "Ctrl+Z / Ctrl+Y で元に戻す・やり直し、Ctrl+F で検索）")
+          .arg(caption));
+  // The table's corner button is Qt's own part of the grid.
+  if (auto* corner = view_->findChild<QAbstractButton*>())
+    corner->setObjectName(QStringLiteral("qt_table_corner"));
   view_->setModel(model_);
   view_->setItemDelegate(new TLookupDelegate(*model_, this));
   view_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -138,11 +146,16 @@ TScriptGrid::TScriptGrid(TQuery& query, TDataModule1& data, const QString& name,
   findEdit_ = new QLineEdit(findBar_);
   findEdit_->setObjectName("edtFind");
   findEdit_->setAccessibleName(QStringLiteral("検索"));
+  findEdit_->setToolTip(QStringLiteral("label・text_exec・text_view から探す文字（Enter で次へ）"));
   findLabel->setBuddy(findEdit_);
   auto* prev = new QPushButton(QStringLiteral("前へ"), findBar_);
   prev->setObjectName("btnFindPrev");
+  prev->setAccessibleName(QStringLiteral("前を検索"));
+  prev->setToolTip(QStringLiteral("前の一致する行へ（Shift+F3）"));
   auto* next = new QPushButton(QStringLiteral("次へ"), findBar_);
   next->setObjectName("btnFindNext");
+  next->setAccessibleName(QStringLiteral("次を検索"));
+  next->setToolTip(QStringLiteral("次の一致する行へ（F3）"));
   findLayout->addWidget(findLabel);
   findLayout->addWidget(findEdit_, 1);
   findLayout->addWidget(prev);

@@ -24,21 +24,28 @@ TTextCorrection::TTextCorrection(TDataModule1& data, TToolHost& host, TScriptGri
   DBMemo1 = new QPlainTextEdit(this);
   DBMemo1->setObjectName("DBMemo1");
   DBMemo1->setAccessibleName(title());
-  auto button = [this](const char* name, const QString& text, void (TTextCorrection::*click)()) {
+  DBMemo1->setToolTip(QStringLiteral("実行/コピー先の現在の行の text_exec"));
+  auto button = [this](const char* name, const QString& text, void (TTextCorrection::*click)(),
+                       const QString& tip) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
+    b->setAccessibleName(text);
+    b->setToolTip(tip);
     connect(b, &QPushButton::clicked, this, click);
     return b;
   };
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(button("btnImageName_Get", QStringLiteral("画像名"),
-                            &TTextCorrection::btnImageName_GetClick));
+                            &TTextCorrection::btnImageName_GetClick,
+                            QStringLiteral("画像ファイルを選んで名前を行に入れる")));
   buttons->addWidget(button("btnSoundName_Get", QStringLiteral("サウンド名"),
-                            &TTextCorrection::btnSoundName_GetClick));
-  buttons->addWidget(
-      button("btnCancel", QStringLiteral("ｷｬﾝｾﾙ"), &TTextCorrection::btnCancelClick));
-  buttons->addWidget(
-      button("btnTextPost", QStringLiteral("確定"), &TTextCorrection::btnTextPostClick));
+                            &TTextCorrection::btnSoundName_GetClick,
+                            QStringLiteral("サウンドファイルを選んで名前を行に入れる")));
+  buttons->addWidget(button("btnCancel", QStringLiteral("ｷｬﾝｾﾙ"), &TTextCorrection::btnCancelClick,
+                            QStringLiteral("行の修正を取り消す")));
+  buttons->addWidget(button("btnTextPost", QStringLiteral("確定"),
+                            &TTextCorrection::btnTextPostClick,
+                            QStringLiteral("修正した文章を text_exec と text_view に書き込む")));
   auto* column = new QVBoxLayout(this);
   column->addWidget(DBMemo1, 1);
   column->addLayout(buttons);

@@ -20,9 +20,18 @@ QLineEdit* Box(const char* name, const char* text, QWidget* parent) {
   return box;
 }
 
-void Row(QFormLayout* form, const QString& caption, QWidget* field) {
+void Row(QFormLayout* form, const QString& caption, QWidget* field, const QString& tip) {
   field->setAccessibleName(caption);
+  field->setToolTip(tip);
   form->addRow(caption, field);
+}
+
+QPushButton* Button(const char* name, const QString& text, const QString& tip, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setAccessibleName(text);
+  b->setToolTip(tip);
+  return b;
 }
 } // namespace
 
@@ -38,13 +47,17 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   edtTextLine = Box("edtTextLine", "25", create);
   edtTextRow = Box("edtTextRow", "8", create);
   edtFontSize = Box("edtFontSize", "20", create);
-  Row(createForm, QStringLiteral("text_id"), edtTextID);
-  Row(createForm, QStringLiteral("Image ID"), edtImageID);
-  Row(createForm, QStringLiteral("Line"), edtTextLine);
-  Row(createForm, QStringLiteral("Raw"), edtTextRow);
-  Row(createForm, QStringLiteral("FontSize"), edtFontSize);
-  auto* textWin = new QPushButton(QStringLiteral("textWin"), create);
-  textWin->setObjectName("btnTextWin");
+  Row(createForm, QStringLiteral("text_id"), edtTextID,
+      QStringLiteral("作るテキストウィンドウの番号（Image ID も同じになる）"));
+  Row(createForm, QStringLiteral("Image ID"), edtImageID,
+      QStringLiteral("テキストウィンドウのレイヤー番号"));
+  Row(createForm, QStringLiteral("Line"), edtTextLine, QStringLiteral("1 行の文字数"));
+  Row(createForm, QStringLiteral("Raw"), edtTextRow, QStringLiteral("行数"));
+  Row(createForm, QStringLiteral("FontSize"), edtFontSize,
+      QStringLiteral("文字の大きさ（ポイント）"));
+  auto* textWin =
+      Button("btnTextWin", QStringLiteral("textWin"),
+             QStringLiteral("この大きさのテキストウィンドウを配置エディタで開く"), create);
   createForm->addRow(textWin);
   // edtTextIDChange: the window's layer follows its ID.
   connect(edtTextID, &QLineEdit::textChanged, edtImageID, &QLineEdit::setText);
@@ -70,16 +83,22 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   edtJump->setRange(0, INT_MAX);
   edtJump->setSingleStep(10);
   edtFlag = Box("edtFlag", "0", editor);
-  Row(editorForm, QStringLiteral("text_id"), edtTextID2);
-  Row(editorForm, QStringLiteral("FontSize"), edtFontSize2);
-  Row(editorForm, QStringLiteral("Font Color"), cmbFontColor);
-  Row(editorForm, QStringLiteral("Text Mode"), cmbTextMode);
-  Row(editorForm, QStringLiteral("Jump"), edtJump);
-  Row(editorForm, QStringLiteral("Flag"), edtFlag);
-  auto* add = new QPushButton(QStringLiteral("Text"), editor);
-  add->setObjectName("btnAddText");
-  auto* clear = new QPushButton(QStringLiteral("Clear"), editor);
-  clear->setObjectName("btnClrText");
+  Row(editorForm, QStringLiteral("text_id"), edtTextID2,
+      QStringLiteral("文章を出すテキストウィンドウの番号"));
+  Row(editorForm, QStringLiteral("FontSize"), edtFontSize2,
+      QStringLiteral("文字の大きさ（ポイント）"));
+  Row(editorForm, QStringLiteral("Font Color"), cmbFontColor, QStringLiteral("文字の色"));
+  Row(editorForm, QStringLiteral("Text Mode"), cmbTextMode,
+      QStringLiteral("Normal: 文章の行、それ以外: 選択肢の行"));
+  Row(editorForm, QStringLiteral("Jump"), edtJump,
+      QStringLiteral("選択肢を選んだとき続ける行の seq_no（0: 飛ばない）"));
+  Row(editorForm, QStringLiteral("Flag"), edtFlag,
+      QStringLiteral("選択肢を選んだとき 1 にするフラグの番号"));
+  auto* add =
+      Button("btnAddText", QStringLiteral("Text"),
+             QStringLiteral("メモの文章を停止行に文章（選択肢）の行として挿入する"), editor);
+  auto* clear = Button("btnClrText", QStringLiteral("Clear"),
+                       QStringLiteral("停止行にテキストウィンドウを消す行を挿入する"), editor);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(clear);
@@ -90,6 +109,7 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   Memo2 = new QPlainTextEdit(this);
   Memo2->setObjectName("Memo2");
   Memo2->setAccessibleName(QStringLiteral("文章"));
+  Memo2->setToolTip(QStringLiteral("挿入する文章（選択肢は 1 行に 1 つ）"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(2, 2, 2, 2);
   column->addWidget(create);

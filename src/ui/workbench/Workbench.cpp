@@ -112,7 +112,12 @@ void TWorkbench::Refresh() {
   left_->SoundCheck->ShowRunPanel();
   right_->Trees->Follow(f->Scene);
   bottom_->FollowImages(f->Scene);
-  const std::optional<int64_t> row = TRunControls(*f).CurrentSeqNo();
+  std::optional<int64_t> row;
+  try {
+    row = TRunControls(*f).CurrentSeqNo();
+  } catch (const std::exception&) {
+    // A seq_no that is no number marks no row; the grid shows the value itself.
+  }
   const bool running = f->RunPanel.btnExecRed; // red from Exec or Continue to the next stop
   bottom_->MarkRunRow(row ? std::optional<qint64>(*row) : std::nullopt, running);
   const std::optional<qint64> shown = row ? std::optional<qint64>(*row) : std::nullopt;
@@ -136,7 +141,14 @@ void TWorkbench::btnGridOpenClick() {
   SetBottomHeight(height);
 }
 
-void TWorkbench::FormResize() { SetBottomHeight(FormResizeBottomHeight(splitter_->height())); }
+void TWorkbench::FormResize() {
+  if (!pendingSplitterState_.isEmpty()) {
+    splitter_->restoreState(pendingSplitterState_);
+    pendingSplitterState_.clear();
+    return;
+  }
+  SetBottomHeight(FormResizeBottomHeight(splitter_->height()));
+}
 
 bool TWorkbench::eventFilter(QObject* watched, QEvent* event) {
   // After the splitter has handled the resize itself, or it would share the height out again.
@@ -226,9 +238,8 @@ void TWorkbench::Restore() {
 
   if (!treeState.isEmpty())
     right_->Trees->Splitter()->restoreState(treeState);
-  // After the window has its size: the resize rule would move the bottom panel again.
-  if (!mainState.isEmpty())
-    QTimer::singleShot(0, this, [this, mainState] { splitter_->restoreState(mainState); });
+  // Taken up by the first resize, in place of the resize rule, once the window has its size.
+  pendingSplitterState_ = mainState;
 
   TMainForm& f = *core_.Form();
   const TRunPanelMemory memory = FromSettings(values);
@@ -237,8 +248,8 @@ void TWorkbench::Restore() {
   // A remembered table that is still there is the one the writer was running.
   const bool otherTable = QString::fromStdString(memory.cmbTable)
                               .compare(QString::fromStdString(f.table_name), Qt::CaseInsensitive);
-  if (otherTable && f.DataModule1 && f.DataModule1->Database().TableExists(memory.cmbTable))
-    core_.Run([&memory](TMainForm& form) {
+  core_.Run([&memory, otherTable](TMainForm& form) {
+    if (otherTable && form.DataModule1 && form.DataModule1->Database().TableExists(memory.cmbTable))
       TRunControls(form).btnReloadMainScriptClick(memory.cmbTable);
-    });
+  });
 }

@@ -5,6 +5,7 @@
 // timer (captions, trees, pictures, the run's row), applies the panels' size rules and remembers
 // the window, its splitters and the run group per game folder in the user's config folder.
 
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
@@ -86,4 +87,5 @@ private:
   std::optional<qint64> shownRow_;
   bool rowShown_ = false;
   std::unique_ptr<TScriptTools> tools_;
+  QByteArray pendingSplitterState_; // remembered splitter sizes, for the first resize
 };
