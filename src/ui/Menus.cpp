@@ -38,6 +38,9 @@ void BuildFileMenu(TMainMenu1& m) {
                           QStringLiteral("実行スクリプトのクエリを別のデータベースファイルで開く"));
   m.mnLoadSubMDB = Entry(f, "mnLoadSubMDB", QStringLiteral("補助スクリプトファイルを指定"),
                          QStringLiteral("補助スクリプトのクエリを別のデータベースファイルで開く"));
+  f.addSeparator();
+  m.mnGameCheck = Entry(f, "mnGameCheck", QStringLiteral("ゲームフォルダのチェック"),
+                        QStringLiteral("実行時に失敗する画像・音・ジャンプ先などを一覧する"));
 }
 
 // Each entry carries its control name, so tests and accessibility tools can find it.

@@ -18,12 +18,14 @@
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/workbench/BottomPanel.h"
+#include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LayerTrees.h"
 #include "ui/workbench/LeftPanel.h"
 #include "ui/workbench/PictureOpenDialog.h"
 #include "ui/workbench/PictureWindow.h"
 #include "ui/workbench/RightPanel.h"
 #include "ui/workbench/RunGroup.h"
+#include "ui/workbench/ScriptGrid.h"
 #include "ui/workbench/ScriptTools.h"
 #include "ui/workbench/SoundChecks.h"
 
@@ -83,6 +85,32 @@ void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
   });
   connect(m.mnLoadMainMDB, &QAction::triggered, this, [this] { LoadMDB(true); });
   connect(m.mnLoadSubMDB, &QAction::triggered, this, [this] { LoadMDB(false); });
+  connect(m.mnGameCheck, &QAction::triggered, this, &TWorkbench::OpenGameCheck);
+}
+
+void TWorkbench::OpenGameCheck() {
+  TMainForm* form = core_.Form();
+  if (!form)
+    return;
+  auto* dialog = new TGameCheckDialog(&window_, std::filesystem::path(form->strExecPath), true);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &TGameCheckDialog::findingActivated, this,
+          [this](const QString&, const QString& table, qint64 seq_no) { ShowRow(table, seq_no); });
+  dialog->show();
+}
+
+void TWorkbench::ShowRow(const QString& table, qint64 seq_no) {
+  TMainForm* form = core_.Form();
+  if (!form || !form->DataModule1 || table.isEmpty() || table == QStringLiteral("SaveLoad"))
+    return;
+  if (table.toStdString() != form->table_name) {
+    left_->RunGroup->SetTableText(table);
+    left_->RunGroup->btnReloadMainScript->click();
+  }
+  if (seq_no >= 0)
+    form->DataModule1->adoMAIN.Locate("seq_no", seq_no);
+  if (tools_)
+    tools_->MainGrid().FollowQuery();
 }
 
 void TWorkbench::Attach(TMainForm* form) {

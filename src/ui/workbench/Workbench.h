@@ -71,6 +71,10 @@ protected:
 private:
   void OpenPicture(int window_mode);
   void LoadMDB(bool main);
+  /// The File menu's game check: its findings listed, each one leading to its row.
+  void OpenGameCheck();
+  /// Shows row seq_no of `table` in the main grid, loading that table first if another runs.
+  void ShowRow(const QString& table, qint64 seq_no);
   void SetBottomHeight(int height);
   void Restore();
   QString SettingsGroup() const;
