@@ -403,12 +403,64 @@ void TQuery::Append() {
     throw EDatabaseError(name_ + ": クエリが開かれていません");
   if (editing_)
     Post();
+  recNo_ = RecordCount();
+  Insert();
+}
+
+void TQuery::OwnRows() {
   if (Rows() && rows_.use_count() > 1)
     rows_ = std::make_shared<TRowSet>(*rows_); // a new row is this query's alone
-  Rows()->AppendRow(0);
-  recNo_ = RecordCount() - 1;
+}
+
+void TQuery::Insert() {
+  if (!active_)
+    throw EDatabaseError(name_ + ": クエリが開かれていません");
+  if (editing_)
+    Post();
+  OwnRows();
+  insertedAt_ = std::clamp(recNo_, 0, RecordCount());
+  Rows()->InsertRow(insertedAt_, 0);
+  recNo_ = insertedAt_;
   editing_ = true;
   appending_ = true;
+}
+
+void TQuery::Delete() {
+  if (editing_)
+    Cancel();
+  CheckCurrent();
+  const std::string sql = "delete from " + table_ + " where rowid = ?";
+  db_.BeforeWrite();
+  sqlite3_stmt* stmt = db_.Prepare(sql);
+  sqlite3_bind_int64(stmt, 1, Rows()->RowId(recNo_));
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE)
+    db_.Fail(sql);
+  OwnRows();
+  Rows()->RemoveRow(recNo_);
+}
+
+TFieldValue TQuery::ValueAt(int recNo, int field) const {
+  const TRowSet* rows = active_ ? Rows() : nullptr;
+  if (!rows || recNo < 0 || recNo >= rows->Count() || field < 0 || field >= rows->Width())
+    throw EDatabaseError(name_ + ": レコードまたはフィールドが範囲外です");
+  return rows->Value(recNo, field);
+}
+
+int64_t TQuery::RowIdAt(int recNo) const {
+  const TRowSet* rows = active_ ? Rows() : nullptr;
+  if (!rows || recNo < 0 || recNo >= rows->Count())
+    throw EDatabaseError(name_ + ": レコードが範囲外です");
+  return rows->RowId(recNo);
+}
+
+int TQuery::RecNoOfRowId(int64_t rowid) const {
+  const TRowSet* rows = active_ ? Rows() : nullptr;
+  for (int i = 0; rows && i < rows->Count(); ++i)
+    if (rows->RowId(i) == rowid)
+      return i;
+  return -1;
 }
 
 void TQuery::Post() {
@@ -473,8 +525,8 @@ void TQuery::Restore() {
   editing_ = false;
   if (appending_) {
     appending_ = false;
-    Rows()->PopRow();
-    recNo_ = std::min(recNo_, RecordCount());
+    Rows()->RemoveRow(insertedAt_);
+    recNo_ = std::min(insertedAt_, RecordCount());
   } else {
     for (size_t i = 0; i < dirty_.size(); ++i)
       Rows()->Set(recNo_, dirty_[i], std::move(originals_[i]));

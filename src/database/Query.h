@@ -82,6 +82,16 @@ public:
   bool Editing() const { return editing_; }
   /// Appends a row (its fields NULL) and makes it current, in edit state.
   void Append();
+  /// Like Append, but the new row stands before the current one in the snapshot.
+  void Insert();
+  /// Deletes the current row from the table; the next row becomes current.
+  void Delete();
+
+  /// A cell of any row, read without moving the current row (for views over the snapshot).
+  TFieldValue ValueAt(int recNo, int field) const;
+  /// The table row behind a snapshot row, and the way back (-1 when no row has it).
+  int64_t RowIdAt(int recNo) const;
+  int RecNoOfRowId(int64_t rowid) const;
 
   std::function<void()> AfterPost;
   /// The fields the last Post wrote (for AfterPost handlers).
@@ -91,6 +101,8 @@ private:
   std::string Statement() const;
   std::shared_ptr<TRowSet> Read(const std::string& sql) const;
   void Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows);
+  /// Rows that other queries share are copied before this one changes their number.
+  void OwnRows();
   /// The rows, read first when the opening was deferred; null while closed.
   TRowSet* Rows() const;
   void CheckCurrent() const;
@@ -110,6 +122,7 @@ private:
   int recNo_ = 0;
   bool editing_ = false;
   bool appending_ = false;
+  int insertedAt_ = 0; // snapshot position of the row being appended or inserted
   std::vector<int> dirty_;
   std::vector<TFieldValue> originals_; // values of dirty_ before the edit, for Cancel
   std::vector<int> lastPosted_;

@@ -58,6 +58,21 @@ void TRowSet::PopRow() {
   DropIndexes();
 }
 
+void TRowSet::InsertRow(int rec, int64_t rowid) {
+  rowids_.insert(rowids_.begin() + rec, rowid);
+  cells_.insert(cells_.begin() + static_cast<ptrdiff_t>(rec) * Width(), columns_.size(), 0u);
+  DropIndexes();
+}
+
+void TRowSet::RemoveRow(int rec) {
+  for (int f = 0; f < Width(); ++f)
+    Release(CellAt(rec, f));
+  const auto first = cells_.begin() + static_cast<ptrdiff_t>(rec) * Width();
+  cells_.erase(first, first + Width());
+  rowids_.erase(rowids_.begin() + rec);
+  DropIndexes();
+}
+
 TRowSet::TCell TRowSet::Cell(int rec, int field) const {
   const uint32_t cell = CellAt(rec, field);
   if (cell == 0)

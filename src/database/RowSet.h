@@ -28,6 +28,10 @@ public:
   void AppendRow(int64_t rowid);
   /// Removes the last row.
   void PopRow();
+  /// Adds a row of NULLs before row rec (at the end when rec is Count()).
+  void InsertRow(int rec, int64_t rowid);
+  /// Removes row rec.
+  void RemoveRow(int rec);
 
   /// A field without copying: NULL, an integer (wide ones too), or another pooled value.
   struct TCell {

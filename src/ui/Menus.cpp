@@ -31,13 +31,16 @@ void BuildFileMenu(TMainMenu1& m) {
   m.EFXGrpOpen = Entry(f, "EFXGrpOpen", QStringLiteral("エフェクト範囲指定"),
                        QStringLiteral("画像を開いてエフェクトの範囲を指定する"));
   m.EditFormOpen = Entry(f, "EditFormOpen", QStringLiteral("エディットフォームを開く"),
-                         QStringLiteral("空の配置エディタを開く（配置エディタはまだありません）"));
-  m.EditFormOpen->setEnabled(false);
+                         QStringLiteral("空の配置エディタを開く"));
+  m.EditFormOpen->setEnabled(false); // until the workbench has its data module
   f.addSeparator();
   m.mnLoadMainMDB = Entry(f, "mnLoadMainMDB", QStringLiteral("実行スクリプトファイルを指定"),
                           QStringLiteral("実行スクリプトのクエリを別のデータベースファイルで開く"));
   m.mnLoadSubMDB = Entry(f, "mnLoadSubMDB", QStringLiteral("補助スクリプトファイルを指定"),
                          QStringLiteral("補助スクリプトのクエリを別のデータベースファイルで開く"));
+  f.addSeparator();
+  m.mnGameCheck = Entry(f, "mnGameCheck", QStringLiteral("ゲームフォルダのチェック"),
+                        QStringLiteral("実行時に失敗する画像・音・ジャンプ先などを一覧する"));
 }
 
 // Each entry carries its control name, so tests and accessibility tools can find it.

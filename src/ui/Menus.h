@@ -18,6 +18,7 @@ struct TMainMenu1 {
   QAction* EditFormOpen = nullptr;
   QAction* mnLoadMainMDB = nullptr;
   QAction* mnLoadSubMDB = nullptr;
+  QAction* mnGameCheck = nullptr;
   QMenu* MI_Game = nullptr;
   QAction* MN_ReadSkip = nullptr;
   QAction* MN_SkipToStart = nullptr;

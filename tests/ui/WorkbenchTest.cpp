@@ -21,6 +21,7 @@
 #include "WorkbenchFixture.h"
 #include "graphics/Bmp.h"
 #include "ui/GameScreen.h"
+#include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LabelPicker.h"
 #include "ui/workbench/Workbench.h"
 
@@ -158,8 +159,29 @@ TEST_F(WorkbenchTest, TheFileMenuHoldsThePictureEditorAndDatabaseCommandsInOrder
   EXPECT_EQ(entries,
             (QStringList{"スクロール画像として読込", "拡大縮小画像として読込", "α付画像として読込",
                          "エフェクト範囲指定", "エディットフォームを開く", "-",
-                         "実行スクリプトファイルを指定", "補助スクリプトファイルを指定"}));
-  EXPECT_FALSE(file->actions()[4]->isEnabled()); // the placement editor is not there yet
+                         "実行スクリプトファイルを指定", "補助スクリプトファイルを指定", "-",
+                         "ゲームフォルダのチェック"}));
+  EXPECT_TRUE(file->actions()[4]->isEnabled()); // the empty placement editor
+}
+
+TEST_F(WorkbenchTest, TheGameCheckListsWhatWillFailAndLeadsToItsRow) {
+  TQuery& q = dev->Data().adoMAIN;
+  ASSERT_TRUE(q.Locate("seq_no", 40));
+  q.Edit();
+  q.SetField("text_exec", std::string("missing.bmp"));
+  q.Post();
+  q.First();
+  QAction* check = dev->Window().findChild<QAction*>("mnGameCheck");
+  ASSERT_NE(check, nullptr);
+  check->trigger();
+  auto* dialog = dev->Window().findChild<TGameCheckDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  auto* list = dialog->findChild<QTreeWidget*>("lvFindings");
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(2), "40");
+  emit list->itemActivated(list->topLevelItem(0), 0);
+  EXPECT_EQ(dev->CurrentRow(), 40);
+  dialog->close();
 }
 
 TEST_F(WorkbenchTest, ExecRunsToTheStopLineAndContinueGoesOnWhileTheTreesFollow) {

@@ -18,12 +18,15 @@
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/workbench/BottomPanel.h"
+#include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LayerTrees.h"
 #include "ui/workbench/LeftPanel.h"
 #include "ui/workbench/PictureOpenDialog.h"
 #include "ui/workbench/PictureWindow.h"
 #include "ui/workbench/RightPanel.h"
 #include "ui/workbench/RunGroup.h"
+#include "ui/workbench/ScriptGrid.h"
+#include "ui/workbench/ScriptTools.h"
 #include "ui/workbench/SoundChecks.h"
 
 namespace {
@@ -74,16 +77,51 @@ void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
   connect(m.StretchGrpOpen, &QAction::triggered, this, [this] { OpenPicture(1); });
   connect(m.AlphaGrpOpen, &QAction::triggered, this, [this] { OpenPicture(2); });
   connect(m.EFXGrpOpen, &QAction::triggered, this, [this] { OpenPicture(3); });
+  // The empty placement editor; it needs the main grid, so it waits for the data module.
+  m.EditFormOpen->setEnabled(true);
+  connect(m.EditFormOpen, &QAction::triggered, this, [this] {
+    if (tools_)
+      tools_->EditFormOpen();
+  });
   connect(m.mnLoadMainMDB, &QAction::triggered, this, [this] { LoadMDB(true); });
   connect(m.mnLoadSubMDB, &QAction::triggered, this, [this] { LoadMDB(false); });
+  connect(m.mnGameCheck, &QAction::triggered, this, &TWorkbench::OpenGameCheck);
+}
+
+void TWorkbench::OpenGameCheck() {
+  TMainForm* form = core_.Form();
+  if (!form)
+    return;
+  auto* dialog = new TGameCheckDialog(&window_, std::filesystem::path(form->strExecPath), true);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &TGameCheckDialog::findingActivated, this,
+          [this](const QString&, const QString& table, qint64 seq_no) { ShowRow(table, seq_no); });
+  dialog->show();
+}
+
+void TWorkbench::ShowRow(const QString& table, qint64 seq_no) {
+  TMainForm* form = core_.Form();
+  if (!form || !form->DataModule1 || table.isEmpty() || table == QStringLiteral("SaveLoad"))
+    return;
+  if (table.toStdString() != form->table_name) {
+    left_->RunGroup->SetTableText(table);
+    left_->RunGroup->btnReloadMainScript->click();
+  }
+  if (seq_no >= 0)
+    form->DataModule1->adoMAIN.Locate("seq_no", seq_no);
+  if (tools_)
+    tools_->MainGrid().FollowQuery();
 }
 
 void TWorkbench::Attach(TMainForm* form) {
   core_.Attach(form);
   if (!form) {
     follow_.stop();
+    tools_.reset();
     return;
   }
+  if (form->DataModule1)
+    tools_ = std::make_unique<TScriptTools>(*this, *form);
   Restore();
   Refresh();
   follow_.start(kFollowInterval);
@@ -158,6 +196,12 @@ void TWorkbench::OpenPicture(int window_mode) {
   const TOpenedPicture opened = OpenPictureFile(
       path.toStdString(), static_cast<TPictureKind>(window_mode), core_.Form()->strExecPath);
   // Earlier windows stay open; a picture that could not be read leaves this one empty.
+  if (tools_) {
+    tools_->OpenEditor(opened);
+    if (!opened.Error.empty())
+      ShowMessageBox(&window_, opened.Error);
+    return;
+  }
   auto* shown = new TPictureWindow(&window_, opened, screen_.mapToGlobal(QPoint(0, 0)));
   shown->show();
   if (!opened.Error.empty())

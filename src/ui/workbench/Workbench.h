@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #include "authoring/PanelRules.h"
@@ -22,6 +23,7 @@ class TGameScreen;
 class TLeftPanel;
 class TMainForm;
 class TRightPanel;
+class TScriptTools;
 struct TMainMenu1;
 
 class TWorkbench : public QObject {
@@ -51,6 +53,9 @@ public:
   TBottomPanel* BottomPanel() const { return bottom_; }
   QSplitter* MainSplitter() const { return splitter_; }
   TCoreLink& Core() { return core_; }
+  TGameScreen& GameScreen() const { return screen_; }
+  /// The script grids and table tools, while a form with its data module is attached.
+  TScriptTools* ScriptTools() const { return tools_.get(); }
 
   /// btnGridOpenClick and FormResize: the bottom panel's height.
   void btnGridOpenClick();
@@ -66,6 +71,10 @@ protected:
 private:
   void OpenPicture(int window_mode);
   void LoadMDB(bool main);
+  /// The File menu's game check: its findings listed, each one leading to its row.
+  void OpenGameCheck();
+  /// Shows row seq_no of `table` in the main grid, loading that table first if another runs.
+  void ShowRow(const QString& table, qint64 seq_no);
   void SetBottomHeight(int height);
   void Restore();
   QString SettingsGroup() const;
@@ -81,5 +90,6 @@ private:
   TGridButton gridButton_;
   std::optional<qint64> shownRow_;
   bool rowShown_ = false;
+  std::unique_ptr<TScriptTools> tools_;
   QByteArray pendingSplitterState_; // remembered splitter sizes, for the first resize
 };
