@@ -1,5 +1,7 @@
 #include "interpreter/EfxSetup.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "base/WrapInt.h"
@@ -62,6 +64,10 @@ void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_
   // The player's effect pace lengthens or shortens only real effects of a positive length.
   if (e_time > 0)
     e_time = scene.EffectPace.Frames(e_time);
+  // A screen transition runs without handling input, so its length is bounded: the window must
+  // answer again within about a minute, whatever a row asks for.
+  if (map.screen)
+    e_time = std::clamp(e_time, -kMaxScreenEffectFrames, kMaxScreenEffectFrames);
   int32_t step = 0;
   if (e_time > 0 && e0 != 0) {
     const int32_t q = AddWrap(end, -int64_t{start}) / e_time;
