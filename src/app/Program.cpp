@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include <unistd.h>
-
+#include "app/GameState.h"
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "database/DataModule.h"
@@ -25,18 +24,10 @@ std::string EnterGameFolder(const std::string& root) {
   return path;
 }
 
-// The game writes read marks and saves into its database as it plays, so a folder it cannot
-// write is refused at the start, naming the folder, rather than failing at the first row.
-void CheckGameFolder(std::string folder) {
+std::string WithoutTrailingSlash(std::string folder) {
   if (folder.size() > 1 && folder.back() == '/')
     folder.pop_back();
-  std::error_code ec;
-  if (!std::filesystem::exists("quillet.dat", ec))
-    throw std::runtime_error(folder + ": ゲームのデータベース quillet.dat がありません");
-  if (::access(".", W_OK) != 0 || ::access("quillet.dat", W_OK) != 0)
-    throw std::runtime_error(folder +
-                             ": ゲームフォルダに書き込めません。セーブと既読の記録を残すため、"
-                             "ゲームには書き込みのできるフォルダが必要です");
+  return folder;
 }
 } // namespace
 
@@ -56,8 +47,9 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});
   mainForm_->FormCreate();
   try {
-    CheckGameFolder(strExecPath);
-    dataModule_ = std::make_unique<TDataModule1>("quillet.dat");
+    // A folder the player cannot write plays from a copy of its database in the data folder.
+    const auto database = PlayDatabase(WithoutTrailingSlash(strExecPath));
+    dataModule_ = std::make_unique<TDataModule1>(database.string());
   } catch (const EDatabaseError& e) {
     mainForm_->SequenceStop();
     throw std::runtime_error(strExecPath + e.what());
