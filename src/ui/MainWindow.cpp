@@ -20,6 +20,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
+#include "ui/player/ScreenNote.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void TMainWindow::BuildLayout() {
   leftPanel_->setFixedWidth(kLeftPanelWidth);
   leftPanel_->setVisible(bCorvina_);
   screen_ = new TGameScreen(central);
+  note_ = new TScreenNote(screen_);
   row->addWidget(leftPanel_);
   row->addWidget(screen_, 0, Qt::AlignLeft | Qt::AlignTop);
   row->addStretch(1);
@@ -119,6 +121,7 @@ void TMainWindow::ConnectMenus() {
   const TMainMenu1& m = mainMenu_;
   const TPopupMainMenu& p = popup_;
   connect(m.MI_Game, &QMenu::aboutToShow, this, &TMainWindow::MI_GameClick);
+  connect(m.MI_Option, &QMenu::aboutToShow, this, &TMainWindow::MI_OptionClick);
   connect(m.MI_Screen, &QMenu::aboutToShow, this, &TMainWindow::MI_ScreenClick);
   connect(p.menu, &QMenu::aboutToShow, this, &TMainWindow::PopupMainMenuPopup);
 
@@ -141,8 +144,14 @@ void TMainWindow::ConnectMenus() {
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   for (QAction* a : {m.MI_GameLoad, p.N9})
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
-  // The entry stays hidden; the full-screen menu window will offer the gallery too.
   connect(m.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
+  // The quick keys belong to the window too, so they work while the bar is hidden.
+  for (QAction* a : {m.MN_QuickSave, m.MN_QuickLoad}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  }
+  connect(m.MN_QuickSave, &QAction::triggered, this, &TMainWindow::MN_QuickSaveClick);
+  connect(m.MN_QuickLoad, &QAction::triggered, this, &TMainWindow::MN_QuickLoadClick);
 }
 
 void TMainWindow::MI_GameClick() {
@@ -286,6 +295,7 @@ void TMainWindow::ConnectSubForm(TSubForm& sub) {
   connect(sub.MI_GameLoad, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
   Connect(sub.Exit1, &TMainForm::MI_SysExitClick);
   connect(sub.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
+  connect(sub.MI_OPtion, &QMenu::aboutToShow, this, &TMainWindow::SubFormOptionClick);
 }
 
 void TMainWindow::SubFormGameClick() {
@@ -296,6 +306,53 @@ void TMainWindow::SubFormGameClick() {
 void TMainWindow::SubFormScreenClick() {
   if (form_ && subForm_)
     subForm_->MN_FullWindow->setChecked(form_->bFullScreen);
+}
+
+// The gallery entry shows how many of its pictures the player has unlocked.
+void TMainWindow::MI_OptionClick() {
+  Forward([this](TMainForm& f) {
+    mainMenu_.MN_Graphic->setText(
+        GraphicCaption(TSaveLoad(f).UnlockedPictures(), TSaveLoad::kGalleryRows));
+  });
+}
+
+void TMainWindow::SubFormOptionClick() {
+  Forward([this](TMainForm& f) {
+    if (subForm_)
+      subForm_->MN_Graphic->setText(
+          GraphicCaption(TSaveLoad(f).UnlockedPictures(), TSaveLoad::kGalleryRows));
+  });
+}
+
+// Like the dialog, the quick slot is not touched in the middle of a loop pass: the request is
+// kept and carried out when the loop leaves.
+void TMainWindow::MN_QuickSaveClick() {
+  Forward([this](TMainForm& f) {
+    if (!TSaveLoad::CanOpenSaveLoad(f)) {
+      pending_ = TPendingDialog::QuickSave;
+      return;
+    }
+    pending_ = TPendingDialog::None;
+    if (TSaveLoad(f).QuickSave())
+      note_->Show(QStringLiteral("クイックセーブしました"));
+  });
+}
+
+void TMainWindow::MN_QuickLoadClick() {
+  Forward([this](TMainForm& f) {
+    if (!TSaveLoad::CanOpenSaveLoad(f)) {
+      pending_ = TPendingDialog::QuickLoad;
+      return;
+    }
+    pending_ = TPendingDialog::None;
+    TSaveLoad saveLoad(f);
+    if (!saveLoad.SlotUsed(TSaveLoad::kQuickTag)) {
+      note_->Show(QStringLiteral("クイックセーブがありません"));
+      return;
+    }
+    if (saveLoad.QuickLoad())
+      note_->Show(QStringLiteral("クイックロードしました"));
+  });
 }
 
 void TMainWindow::MI_GameSaveClick() { OpenSaveLoad(true); }
@@ -353,6 +410,14 @@ void TMainWindow::OpenPendingDialog() {
   case TPendingDialog::Gallery:
     if (TSaveLoad::CanOpenGallery(*form_))
       MN_CGCollectClick();
+    break;
+  case TPendingDialog::QuickSave:
+    if (TSaveLoad::CanOpenSaveLoad(*form_))
+      MN_QuickSaveClick();
+    break;
+  case TPendingDialog::QuickLoad:
+    if (TSaveLoad::CanOpenSaveLoad(*form_))
+      MN_QuickLoadClick();
     break;
   case TPendingDialog::None:
     break;

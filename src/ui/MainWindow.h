@@ -55,7 +55,7 @@ protected:
 
 private:
   /// A dialog asked for while the game loop ran; it opens as soon as the loop allows.
-  enum class TPendingDialog { None, Save, Load, Gallery };
+  enum class TPendingDialog { None, Save, Load, Gallery, QuickSave, QuickLoad };
 
   void BuildLayout();
   void ConnectScreen();
@@ -79,6 +79,11 @@ private:
   void MI_GameSaveClick();
   void MI_GameLoadClick();
   void MN_CGCollectClick();
+  void MI_OptionClick();
+  void SubFormOptionClick();
+  // F6 / F7: the quick slot, without the dialog, with a note on the screen.
+  void MN_QuickSaveClick();
+  void MN_QuickLoadClick();
   void OpenSaveLoad(bool save);
   void OpenPendingDialog();
   TDialogPlace DialogPlace(TMainForm& form);
@@ -100,6 +105,7 @@ private:
   TColor holdColor_ = 0;
   QAction* exitKeys_ = nullptr; // Alt+F4 always, Alt+X while the menu bar is hidden
   TGameScreen* screen_ = nullptr;
+  class TScreenNote* note_ = nullptr;
   TMainMenu1 mainMenu_;
   TPopupMainMenu popup_;
   QTimer timer1_;

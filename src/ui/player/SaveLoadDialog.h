@@ -1,6 +1,7 @@
 #pragma once
-// TSaveLoadForm: the save/load dialog — 24 slots on three pages of eight, each with its picture,
-// comment, action selector and execute button. What an action does is TSaveLoad's business; the
+// TSaveLoadForm: the save/load dialog — 24 slots on three pages of eight and the quick slot on a
+// fourth page, each with its picture (the restart scene along its foot), saving time, comment,
+// action selector and execute button. What an action does is TSaveLoad's business; the
 // dialog shows the slots and passes the clicks on.
 
 #include <array>
@@ -44,14 +45,18 @@ private:
   void Button1Click(int k);
   void Image1DblClick(int k);
   void ShowSlotPicture(int k);
+  void ShowSlot(int k, const struct TSlotContent* row);
 
   TSaveLoad& saveLoad_;
   const TDialogPlace place_;
   QTabWidget* PageControl1 = nullptr;
-  std::array<QGroupBox*, 24> AGroupBox{};
-  std::array<QLabel*, 24> ALabel{};
-  std::array<TSlotPicture*, 24> AImage{};
-  std::array<QLineEdit*, 24> AEdit{};
-  std::array<QComboBox*, 24> AComboBox{};
-  std::array<QPushButton*, 24> AButton{};
+  // Slots 0–23 and the quick slot 24.
+  static constexpr int kFrames = 25;
+  std::array<QGroupBox*, kFrames> AGroupBox{};
+  std::array<QLabel*, kFrames> ALabel{};
+  std::array<QLabel*, kFrames> ASavedAt{};
+  std::array<TSlotPicture*, kFrames> AImage{};
+  std::array<QLineEdit*, kFrames> AEdit{};
+  std::array<QComboBox*, kFrames> AComboBox{};
+  std::array<QPushButton*, kFrames> AButton{};
 };
