@@ -83,14 +83,15 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
   ALabel[k] = new QLabel(
       quick ? QStringLiteral("QuickSave") : QStringLiteral("SavePoint %1").arg(k + 1), box);
   ALabel[k]->setGeometry(6, 8, 144, 18);
-  ASavedAt[k] = new QLabel(box);
-  ASavedAt[k]->setGeometry(60, 8, 90, 18);
-  ASavedAt[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont small = ASavedAt[k]->font();
-  small.setPixelSize(10);
-  ASavedAt[k]->setFont(small);
+
   AImage[k] = new TSlotPicture(box, QSize(144, 108));
   AImage[k]->move(6, 28);
+  // The saving time lies over the picture's top edge, as the restart scene lies over its foot.
+  ASavedAt[k] = new QLabel(AImage[k]);
+  ASavedAt[k]->setGeometry(0, 0, 144, 15);
+  ASavedAt[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ASavedAt[k]->setStyleSheet(QStringLiteral(
+      "QLabel { background: rgba(0, 0, 0, 150); color: white; padding: 0 4px; font-size: 10px; }"));
   AEdit[k] = new QLineEdit(box);
   AEdit[k]->setGeometry(5, 142, 145, 20);
   AComboBox[k] = new QComboBox(box);
@@ -157,7 +158,12 @@ void TSaveLoadForm::ShowSlot(int k, const TSlotContent* row) {
   AEdit[k]->setText(blank ? QString() : QString::fromStdString(row->memo));
   AImage[k]->SetPicture(row ? row->picture.get() : nullptr);
   AImage[k]->SetCaption(row ? QString::fromStdString(row->LabelText) : QString());
-  ASavedAt[k]->setText(row ? QString::fromStdString(row->SavedAt) : QString());
+  SetSavedAt(k, row ? row->SavedAt : std::string());
+}
+
+void TSaveLoadForm::SetSavedAt(int k, const std::string& savedAt) {
+  ASavedAt[k]->setText(QString::fromStdString(savedAt));
+  ASavedAt[k]->setVisible(!savedAt.empty());
 }
 
 void TSaveLoadForm::ComboBox1Change(int k) {
@@ -191,7 +197,7 @@ void TSaveLoadForm::ShowSlotPicture(int k) {
   std::vector<TSlotContent> rows = saveLoad_.Page(TSaveLoad::SaveNoOf(k), 1);
   AImage[k]->SetPicture(rows.empty() ? nullptr : rows.front().picture.get());
   AImage[k]->SetCaption(rows.empty() ? QString() : QString::fromStdString(rows.front().LabelText));
-  ASavedAt[k]->setText(rows.empty() ? QString() : QString::fromStdString(rows.front().SavedAt));
+  SetSavedAt(k, rows.empty() ? std::string() : rows.front().SavedAt);
 }
 
 void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_); }

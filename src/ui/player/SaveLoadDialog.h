@@ -5,6 +5,7 @@
 // dialog shows the slots and passes the clicks on.
 
 #include <array>
+#include <string>
 
 #include <QDialog>
 #include <QImage>
@@ -46,6 +47,7 @@ private:
   void Image1DblClick(int k);
   void ShowSlotPicture(int k);
   void ShowSlot(int k, const struct TSlotContent* row);
+  void SetSavedAt(int k, const std::string& savedAt);
 
   TSaveLoad& saveLoad_;
   const TDialogPlace place_;
