@@ -27,21 +27,39 @@ void CopyWritable(const fs::path& from, const fs::path& to) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
   fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
 }
+
+std::string Trimmed(std::string s) {
+  const size_t start = s.find_first_not_of(" \t\r");
+  if (start == std::string::npos)
+    return std::string();
+  return s.substr(start, s.find_last_not_of(" \t\r") - start + 1);
+}
+
+// Name= of [game]; the file's other sections belong to others and are passed over.
+std::string DeclaredName(const fs::path& ini) {
+  std::ifstream in(ini);
+  std::string line, section;
+  for (bool first = true; std::getline(in, line); first = false) {
+    if (first && line.starts_with("\xEF\xBB\xBF"))
+      line.erase(0, 3); // a byte-order mark some editors write
+    line = Trimmed(line);
+    if (line.empty() || line[0] == ';' || line[0] == '#')
+      continue;
+    if (line.front() == '[' && line.back() == ']') {
+      section = Trimmed(line.substr(1, line.size() - 2));
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (section == "game" && eq != std::string::npos && Trimmed(line.substr(0, eq)) == "Name")
+      return Trimmed(line.substr(eq + 1));
+  }
+  return std::string();
+}
 } // namespace
 
 std::string GameName(const fs::path& gameFolder) {
-  std::ifstream in(gameFolder / "title.txt");
-  std::string line;
-  if (in && std::getline(in, line)) {
-    if (line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-      line.erase(0, 3); // a byte-order mark some editors write
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-      line.pop_back();
-    const size_t start = line.find_first_not_of(" \t");
-    if (start != std::string::npos)
-      return line.substr(start);
-  }
-  return FolderName(fs::absolute(gameFolder));
+  const std::string declared = DeclaredName(gameFolder / "game.ini");
+  return declared.empty() ? FolderName(fs::absolute(gameFolder)) : declared;
 }
 
 fs::path GameDataFolder(const fs::path& gameFolder) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-/// The game's name: the first line of the folder's "title.txt" (UTF-8) when it has one with
-/// anything besides blanks, else the folder's own name.
+/// The game's name: Name= in the [game] section of the folder's "game.ini" (UTF-8) when it
+/// declares one with anything besides blanks, else the folder's own name.
 std::string GameName(const std::filesystem::path& gameFolder);
 
 /// $XDG_DATA_HOME/quillet/<folder name>, or ~/.local/share/quillet/<folder name> when

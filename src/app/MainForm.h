@@ -41,6 +41,14 @@ struct TRunPanel {
   bool btnSoundVisible = true; // btnSoundStart and btnSoundStop
 };
 
+/// What the player's settings ask of the sequencer; the shell fills it from the settings.
+struct TPlayerPace {
+  bool ReadSkip = false;         // read-text fast-forward is on after every reset
+  bool AutoAdvance = false;      // a click wait ends by itself once the page is typed …
+  uint32_t AutoAdvanceMs = 5000; // … this long after
+  bool WaitForVoice = false;     // … and after the voices have ended
+};
+
 class TMainForm : public TRunContext, private TDirectOutSink {
 public:
   /// What the program starts with: the game folder and whether it is development mode.
@@ -82,6 +90,16 @@ public:
   void FormMouseMove(int x, int y);
   void FormClick();
   void SelectLabel(TSelectID& choice);
+  /// A click or key that advances while text windows type finishes their queued text at once
+  /// instead; true when any window was typing.
+  bool FinishTyping();
+  /// Enter, Space, the wheel: finishes the page, takes the choice the keys highlight, or goes on.
+  void KeyAdvance();
+  /// The arrow keys: moves the highlight to the next (+1) or previous (−1) choice.
+  void KeyChoiceStep(int delta);
+  /// The forced-skip key: while held, click waits end, read or not, and text types at once.
+  void SetForcedSkip(bool held);
+  bool ForcedSkip() const { return forcedSkip_; }
   bool SelectLabel_Color_ck();
   void FormPaint();
 
@@ -114,6 +132,7 @@ public:
   TSystemRun SystemRun;
   TRunPanel RunPanel;
   TSoundPlay SoundPlay;
+  TPlayerPace Pace;
   bool move_ck = false;
   int32_t limit_Seq = 0;
   uint32_t Now_Tick = 0;
@@ -134,6 +153,9 @@ public:
 private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
   bool subFormShown_ = false;
+  bool forcedSkip_ = false;
+  bool pageDone_ = false; // auto-advance: the awaited page has been typed, since pageDoneAt_
+  uint32_t pageDoneAt_ = 0;
   void PauseFrameDrivers();
   void ResumeFrameDrivers(); // SequenceStop ran since the last SequenceStart
   void DirectGlyph(const TWImage& glyph, int x, int y) override;
@@ -143,6 +165,8 @@ private:
   void ShowComposedFrame();
   void RunDueRows();
   void CancelClickWaits();
+  void AutoAdvance();
+  bool Typing() const;
   void DetectChange(bool& bSelectColorChange);
   void PlayTransition();
   void WriteFrameFile(const TWImage& surface);

@@ -224,6 +224,35 @@ void TMainForm::CancelClickWaits() {
   const TQuery& q = DataModule1->adoMAIN;
   if (SystemRun.bKidokuFFW && !q.Eof() && q.AsInteger("TickCount") >= 0)
     key_wait = false;
+  if (forcedSkip_)
+    key_wait = false;
+  AutoAdvance();
+}
+
+bool TMainForm::Typing() const {
+  for (const auto& t : Scene.TextList)
+    if (t->OutText)
+      return true;
+  return false;
+}
+
+// The countdown starts once the awaited page is typed (and its voice has ended, when asked) and
+// starts again whenever that stops being so.
+void TMainForm::AutoAdvance() {
+  if (!key_wait || !Pace.AutoAdvance || Typing() ||
+      (Pace.WaitForVoice && Sound && Sound->VoicePlaying())) {
+    pageDone_ = false;
+    return;
+  }
+  if (!pageDone_) {
+    pageDone_ = true;
+    pageDoneAt_ = Now_Tick;
+    return;
+  }
+  if (Now_Tick - pageDoneAt_ >= Pace.AutoAdvanceMs) {
+    key_wait = false;
+    pageDone_ = false;
+  }
 }
 
 void TMainForm::DetectChange(bool& bSelectColorChange) {
@@ -276,7 +305,8 @@ void TMainForm::ResetRunState(bool clearFlags) {
   CD_Index = 0;
   OutputFileNo = 0;
   SystemRun.bRunning = false;
-  SystemRun.bKidokuFFW = false;
+  SystemRun.bKidokuFFW = Pace.ReadSkip;
+  pageDone_ = false;
   Scene.ResetObjects();
   MouseDownPoint = MouseNowPoint = {0, 0};
   SoundPlay.ModeChange = false;

@@ -57,6 +57,9 @@ void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_
   target.E_Now = start;
   target.E_FileId = e3;
 
+  // The player's effect pace lengthens or shortens only real effects of a positive length.
+  if (e_time > 0)
+    e_time = scene.EffectPace.Frames(e_time);
   int32_t step = 0;
   if (e_time > 0 && e0 != 0) {
     const int32_t q = (end - start) / e_time;

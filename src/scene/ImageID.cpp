@@ -98,7 +98,7 @@ void TImageID::TextOut_Draw() {
   if (window->OutText) {
     if (window->chr_Size == 0)
       window->chr_Size = static_cast<int32_t>(window->text_buffer.size());
-    window->TextOut_Size(*scene_, window->chr_Size, false);
+    window->TextOut_Size(*scene_, window->FrameBudget(scene_->Pace), false);
     TImageID* windowLayer = nullptr;
     if (scene_->GetImageID(window->win_id, windowLayer))
       windowLayer->Setwait(true);
@@ -107,6 +107,7 @@ void TImageID::TextOut_Draw() {
     TextOut = false;
     window->OutText = false;
     window->select = false;
+    window->FinishNow = false;
   }
 }
 

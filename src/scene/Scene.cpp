@@ -164,3 +164,11 @@ void TScene::ComposeLayers() {
 int CompareImageFile(const TWImage& first, const TWImage& second) {
   return first.ID < second.ID ? -1 : (first.ID > second.ID ? 1 : 0);
 }
+
+int32_t TEffectPace::Frames(int32_t frames) const {
+  if (Off)
+    return 1;
+  const int64_t speed = std::clamp<int32_t>(SpeedPercent, 1, 100);
+  return static_cast<int32_t>(
+      std::min<int64_t>((int64_t(frames) * 100 + speed - 1) / speed, INT32_MAX));
+}

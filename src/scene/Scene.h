@@ -15,6 +15,15 @@
 #include "text/TextCanvas.h"
 #include "text/TextID.h"
 
+/// The player's effect settings: effects off makes every effect one frame long (it jumps to its
+/// end); a speed below 100 % stretches effects over more frames.
+struct TEffectPace {
+  bool Off = false;
+  int32_t SpeedPercent = 100; // 20 … 100
+  /// Frames an effect of `frames` frames takes at this pace (at least one).
+  int32_t Frames(int32_t frames) const;
+};
+
 class TScene : public TTextCanvas {
 public:
   /// Makes the effect layers and the work surfaces as start-up does, not yet bound to each other:
@@ -39,6 +48,7 @@ public:
   TLayerViews Views;
 
   int32_t d_time = 50; // tick length; one frame's worth in loop mode 1
+  TEffectPace EffectPace;
 
   bool GetImageID(int32_t ID, TImageID*& out) const;
   bool GetWImage(int32_t ID, TWImage*& out) const override;

@@ -17,7 +17,18 @@ void TMainForm::FormClick() {
       return;
     }
   }
-  NextStep();
+  if (!FinishTyping())
+    NextStep();
+}
+
+bool TMainForm::FinishTyping() {
+  bool typing = false;
+  for (const auto& t : Scene.TextList)
+    if (t->OutText && !t->select && !t->text_buffer.empty()) {
+      t->FinishNow = true;
+      typing = true;
+    }
+  return typing;
 }
 
 void TMainForm::SelectLabel(TSelectID& choice) {

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -61,10 +63,17 @@ void TCDPlayer::PlayTrack(int32_t track) {
   Music = Mix_LoadMUS(file->c_str());
   if (!Music)
     throw std::runtime_error("CD: cannot play " + file->string() + ": " + Mix_GetError());
+  SetVolume(FVolume);
   if (Mix_PlayMusic(Music, 1) < 0)
     throw std::runtime_error("CD: cannot play " + file->string() + ": " + Mix_GetError());
   FPlaying = true;
   ++FPlayCount;
+}
+
+void TCDPlayer::SetVolume(float gain) {
+  FVolume = std::clamp(gain, 0.0f, 1.0f);
+  if (DSD.Initialized())
+    Mix_VolumeMusic(static_cast<int>(std::lround(FVolume * MIX_MAX_VOLUME)));
 }
 
 void TCDPlayer::Poll() {

@@ -34,6 +34,9 @@ public:
   bool IsPlaying() const;
   /// The track of the last play, 0 before any.
   int32_t Track() const { return FTrack; }
+  /// The music volume, 0 … 1: applied at once and to every later track.
+  void SetVolume(float gain);
+  float Volume() const { return FVolume; }
   /// Plays started since the player was made (tests count repeats with it).
   int PlayCount() const { return FPlayCount; }
 
@@ -50,5 +53,6 @@ private:
   bool FPlaying = false; // a play of ours is under way (or just ended, until Poll sees it)
   int32_t FTrack = 0;
   int FPlayCount = 0;
+  float FVolume = 1.0f;
   _Mix_Music* Music = nullptr;
 };

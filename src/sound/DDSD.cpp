@@ -37,6 +37,14 @@ void TDDSD::SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo
   FInitialized = true;
 }
 
+std::string TDDSD::DeviceDescription() const {
+  if (!FInitialized)
+    return FOpenError.empty() ? "none" : "none (" + FOpenError + ")";
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return std::string(driver ? driver : "?") + ", " + std::to_string(FSpec.Freq) + " Hz, " +
+         std::to_string(FSpec.Channels) + " ch";
+}
+
 void TDDSD::CloseDevice() {
   if (!FInitialized)
     return;

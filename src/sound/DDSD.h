@@ -33,6 +33,9 @@ public:
   bool Initialized() const { return FInitialized; }
   /// The format the device really mixes in; meaningful once Initialized().
   const TAudioSpec& Spec() const { return FSpec; }
+  /// The output as the player sees it: the system's driver and the format mixed in, or why
+  /// there is none.
+  std::string DeviceDescription() const;
   /// Why the device did not open (SDL's text), empty when it did or was never asked to.
   const std::string& OpenError() const { return FOpenError; }
 

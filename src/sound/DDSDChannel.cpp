@@ -53,8 +53,19 @@ void TDDSDChannel::setPan(int32_t v) {
   UpdateGains();
 }
 
+void TDDSDChannel::setGroupGain(float gain) {
+  GroupGain = std::clamp(gain, 0.0f, 1.0f);
+  UpdateGains();
+}
+
+TStereoGain TDDSDChannel::Gains() const {
+  return {LeftGain.load(std::memory_order_relaxed), RightGain.load(std::memory_order_relaxed)};
+}
+
 void TDDSDChannel::UpdateGains() {
   TStereoGain g = StereoGain(Volume, Pan);
+  g.Left *= GroupGain;
+  g.Right *= GroupGain;
   LeftGain.store(g.Left, std::memory_order_relaxed);
   RightGain.store(g.Right, std::memory_order_relaxed);
 }

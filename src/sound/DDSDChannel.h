@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "sound/SoundGain.h"
+
 class TDDSD;
 class TDDSDWaveData;
 class TSoundBuffer;
@@ -29,6 +31,10 @@ public:
   void setVolume(int32_t v);
   /// −10000 (left only) … 0 (centre) … 10000 (right only); applied at once.
   void setPan(int32_t v);
+  /// The player's volume for this channel's group, 0 … 1, on top of the script's volume.
+  void setGroupGain(float gain);
+  /// The gains the mixer applies to each side: the script's volume and pan and the group's gain.
+  TStereoGain Gains() const;
   /// Non-zero while playing; 0 when idle, without a sound, or when the device is not open.
   int getStatus() const;
 
@@ -47,6 +53,7 @@ private:
   std::shared_ptr<const TSoundBuffer> Sound;
   int32_t Volume = 0;
   int32_t Pan = 0;
+  float GroupGain = 1.0f;
   // Read by the mixer thread while the channel plays; written here on the main thread.
   std::atomic<float> LeftGain{1.0f};
   std::atomic<float> RightGain{1.0f};

@@ -20,3 +20,14 @@ TStereoGain StereoGain(int32_t volume, int32_t pan) {
     g.Left *= CentibelGain(-p);
   return g;
 }
+
+TSoundGroup TGroupVolumes::GroupOf(int channel) const {
+  const bool voice = channel >= 0 && channel < 32 && (VoiceChannels >> channel & 1u) != 0;
+  return voice ? TSoundGroup::Voice : TSoundGroup::Effect;
+}
+
+float TGroupVolumes::Gain(TSoundGroup group) const {
+  const float g =
+      group == TSoundGroup::Music ? Music : (group == TSoundGroup::Voice ? Voice : Effect);
+  return std::clamp(g, 0.0f, 1.0f);
+}

@@ -1,5 +1,8 @@
 #include "sound/SoundSystem.h"
 
+#include <SDL2/SDL_mixer.h>
+
+#include <cmath>
 #include <exception>
 
 TSoundSystem::TSoundSystem(std::string strExecPath, TMessageFn message)
@@ -71,6 +74,23 @@ void TSoundSystem::MPSound_Stop(TSoundPlay& SoundPlay) {
   SoundPlay.Notify = false;
   SoundPlay.ModeChange = true;
   SoundModeChange(SoundPlay);
+}
+
+void TSoundSystem::SetGroupVolumes(const TGroupVolumes& volumes) {
+  Volumes = volumes;
+  for (int i = 0; i < TDDSD::ChannelCount; ++i)
+    DDSD1.GetChannels(i)->setGroupGain(Volumes.Gain(Volumes.GroupOf(i)));
+  MediaPlayer1.SetVolume(Volumes.Gain(TSoundGroup::Music));
+  if (DDSD1.Initialized())
+    Mix_Volume(TDDSD::SoundFileChannel,
+               static_cast<int>(std::lround(Volumes.Gain(TSoundGroup::Music) * MIX_MAX_VOLUME)));
+}
+
+bool TSoundSystem::VoicePlaying() {
+  for (int i = 0; i < TDDSD::ChannelCount; ++i)
+    if (Volumes.GroupOf(i) == TSoundGroup::Voice && DDSD1.GetChannels(i)->getStatus() != 0)
+      return true;
+  return false;
 }
 
 void TSoundSystem::Poll() {

@@ -15,6 +15,7 @@
 #include "sound/DDSD.h"
 #include "sound/DDSDWDataEx.h"
 #include "sound/SoundFilePlayer.h"
+#include "sound/SoundGain.h"
 #include "sound/SoundPlay.h"
 
 class TSoundSystem {
@@ -42,6 +43,11 @@ public:
   /// The "Sound check" panel's start and stop: fill SoundPlay and apply it.
   void MPSound_Start(TSoundPlay& SoundPlay, const std::string& edtSoundName, bool ckReplay);
   void MPSound_Stop(TSoundPlay& SoundPlay);
+  /// The player's volume groups, applied at once to every channel, the CD and mpSound.
+  void SetGroupVolumes(const TGroupVolumes& volumes);
+  const TGroupVolumes& GroupVolumes() const { return Volumes; }
+  /// Whether any channel the game declared a voice channel is playing.
+  bool VoicePlaying();
   /// Runs the completion handlers of plays that ended; reports their errors through the message.
   void Poll();
 
@@ -67,4 +73,5 @@ public:
 
 private:
   TMessageFn Message;
+  TGroupVolumes Volumes;
 };

@@ -20,6 +20,17 @@ public:
   virtual void GlyphPause(uint32_t ms) = 0;
 };
 
+/// The player's text speed, applied to every window's own rate: glyphs per frame times
+/// Times / Per, or the whole queued text at once. Skipping types at once too.
+struct TTypingPace {
+  int32_t Times = 1; // 1 / 1: the script's rate
+  int32_t Per = 1;
+  bool AtOnce = false;
+  bool Skipping = false; // the forced-skip key is held
+  bool TypesAtOnce() const { return AtOnce || Skipping; }
+  bool AsScripted() const { return Times == Per; }
+};
+
 class TTextCanvas {
 public:
   virtual ~TTextCanvas() = default;
@@ -33,4 +44,5 @@ public:
   bool bSeq_NoWait = false; // no pauses while typing DirectOut text
   TDirectOutSink* DirectOut = nullptr;
   TGlyphRenderer* Glyphs = nullptr;
+  TTypingPace Pace;
 };

@@ -9,6 +9,7 @@
 #include "text/TextSize.h"
 
 class TTextCanvas;
+struct TTypingPace;
 class TWImage;
 
 class TTextID {
@@ -33,10 +34,17 @@ public:
   /// Scrolls finished since the last glyph or line break was typed; too many means the writing
   /// position can never come into the window, and typing gives up (see LineScroll).
   int32_t ScrollsSinceTyped = 0;
+  /// A click asked for the rest of the queued text at once; cleared when the queue is empty.
+  bool FinishNow = false;
+  /// Parts of a step (in 1/Per of the pace) carried to the next frame when the pace is not a whole
+  /// rate.
+  int32_t PaceCarry = 0;
 
   /// Extent of chr1 at FontSize in the font of picture FileID; {0, 0} when there is no such
   /// picture or no font.
   TSize CH_Size(TTextCanvas& scene, int32_t FileID, int32_t FontSize, const std::u16string& chr1);
+  /// Steps to type this frame: chr_Size scaled by the pace, or the whole queue at once.
+  int32_t FrameBudget(const TTypingPace& pace);
   /// Types up to OutSize steps (a line break is one step; a scroll ends the frame's typing).
   void TextOut_Size(TTextCanvas& scene, int32_t OutSize, bool bTextOutStarting);
   void TextOut_Line(TTextCanvas& scene, int32_t FileNo, bool bTextOutStarting);

@@ -1,6 +1,8 @@
 // The typing steps of a text window: one glyph or one line break at a time, horizontally or in
 // vertical columns, handing over to the scrolls when the window is full.
 
+#include <algorithm>
+
 #include "base/WrapInt.h"
 #include "graphics/WImage.h"
 #include "text/GlyphRenderer.h"
@@ -35,6 +37,13 @@ void TakeLineBreak(TTextID& t) {
   t.text_out += kCrLf;
   t.text_buffer.erase(0, 2);
   t.ScrollsSinceTyped = 0;
+}
+
+// The 10 ms between DirectOut glyphs, at the player's text speed.
+uint32_t GlyphPauseMs(const TTypingPace& pace) {
+  if (pace.AsScripted() || pace.Times <= 0 || pace.Per <= 0)
+    return 10;
+  return static_cast<uint32_t>(std::min<int64_t>(int64_t(10) * pace.Per / pace.Times, 10000));
 }
 
 std::u16string FirstChar(const std::u16string& text) {
@@ -143,8 +152,10 @@ void TTextID::TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t /*char_Si
       scene.DirectOut->DirectGlyph(FontBitmap, x, y);
     if (TWImage* screen = scene.ScreenImage())
       FontBitmap.DrawTransparent(*screen, x, y, KeyColor);
-    if (!scene.bSeq_NoWait && scene.DirectOut != nullptr)
-      scene.DirectOut->GlyphPause(10);
+    // The pause scales with the player's text speed; typing at once has none.
+    const bool atOnce = FinishNow || scene.Pace.TypesAtOnce();
+    if (!scene.bSeq_NoWait && !atOnce && scene.DirectOut != nullptr)
+      scene.DirectOut->GlyphPause(GlyphPauseMs(scene.Pace));
   }
 
   text_out += chr;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "ui/FrameCopy.h"
+#include "ui/ScreenScale.h"
 
 namespace {
 
@@ -68,13 +69,15 @@ void TGameScreen::SetFit(bool on) {
   update();
 }
 
+void TGameScreen::SetSmoothOff(bool off) {
+  smoothOff_ = off;
+  update();
+}
+
 QRect TGameScreen::FrameRect() const {
   if (!fit_)
     return {0, 0, kWidth, kHeight};
-  const double scale = std::min(double(width()) / kWidth, double(height()) / kHeight);
-  const int w = static_cast<int>(std::lround(kWidth * scale));
-  const int h = static_cast<int>(std::lround(kHeight * scale));
-  return {(width() - w) / 2, (height() - h) / 2, w, h};
+  return FullScreenScale(size(), smoothOff_).Frame;
 }
 
 QPoint TGameScreen::ToGame(QPointF p) const {
@@ -112,7 +115,8 @@ void TGameScreen::paintEvent(QPaintEvent* event) {
     const QRegion bars = QRegion(rect()) - QRegion(frame_);
     for (const QRect& bar : bars)
       painter.fillRect(bar, Qt::black);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          FullScreenScale(size(), smoothOff_).Smooth);
     painter.drawImage(frame_, image_);
   }
   painting_ = false;

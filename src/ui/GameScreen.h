@@ -26,6 +26,8 @@ public:
   void DrawDirect(const TWImage& glyph, int x, int y);
   /// Fit on: the widget may take any size and scales the picture into it. Off: fixed 640 × 480.
   void SetFit(bool on);
+  /// The player's choice: no smooth filtering when the fit is not a whole factor.
+  void SetSmoothOff(bool off);
   /// Where the picture lies in the widget: the whole 640 × 480 unless fitted.
   QRect FrameRect() const;
   /// A point of the widget in game-screen coordinates (outside the picture it lies off the edge).
@@ -52,5 +54,6 @@ private:
   bool painting_ = false;
   bool leftDown_ = false;
   bool fit_ = false;
+  bool smoothOff_ = false;
   QRect frame_{0, 0, kWidth, kHeight};
 };

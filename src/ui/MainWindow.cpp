@@ -1,7 +1,9 @@
 #include "ui/MainWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <thread>
@@ -9,15 +11,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include "app/MainForm.h"
 #include "shell/SaveLoad.h"
+#include "sound/SoundSystem.h"
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
+#include "ui/KeyMap.h"
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/player/ScreenNote.h"
@@ -77,6 +84,9 @@ void TMainWindow::BuildLayout() {
   leftPanel_->setVisible(bCorvina_);
   screen_ = new TGameScreen(central);
   note_ = new TScreenNote(screen_);
+  // Play keys reach the window through the screen, which keeps the focus.
+  screen_->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(screen_);
   row->addWidget(leftPanel_);
   row->addWidget(screen_, 0, Qt::AlignLeft | Qt::AlignTop);
   row->addStretch(1);
@@ -144,6 +154,9 @@ void TMainWindow::ConnectMenus() {
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   for (QAction* a : {m.MI_GameLoad, p.N9})
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
+  for (QAction* a : {m.MI_CFGEasy, p.pm_CFGEasy})
+    connect(a, &QAction::triggered, this, &TMainWindow::MI_CFGEasyClick);
+  addAction(m.MI_CFGEasy); // its shortcut works in full screen too, with the bar hidden
   connect(m.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
   // The quick keys belong to the window too, so they work while the bar is hidden.
   for (QAction* a : {m.MN_QuickSave, m.MN_QuickLoad}) {
@@ -440,11 +453,156 @@ void TMainWindow::RepaintScreen(const TMainForm& form) {
 }
 
 void TMainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  popup_.menu->popup(event->globalPos());
   event->accept();
+  if (settings_.ComBox_Right == 0) {
+    MN_CGCollectClick();
+    return;
+  }
+  popup_.menu->popup(event->globalPos());
+}
+
+void TMainWindow::Attach(TMainForm* form) {
+  form_ = form;
+  if (!form)
+    return;
+  store_ = std::make_unique<TPlayerSettingsStore>(QString::fromStdString(form->strExecPath));
+  ApplySettings(store_->Load());
+  if (settings_.CBox_SaveWinPos)
+    if (const auto pos = store_->WindowPos())
+      move(*pos);
+  if (settings_.CBox_FullScreen)
+    QTimer::singleShot(0, this, [this] {
+      if (form_ && !form_->bFullScreen)
+        FullScreenByKey();
+    });
+}
+
+void TMainWindow::ApplySettings(const TPlayerSettings& settings) {
+  settings_ = settings;
+  screen_->SetSmoothOff(settings_.CBox_GSYS_Strecth != 0);
+  if (form_ && store_)
+    Forward([this](TMainForm& f) { ApplyPlayerSettings(f, settings_, store_->VoiceChannels()); });
+}
+
+void TMainWindow::MI_CFGEasyClick() {
+  if (!form_ || closed_)
+    return;
+  if (!cfgForm_) {
+    const QString sound = form_->Sound
+                              ? QString::fromStdString(form_->Sound->DDSD1.DeviceDescription())
+                              : QStringLiteral("none");
+    cfgForm_ = new TCFGForm(this, settings_, ThisMachine(sound));
+    cfgForm_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(cfgForm_, &TCFGForm::applied, this, [this](const TPlayerSettings& s) {
+      if (store_)
+        store_->Save(s);
+      ApplySettings(s);
+    });
+  } else if (!cfgForm_->isVisible())
+    cfgForm_->SetSettings(settings_); // not what a cancelled visit left in the controls
+  cfgForm_->show();
+  cfgForm_->raise();
+  cfgForm_->activateWindow();
+}
+
+void TMainWindow::keyPressEvent(QKeyEvent* event) {
+  if (!form_ || closed_)
+    return QMainWindow::keyPressEvent(event);
+  const int key = event->key();
+  if (settings_.CBox_KyeBd == 0 && IsForcedSkipKey(key, settings_)) {
+    if (!event->isAutoRepeat())
+      Forward([](TMainForm& f) { f.SetForcedSkip(true); });
+    return;
+  }
+  switch (KeyCommandFor(key, event->modifiers(), settings_)) {
+  case TKeyCommand::Advance:
+    if (!event->isAutoRepeat())
+      Forward(&TMainForm::KeyAdvance);
+    return;
+  case TKeyCommand::ChoiceNext:
+    return Forward([](TMainForm& f) { f.KeyChoiceStep(1); });
+  case TKeyCommand::ChoicePrev:
+    return Forward([](TMainForm& f) { f.KeyChoiceStep(-1); });
+  case TKeyCommand::Popup:
+    popup_.menu->popup(screen_->mapToGlobal(screen_->FrameRect().center()));
+    return;
+  case TKeyCommand::FullScreen:
+    if (!event->isAutoRepeat())
+      FullScreenByKey();
+    return;
+  case TKeyCommand::None:
+    break;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && IsForcedSkipKey(event->key(), settings_))
+    ReleaseForcedSkip();
+  QMainWindow::keyReleaseEvent(event);
+}
+
+// A window that loses the focus never sees the key's release.
+void TMainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    ReleaseForcedSkip();
+  QMainWindow::changeEvent(event);
+}
+
+void TMainWindow::ReleaseForcedSkip() {
+  if (form_ && form_->ForcedSkip())
+    Forward([](TMainForm& f) { f.SetForcedSkip(false); });
+}
+
+// The full-screen toggle leaves the game paused until the pointer says where it is (below the
+// top strip it runs, in the strip the menu window opens); a key tells it at once.
+void TMainWindow::FullScreenByKey() {
+  MN_FullScreenClick();
+  if (!form_ || !form_->bFullScreen)
+    return;
+  const QPoint p = screen_->ToGame(screen_->mapFromGlobal(QCursor::pos()));
+  const QPoint inside(std::clamp(p.x(), 0, TGameScreen::kWidth - 1),
+                      std::clamp(p.y(), TMainForm::kMenuStrip, TGameScreen::kHeight - 1));
+  Forward([inside](TMainForm& f) { f.FormMouseMove(inside.x(), inside.y()); });
+}
+
+void TMainWindow::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (!form_ || closed_)
+    return;
+  // One step a notch; a touchpad's small turns add up to notches.
+  constexpr int kNotch = 120;
+  wheelRest_ += event->angleDelta().y();
+  while (std::abs(wheelRest_) >= kNotch) {
+    const int step = wheelRest_ > 0 ? kNotch : -kNotch;
+    wheelRest_ -= step;
+    RunButtonAction(WheelAction(step, settings_));
+  }
+}
+
+void TMainWindow::RunButtonAction(TButtonAction action) {
+  switch (action) {
+  case TButtonAction::Advance:
+    return Forward(&TMainForm::KeyAdvance);
+  case TButtonAction::MessageSkip:
+    return ReadSkipClicked();
+  case TButtonAction::Load:
+    return MI_GameLoadClick();
+  case TButtonAction::Save:
+    return MI_GameSaveClick();
+  case TButtonAction::Gallery:
+    return MN_CGCollectClick();
+  case TButtonAction::History: // the backlog is still to come
+  case TButtonAction::None:
+    return;
+  }
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
+  if (store_ && settings_.CBox_SaveWinPos && !closed_)
+    store_->SaveWindowPos(fullScreen_ ? normalPos_ : pos());
+  if (cfgForm_)
+    cfgForm_->close();
   if (form_ && !closed_) {
     closed_ = true;
     try {

@@ -4,6 +4,8 @@
 // message pump, Timer1 and the idle hook. The core pumps events from inside its own handlers, so
 // every entry here may be reached again while an earlier one is still on the stack.
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -13,6 +15,8 @@
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/MouseDrain.h"
+#include "ui/PlayerSettingsStore.h"
+#include "ui/player/CFGForm.h"
 #include "ui/player/SubForm.h"
 
 class QHBoxLayout;
@@ -30,7 +34,10 @@ public:
 
   /// Connects the window to the game core once the program has made it; nullptr disconnects.
   /// Until then (and after the window closed) events reach no handler.
-  void Attach(TMainForm* form) { form_ = form; }
+  /// Attaching also reads the player's settings of the form's game folder and applies them.
+  void Attach(TMainForm* form);
+  /// The player's settings in effect.
+  const TPlayerSettings& Settings() const { return settings_; }
   /// Where the game screen starts in the client area: the left panel's width, or 0.
   int LeftPanelWidth() const;
 
@@ -52,6 +59,10 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   /// A dialog asked for while the game loop ran; it opens as soon as the loop allows.
@@ -88,6 +99,12 @@ private:
   void OpenPendingDialog();
   TDialogPlace DialogPlace(TMainForm& form);
   void RepaintScreen(const TMainForm& form);
+  // The player's settings: the dialog, applying them, and what keys and the wheel do.
+  void MI_CFGEasyClick();
+  void ApplySettings(const TPlayerSettings& settings);
+  void RunButtonAction(TButtonAction action);
+  void FullScreenByKey();
+  void ReleaseForcedSkip();
 
   const bool bCorvina_;
   TMainForm* form_ = nullptr;
@@ -111,4 +128,8 @@ private:
   QTimer timer1_;
   QTimer idle_;
   TMouseDrain mouseDrain_;
+  std::unique_ptr<TPlayerSettingsStore> store_;
+  TPlayerSettings settings_;
+  QPointer<TCFGForm> cfgForm_;
+  int wheelRest_ = 0; // wheel turn not yet acted on, in eighths of a degree
 };

@@ -42,6 +42,10 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MN_QuickLoad = m.MI_Game->addAction(QStringLiteral("クイックロード"));
   m.MN_QuickSave->setShortcut(QKeySequence(Qt::Key_F6));
   m.MN_QuickLoad->setShortcut(QKeySequence(Qt::Key_F7));
+  m.MI_CFGEasy = m.MI_Game->addAction(QStringLiteral("設定(&O)…"));
+  m.MI_CFGEasy->setObjectName(QStringLiteral("MI_CFGEasy"));
+  // The window carries the shortcut too (see TMainWindow), so it works while the bar is hidden.
+  m.MI_CFGEasy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
   m.MI_Screen = bar.addMenu(QStringLiteral("画面(&D)"));
   m.MN_Window = Checkable(m.MI_Screen->addAction(QStringLiteral("ウィンドウモード")));
@@ -86,6 +90,12 @@ TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
   p.pm_BeforeSkip = p.menu->addAction(QStringLiteral("前へ戻る(&B)"));
   p.pm_NextSkip = p.menu->addAction(QStringLiteral("次へスキップ(&N)"));
   p.pm_ReturnOpenin = p.menu->addAction(QStringLiteral("メインメニューに戻る"));
+  p.menu->addSeparator();
+  p.pm_CFGEasy = p.menu->addAction(QStringLiteral("設定(&O)…"));
+  p.pm_CFGEasy->setObjectName(QStringLiteral("pm_CFGEasy"));
+  // Shown beside the caption; the main menu's entry holds the window-wide shortcut.
+  p.pm_CFGEasy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+  p.pm_CFGEasy->setShortcutContext(Qt::WidgetShortcut);
   p.menu->addSeparator();
   p.N8 = p.menu->addAction(QStringLiteral("セーブ(&S)"));
   p.N9 = p.menu->addAction(QStringLiteral("ロード(&L)"));

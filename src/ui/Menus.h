@@ -18,6 +18,7 @@ struct TMainMenu1 {
   QAction* MN_ReturnOpenning = nullptr;
   QAction* MN_QuickSave = nullptr; // F6
   QAction* MN_QuickLoad = nullptr; // F7
+  QAction* MI_CFGEasy = nullptr; // the settings dialog, Ctrl+,
   QMenu* MI_Screen = nullptr;
   QAction* MN_Window = nullptr;
   QAction* MN_FullWindow = nullptr;
@@ -39,6 +40,7 @@ struct TPopupMainMenu {
   QAction* pm_BeforeSkip = nullptr;
   QAction* pm_NextSkip = nullptr;
   QAction* pm_ReturnOpenin = nullptr;
+  QAction* pm_CFGEasy = nullptr;
   QAction* N8 = nullptr;
   QAction* N9 = nullptr;
   QAction* pm_Exit = nullptr;

@@ -137,22 +137,24 @@ TEST(Program, AReadOnlyGameFolderPlaysFromItsCopyInTheDataFolder) {
   EXPECT_EQ(folder.QueryInt("SELECT COUNT(*) FROM Script WHERE TickCount >= 0"), 0);
 }
 
-TEST(Program, AGameIsNamedByItsTitleFileOrElseItsFolder) {
+TEST(Program, AGameIsNamedByItsGameIniOrElseItsFolder) {
   TGameFolder folder;
   const std::string folderName = folder.Path().filename().string();
   const struct {
-    const char* title; // nullptr: no title file
+    const char* ini; // nullptr: no game.ini
     std::string expected;
   } cases[] = {
       {nullptr, folderName},
-      {"\xEF\xBB\xBF  森の小屋 \r\nsecond line\n", "森の小屋"},
-      {"   \n", folderName},
+      {"\xEF\xBB\xBF[game]\r\nName =  森の小屋 \r\n", "森の小屋"},
+      {"[sound]\nName=not this\nVoiceChannels=2\n[game]\n; Name=commented\nName=灯り\n", "灯り"},
+      {"[game]\nName=   \n", folderName},
+      {"Name=outside any section\n", folderName},
   };
   for (const auto& c : cases) {
-    fs::remove(folder.Path() / "title.txt");
-    if (c.title)
-      std::ofstream(folder.Path() / "title.txt") << c.title;
-    EXPECT_EQ(GameName(folder.Path()), c.expected) << (c.title ? c.title : "(none)");
+    fs::remove(folder.Path() / "game.ini");
+    if (c.ini)
+      std::ofstream(folder.Path() / "game.ini") << c.ini;
+    EXPECT_EQ(GameName(folder.Path()), c.expected) << (c.ini ? c.ini : "(none)");
   }
 }
 

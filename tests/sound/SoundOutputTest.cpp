@@ -68,6 +68,20 @@ TEST_F(SoundOutput, VolumeMinus600IsSixDecibelsDown) {
   EXPECT_NEAR(quiet / loud, std::pow(10.0, -600 / 2000.0), 0.01);
 }
 
+TEST_F(SoundOutput, ThePlayersGroupVolumesScaleWhatIsHeard) {
+  TGroupVolumes v;
+  v.Effect = 0.5f;
+  v.Voice = 0.0f;
+  v.VoiceChannels = 1u << 1;
+  Sound->SetGroupVolumes(v);
+  PlayThrough(SoundRow(0, "tone.wav", 500, 0, 1)); // an effect at half
+  PlayThrough(SoundRow(1, "tone.wav", 500, 0, 1)); // a voice, muted
+  std::vector<int16_t> out = Heard();
+  auto runs = SoundingRuns(out);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NEAR(PeakOf(out, 0, runs[0].first, runs[0].second), kFull * 0.5, kFull * 0.02);
+}
+
 TEST_F(SoundOutput, PanToTheLeftSilencesTheRightAndHalfwayHalvesIt) {
   PlayThrough(SoundRow(0, "tone.wav", 500, -10000, 1));
   PlayThrough(SoundRow(1, "tone.wav", 500, 600, 1)); // the left side 6 dB down

@@ -58,9 +58,9 @@ void TGameFolder::AddRow(const std::string& table, const TRowSpec& row) {
   sqlite3_reset(stmt);
 }
 
-TGame::TGame(TGameFolder& folder, bool bCorvina) {
+TGame::TGame(TGameFolder& folder, bool bCorvina, TGlyphRenderer* glyphs, TSoundSystem* sound) {
   std::filesystem::current_path(folder.Path());
-  form = std::make_unique<TMainForm>(host, nullptr, nullptr,
+  form = std::make_unique<TMainForm>(host, sound, glyphs,
                                      TMainForm::Options{folder.Path().string() + "/", bCorvina});
   form->FormCreate();
   data = std::make_unique<TDataModule1>(folder.DatabasePath());

@@ -37,7 +37,9 @@ private:
 
 /// The game core on a test host, as the program makes it: FormCreate, then the data module.
 struct TGame {
-  explicit TGame(TGameFolder& folder, bool bCorvina = false);
+  /// Without glyphs no text can be typed; without sound the run is silent.
+  explicit TGame(TGameFolder& folder, bool bCorvina = false, TGlyphRenderer* glyphs = nullptr,
+                 TSoundSystem* sound = nullptr);
   ~TGame();
   /// Timer ticks until the timer is off or the limit is reached; returns the ticks run.
   int RunTimer(int maxTicks = 10000);

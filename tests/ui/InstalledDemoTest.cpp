@@ -92,7 +92,7 @@ TEST(InstalledDemo, TheDesktopEntryPlaysTheReadOnlyDemoFromTheDataFolder) {
        {"bin/quillet", "bin/quillet-render", "bin/quillet-qda",
         "share/applications/quillet-demo.desktop", "share/icons/hicolor/scalable/apps/quillet.svg",
         "share/icons/hicolor/256x256/apps/quillet.png", "share/games/quillet-demo/quillet.dat",
-        "share/games/quillet-demo/title.txt"})
+        "share/games/quillet-demo/game.ini"})
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
 
   const fs::path demo = prefix / "share/games/quillet-demo";

@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     fs::create_directories(out / "Movie");
     BuildAssets(out);
     BuildDatabase(src, out);
+    // The game's own declarations (its voice channels) travel with it.
+    fs::copy_file(src / "game.ini", out / "game.ini", fs::copy_options::overwrite_existing);
   } catch (const std::exception& e) {
     std::cerr << "quillet-makedemo: " << e.what() << "\n";
     return 1;

@@ -1,0 +1,58 @@
+#pragma once
+// The game core on the real Qt main window, as the program makes it, over a throw-away game
+// folder whose first row waits for a click; the player's settings come from a throw-away XDG
+// config folder.
+
+#include <memory>
+#include <optional>
+
+#include "ConfigFolder.h"
+#include "GameFolder.h"
+#include "app/MainForm.h"
+#include "database/DataModule.h"
+#include "ui/MainWindow.h"
+#include "ui/PlayerSettingsStore.h"
+
+struct TWindowGame {
+  TWindowGame() {
+    folder.AddScriptRow({{"seq_no", 1}, {"command", 80}});
+    folder.AddScriptRow({{"seq_no", 2}, {"command", 86}, {"c1", 1}, {"c2", 1}});
+    folder.AddScriptRow({{"seq_no", 3}, {"command", 80}});
+  }
+  ~TWindowGame() { Stop(); }
+
+  QString GameDir() const { return QString::fromStdString(folder.Path().string()); }
+  /// Starts the program, on these settings stored first or on those kept (nullopt); the first
+  /// pass leaves it waiting at row 1.
+  void Start(const std::optional<TPlayerSettings>& stored = TPlayerSettings{}) {
+    if (stored)
+      TPlayerSettingsStore(GameDir()).Save(*stored);
+    std::filesystem::current_path(folder.Path());
+    window = std::make_unique<TMainWindow>(false);
+    form = std::make_unique<TMainForm>(*window, nullptr, nullptr,
+                                       TMainForm::Options{folder.Path().string() + "/", false});
+    form->FormCreate();
+    data = std::make_unique<TDataModule1>(folder.DatabasePath());
+    form->SetDataModule(data.get());
+    window->Attach(form.get());
+    window->show();
+    form->Timer1Timer();
+  }
+  /// Closes the program as its window does.
+  void Stop() {
+    if (!window)
+      return;
+    window->close();
+    window->Attach(nullptr);
+    form.reset();
+    data.reset();
+    window.reset();
+  }
+  QWidget* Screen() const { return window->focusProxy(); }
+
+  TConfigFolder config;
+  TGameFolder folder;
+  std::unique_ptr<TMainWindow> window;
+  std::unique_ptr<TMainForm> form;
+  std::unique_ptr<TDataModule1> data;
+};
