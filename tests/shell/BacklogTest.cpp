@@ -85,7 +85,7 @@ TEST(Backlog, KeepsTheNewestLinesAndIsClearedOnLoadOrRestart) {
   EXPECT_EQ(Texts(*pages[0]), std::vector<std::string>{"ふたりは引き返した。"});
   log.SetMaxLines(100);
   PlayTwoPagesAndAChoice(log);
-  EXPECT_EQ(log.Pages().size(), 5u);
+  EXPECT_EQ(log.Pages().size(), 4u); // the open page went on until the next clear
   log.Clear();
   EXPECT_TRUE(log.Empty());
   EXPECT_TRUE(log.Pages().empty());
