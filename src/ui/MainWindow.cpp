@@ -25,6 +25,7 @@
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
 #include "ui/KeyMap.h"
+#include "ui/player/BacklogView.h"
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/player/ScreenNote.h"
@@ -137,14 +138,21 @@ void TMainWindow::ConnectMenus() {
 
   for (QAction* a : {m.MN_ReadSkip, p.pm_ReadFFW})
     connect(a, &QAction::triggered, this, &TMainWindow::ReadSkipClicked);
+  // A restart or a return to the opening begins the story again: the backlog starts anew.
   for (QAction* a : {m.MN_SkipToStart, p.pm_SkipToStart})
-    Connect(a, &TMainForm::mn_SkipToStartClick);
+    connect(a, &QAction::triggered, this, [this] {
+      ClearBacklog();
+      Forward(&TMainForm::mn_SkipToStartClick);
+    });
   for (QAction* a : {m.MN_BeforeSkip, p.pm_BeforeSkip})
     Connect(a, &TMainForm::mn_BeforeSkipClick);
   for (QAction* a : {m.MN_NextSkip, p.pm_NextSkip})
     Connect(a, &TMainForm::mn_NextSkipClick);
   for (QAction* a : {m.MN_ReturnOpenning, p.pm_ReturnOpenin})
-    Connect(a, &TMainForm::mn_ReturnOpeningClick);
+    connect(a, &QAction::triggered, this, [this] {
+      ClearBacklog();
+      Forward(&TMainForm::mn_ReturnOpeningClick);
+    });
   for (QAction* a : {m.MN_FullWindow, p.pm_FullScreen})
     connect(a, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   connect(m.MN_Window, &QAction::triggered, this, &TMainWindow::MN_WindowClick);
@@ -163,6 +171,11 @@ void TMainWindow::ConnectMenus() {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   }
+  m.MI_History->setVisible(true);
+  m.MI_History->setShortcut(QKeySequence(Qt::Key_F5));
+  m.MI_History->setShortcutContext(Qt::WindowShortcut);
+  addAction(m.MI_History);
+  connect(m.MI_History, &QAction::triggered, this, &TMainWindow::MI_HistoryClick);
   connect(m.MN_QuickSave, &QAction::triggered, this, &TMainWindow::MN_QuickSaveClick);
   connect(m.MN_QuickLoad, &QAction::triggered, this, &TMainWindow::MN_QuickLoadClick);
 }
@@ -298,10 +311,11 @@ void TMainWindow::ConnectSubForm(TSubForm& sub) {
     ReadSkipClicked();
     SubFormGameClick();
   });
-  Connect(sub.mn_SkipToStart, &TMainForm::mn_SkipToStartClick);
+  connect(sub.mn_SkipToStart, &QAction::triggered, mainMenu_.MN_SkipToStart, &QAction::trigger);
   Connect(sub.mn_NextSkip, &TMainForm::mn_NextSkipClick);
   Connect(sub.mn_BeforeSkip, &TMainForm::mn_BeforeSkipClick);
-  Connect(sub.mn_ReturnOpening, &TMainForm::mn_ReturnOpeningClick);
+  connect(sub.mn_ReturnOpening, &QAction::triggered, mainMenu_.MN_ReturnOpenning,
+          &QAction::trigger);
   // The core closes the menu window itself before it leaves full screen.
   connect(sub.MN_FullWindow, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   connect(sub.MI_GameSave, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
@@ -363,9 +377,19 @@ void TMainWindow::MN_QuickLoadClick() {
       note_->Show(QStringLiteral("クイックセーブがありません"));
       return;
     }
-    if (saveLoad.QuickLoad())
+    if (saveLoad.QuickLoad()) {
+      ClearBacklog();
       note_->Show(QStringLiteral("クイックロードしました"));
+    }
   });
+}
+
+void TMainWindow::MI_HistoryClick() {
+  if (!form_ || closed_ || (backlogView_ && backlogView_->isVisible()))
+    return;
+  form_->CloseSubForm();
+  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_);
+  connect(backlogView_, &TBacklogView::closed, this, [this] { screen_->setFocus(); });
 }
 
 void TMainWindow::MI_GameSaveClick() { OpenSaveLoad(true); }
@@ -387,6 +411,7 @@ void TMainWindow::OpenSaveLoad(bool save) {
                          save ? TSaveLoadForm::TMode::Save : TSaveLoadForm::TMode::Load,
                          DialogPlace(f));
     connect(&dialog, &TSaveLoadForm::slotLoaded, this, [this](const QImage& picture) {
+      ClearBacklog();
       if (!picture.isNull() && holdFrame_)
         screen_->ShowPicture(picture);
     });
@@ -465,6 +490,12 @@ void TMainWindow::Attach(TMainForm* form) {
   form_ = form;
   if (!form)
     return;
+  // The backlog follows the rows run, beside whoever else traces them.
+  form->TraceRow = [this, earlier = form->TraceRow](const TScriptRow& r) {
+    if (earlier)
+      earlier(r);
+    backlog_.Row(r);
+  };
   store_ = std::make_unique<TPlayerSettingsStore>(QString::fromStdString(form->strExecPath));
   ApplySettings(store_->Load());
   if (settings_.CBox_SaveWinPos)
@@ -479,6 +510,7 @@ void TMainWindow::Attach(TMainForm* form) {
 
 void TMainWindow::ApplySettings(const TPlayerSettings& settings) {
   settings_ = settings;
+  backlog_.SetMaxLines(static_cast<size_t>(std::max(settings_.SEdit_HisBuf, 1)));
   screen_->SetSmoothOff(settings_.CBox_GSYS_Strecth != 0);
   if (form_ && store_)
     Forward([this](TMainForm& f) { ApplyPlayerSettings(f, settings_, store_->VoiceChannels()); });
@@ -592,7 +624,8 @@ void TMainWindow::RunButtonAction(TButtonAction action) {
     return MI_GameSaveClick();
   case TButtonAction::Gallery:
     return MN_CGCollectClick();
-  case TButtonAction::History: // the backlog is still to come
+  case TButtonAction::History:
+    return MI_HistoryClick();
   case TButtonAction::None:
     return;
   }

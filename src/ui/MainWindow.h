@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/Host.h"
+#include "shell/Backlog.h"
 #include "ui/DialogPlace.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
@@ -95,6 +96,9 @@ private:
   // F6 / F7: the quick slot, without the dialog, with a note on the screen.
   void MN_QuickSaveClick();
   void MN_QuickLoadClick();
+  // The backlog (F5, the wheel, the entry "履歴(F5)"), over the game screen.
+  void MI_HistoryClick();
+  void ClearBacklog() { backlog_.Clear(); }
   void OpenSaveLoad(bool save);
   void OpenPendingDialog();
   TDialogPlace DialogPlace(TMainForm& form);
@@ -123,6 +127,8 @@ private:
   QAction* exitKeys_ = nullptr; // Alt+F4 always, Alt+X while the menu bar is hidden
   TGameScreen* screen_ = nullptr;
   class TScreenNote* note_ = nullptr;
+  TBacklog backlog_;
+  QPointer<class TBacklogView> backlogView_;
   TMainMenu1 mainMenu_;
   TPopupMainMenu popup_;
   QTimer timer1_;
