@@ -26,6 +26,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/KeyMap.h"
 #include "ui/player/BacklogView.h"
+#include "ui/player/ConfirmBox.h"
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/player/ScreenNote.h"
@@ -140,24 +141,18 @@ void TMainWindow::ConnectMenus() {
     connect(a, &QAction::triggered, this, &TMainWindow::ReadSkipClicked);
   // A restart or a return to the opening begins the story again: the backlog starts anew.
   for (QAction* a : {m.MN_SkipToStart, p.pm_SkipToStart})
-    connect(a, &QAction::triggered, this, [this] {
-      ClearBacklog();
-      Forward(&TMainForm::mn_SkipToStartClick);
-    });
+    connect(a, &QAction::triggered, this, [this] { RestartAsked(false); });
   for (QAction* a : {m.MN_BeforeSkip, p.pm_BeforeSkip})
     Connect(a, &TMainForm::mn_BeforeSkipClick);
   for (QAction* a : {m.MN_NextSkip, p.pm_NextSkip})
     Connect(a, &TMainForm::mn_NextSkipClick);
   for (QAction* a : {m.MN_ReturnOpenning, p.pm_ReturnOpenin})
-    connect(a, &QAction::triggered, this, [this] {
-      ClearBacklog();
-      Forward(&TMainForm::mn_ReturnOpeningClick);
-    });
+    connect(a, &QAction::triggered, this, [this] { RestartAsked(true); });
   for (QAction* a : {m.MN_FullWindow, p.pm_FullScreen})
     connect(a, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   connect(m.MN_Window, &QAction::triggered, this, &TMainWindow::MN_WindowClick);
   for (QAction* a : {m.MI_SysExit, p.pm_Exit})
-    Connect(a, &TMainForm::MI_SysExitClick);
+    connect(a, &QAction::triggered, this, &TMainWindow::ExitAsked);
   for (QAction* a : {m.MI_GameSave, p.N8})
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   for (QAction* a : {m.MI_GameLoad, p.N9})
@@ -233,7 +228,7 @@ void TMainWindow::ConnectExitKeys() {
   addAction(exitKeys_);
   connect(exitKeys_, &QAction::triggered, this, [this] {
     if (form_)
-      Forward(&TMainForm::MI_SysExitClick);
+      ExitAsked();
     else
       close();
   });
@@ -320,7 +315,7 @@ void TMainWindow::ConnectSubForm(TSubForm& sub) {
   connect(sub.MN_FullWindow, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   connect(sub.MI_GameSave, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   connect(sub.MI_GameLoad, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
-  Connect(sub.Exit1, &TMainForm::MI_SysExitClick);
+  connect(sub.Exit1, &QAction::triggered, this, &TMainWindow::ExitAsked);
   connect(sub.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
   connect(sub.MI_OPtion, &QMenu::aboutToShow, this, &TMainWindow::SubFormOptionClick);
 }
@@ -377,11 +372,34 @@ void TMainWindow::MN_QuickLoadClick() {
       note_->Show(QStringLiteral("クイックセーブがありません"));
       return;
     }
+    if (!Ask(TConfirm::LoadOverGame))
+      return;
     if (saveLoad.QuickLoad()) {
       ClearBacklog();
       note_->Show(QStringLiteral("クイックロードしました"));
     }
   });
+}
+
+// The player's settings decide which questions are asked; "いいえ" leaves everything as it was.
+bool TMainWindow::Ask(TConfirm what) {
+  if (!form_ || closed_)
+    return false;
+  form_->CloseSubForm(); // in full screen the strip would stay over the question
+  return Confirm(this, what, settings_);
+}
+
+void TMainWindow::ExitAsked() {
+  if (!form_ || Ask(TConfirm::Exit))
+    Forward(&TMainForm::MI_SysExitClick);
+}
+
+// A restart or a return to the opening begins the story again: the backlog starts anew.
+void TMainWindow::RestartAsked(bool opening) {
+  if (!Ask(opening ? TConfirm::ReturnOpening : TConfirm::Restart))
+    return;
+  ClearBacklog();
+  Forward(opening ? &TMainForm::mn_ReturnOpeningClick : &TMainForm::mn_SkipToStartClick);
 }
 
 void TMainWindow::MI_HistoryClick() {
@@ -415,6 +433,7 @@ void TMainWindow::OpenSaveLoad(bool save) {
       if (!picture.isNull() && holdFrame_)
         screen_->ShowPicture(picture);
     });
+    dialog.SetConfirm([this, &dialog](TConfirm what) { return Confirm(&dialog, what, settings_); });
     dialog.FormShow();
     dialog.exec();
     RepaintScreen(f);
@@ -632,6 +651,12 @@ void TMainWindow::RunButtonAction(TButtonAction action) {
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
+  // The desktop's close box asks as the exit entry does; a close by the program or by a signal
+  // does not.
+  if (event->spontaneous() && form_ && !closed_ && !Ask(TConfirm::Exit)) {
+    event->ignore();
+    return;
+  }
   if (store_ && settings_.CBox_SaveWinPos && !closed_)
     store_->SaveWindowPos(fullScreen_ ? normalPos_ : pos());
   if (cfgForm_)

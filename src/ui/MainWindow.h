@@ -12,6 +12,7 @@
 
 #include "app/Host.h"
 #include "shell/Backlog.h"
+#include "shell/Confirmations.h"
 #include "ui/DialogPlace.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
@@ -98,6 +99,10 @@ private:
   void MN_QuickLoadClick();
   // The backlog (F5, the wheel, the entry "履歴(F5)"), over the game screen.
   void MI_HistoryClick();
+  // The questions before progress is lost (each may be turned off in the settings).
+  bool Ask(TConfirm what);
+  void ExitAsked();
+  void RestartAsked(bool opening);
   void ClearBacklog() { backlog_.Clear(); }
   void OpenSaveLoad(bool save);
   void OpenPendingDialog();

@@ -36,7 +36,9 @@ void Wheel(QWidget* w, int delta) {
 struct BacklogWindow : ::testing::Test {
   TWindowGame game;
   void SetUp() override {
-    game.Start();
+    TPlayerSettings s;
+    s.CBox_NoRestartConfirm = 1; // the restart below goes ahead without a question
+    game.Start(s);
     // What the interpreter reports as it runs a page, a question and its choices.
     for (const TScriptRow& r :
          {Row(10, 22, "【アカリ】", 12495615), Row(20, 22, "「蛍だ……！」"), Row(30, 29),

@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +112,14 @@ TEST_F(PlayerWindow, AltXAndAltF4CloseTheProgramInBothModes) {
       EnterFullScreen();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The question before the exit is answered "はい".
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget())
+        if (auto* yes = box->findChild<QPushButton*>("Yes"))
+          yes->click();
+    });
+    answer.start(10);
     QTest::keyClick(window.get(), c.key, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return !window->isVisible(); }, 1000))
         << "full screen " << c.fullScreen << " key " << c.key;

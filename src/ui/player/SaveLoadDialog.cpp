@@ -171,12 +171,17 @@ void TSaveLoadForm::ComboBox1Change(int k) {
 }
 
 void TSaveLoadForm::Button1Click(int k) {
+  const bool used = saveLoad_.SlotUsed(k);
   switch (AComboBox[k]->currentIndex()) {
   case kSave:
+    if (used && !Ask(TConfirm::Overwrite))
+      return;
     if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
       ShowSlotPicture(k); // the dialog stays open with the new picture
     break;
   case kLoad: {
+    if (!Ask(used ? TConfirm::LoadOverGame : TConfirm::LoadEmpty))
+      return;
     const QImage picture = AImage[k]->Picture();
     if (saveLoad_.LoadData(k)) {
       emit slotLoaded(picture);
@@ -185,6 +190,8 @@ void TSaveLoadForm::Button1Click(int k) {
     break;
   }
   case kErase:
+    if (used && !Ask(TConfirm::Erase))
+      return;
     if (saveLoad_.EraseData(k))
       accept();
     break;

@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "ui/DialogPlace.h"
+#include "ui/player/ConfirmBox.h"
 
 class QComboBox;
 class QGroupBox;
@@ -32,6 +33,8 @@ public:
 
   /// Places the dialog and fills the first page; errors reading the table escape to the caller.
   void FormShow();
+  /// Asked before an overwrite, a load or an erase; without one every action goes ahead.
+  void SetConfirm(TConfirmFn confirm) { confirm_ = std::move(confirm); }
 
 signals:
   /// A slot was loaded; its picture (null when it has none) may show until the game draws.
@@ -49,7 +52,10 @@ private:
   void ShowSlot(int k, const struct TSlotContent* row);
   void SetSavedAt(int k, const std::string& savedAt);
 
+  bool Ask(TConfirm what) { return !confirm_ || confirm_(what); }
+
   TSaveLoad& saveLoad_;
+  TConfirmFn confirm_;
   const TDialogPlace place_;
   QTabWidget* PageControl1 = nullptr;
   // Slots 0–23 and the quick slot 24.
