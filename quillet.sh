@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # What the player and the demo need, and what only the tests and benchmarks need.
 PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev libsqlite3-dev libjpeg62-turbo-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic
-  libsdl2-dev libsdl2-mixer-dev)
+  libsdl2-dev libsdl2-mixer-dev mdbtools-dev)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev)
 BUILD=${QUILLET_BUILD_DIR:-build}
 

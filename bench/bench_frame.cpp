@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <random>
-#include <vector>
 
+#include "Figure.h"
+#include "Yardstick.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -30,27 +30,6 @@ TImageID* AddLayer(TScene& scene, int32_t id, int w, int h, int x, int y) {
   layer->height = h * 1024;
   layer->Setvisible(true);
   return layer;
-}
-
-void Noise(TWImage& image, std::mt19937& rng) {
-  for (int y = 0; y < image.Height(); ++y) {
-    uint8_t* row = image.ScanLine(y);
-    for (int i = 0; i < image.Width() * 4; ++i)
-      row[i] = static_cast<uint8_t>(rng());
-  }
-}
-
-// A figure: opaque inside an ellipse, clear outside, a soft edge between, like a cut-out sprite.
-void Figure(TWImage& image, std::mt19937& rng) {
-  Noise(image, rng);
-  const double cx = image.Width() / 2.0, cy = image.Height() / 2.0;
-  for (int y = 0; y < image.Height(); ++y)
-    for (int x = 0; x < image.Width(); ++x) {
-      const double dx = (x - cx) / cx, dy = (y - cy) / cy;
-      const double r = dx * dx + dy * dy;
-      const int t = r < 0.8 ? 0 : r > 1.0 ? 255 : static_cast<int>((r - 0.8) / 0.2 * 255);
-      image.ScanLine(y)[x * 4 + 3] = static_cast<uint8_t>(t);
-    }
 }
 
 // A text window: the key grey with strokes of glyph colour over about a fifth of it.
@@ -80,52 +59,31 @@ void MakeHeavyScene(TScene& scene) {
   Noise(*scene.PastEfxID->SrcImage, rng);
 }
 
-// Median time of one frame-sized memcpy, in microseconds, measured where the frame is measured.
-double MemcpyMicros() {
-  std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes);
-  std::vector<double> runs;
-  for (int i = 0; i < 301; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    std::memcpy(to.data(), from.data(), kFrameBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-    runs.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
-  return runs[runs.size() / 2];
-}
-
-void BM_FrameMemcpy(benchmark::State& state) {
-  std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kFrameBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFrameBytes));
-}
-BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
-
 void BM_HeavyFrame(benchmark::State& state) {
   TScene scene;
   MakeHeavyScene(scene);
-  const double memcpyUs = MemcpyMicros();
-  int64_t frames = 0;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  yardstick::Paired(state, kFrameBytes, [&] {
     scene.ComposeLayers();
     benchmark::DoNotOptimize(scene.FinalEfxID->SrcImage->Bits());
-    ++frames;
-  }
-  const double frameUs =
-      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() /
-      static_cast<double>(std::max<int64_t>(frames, 1));
-  state.counters["frame_us"] = frameUs;
-  state.counters["memcpy_us"] = memcpyUs;
-  state.counters["x_memcpy"] = frameUs / memcpyUs;
+  });
 }
-BENCHMARK(BM_HeavyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyFrame)->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// A plain text scene: the background and one colour-key text window.
+void BM_TextFrame(benchmark::State& state) {
+  TScene scene;
+  scene.ResetObjects();
+  std::mt19937 rng(8);
+  Noise(*AddLayer(scene, 10, 640, 480, 0, 0)->SrcImage, rng);
+  TImageID* text = AddLayer(scene, 40, 600, 150, 20, 320);
+  text->Transparent = true;
+  TextWindow(*text->SrcImage, rng);
+  yardstick::Paired(state, kFrameBytes, [&] {
+    scene.ComposeLayers();
+    benchmark::DoNotOptimize(scene.FinalEfxID->SrcImage->Bits());
+  });
+}
+BENCHMARK(BM_TextFrame)->Iterations(31)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

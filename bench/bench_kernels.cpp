@@ -2,6 +2,8 @@
 // as a multiple of a memcpy of the same frame (x_copy), beside pixman's nearest operations:
 // OVER with a solid mask for the constant-alpha blends, ADD with a solid mask for the additive
 // ones, OVER of a premultiplied picture for the alpha-channel ones and SRC for the straight copy.
+// The frame's random fourth bytes are uniform alpha; the sprite benchmarks draw the heavy frame's
+// figure (runs of clear and opaque pixels). Every ratio is to a memcpy timed interleaved with it.
 // Run on one core: taskset -c 2 bench_kernels
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -12,6 +14,8 @@
 #include <random>
 #include <vector>
 
+#include "Figure.h"
+#include "Yardstick.h"
 #include "graphics/Kernels.h"
 #include "graphics/WImage.h"
 #include "graphics/Whirl.h"
@@ -33,42 +37,10 @@ TWImage RandomFrame(unsigned seed, bool keyPixels) {
   return image;
 }
 
-// Mean seconds of one memcpy of the frame (the median of several batches): the yardstick of every
-// x_copy ratio.
-double FrameCopySeconds() {
-  const TWImage a = RandomFrame(1, false);
-  TWImage b(W, H);
-  std::vector<double> batches;
-  for (int batch = 0; batch < 7; ++batch) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 400; ++i) {
-      std::memcpy(b.Bits(), a.Bits(), FrameBytes);
-      benchmark::ClobberMemory();
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
-    batches.push_back(took.count() / 400);
-  }
-  std::sort(batches.begin(), batches.end());
-  return batches[batches.size() / 2];
-}
-
-double CopySeconds() {
-  static const double seconds = FrameCopySeconds();
-  return seconds;
-}
-
-// Runs body once per iteration and reports Mpixel/s and the ratio to the frame copy.
+// Runs body against a memcpy of the frame, interleaved (see Yardstick.h), with Mpixel/s.
 template <class Body> void Measure(benchmark::State& state, Body&& body) {
-  CopySeconds(); // measured before the clock starts
-  const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    body();
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
-  const double seconds = took.count() / static_cast<double>(state.iterations());
-  state.counters["Mpix_per_s"] = FramePixels / seconds / 1e6;
-  state.counters["x_copy"] = seconds / CopySeconds();
+  yardstick::Paired(state, FrameBytes, body);
+  state.counters["Mpix_per_s"] = FramePixels / state.counters["us_med"];
 }
 
 struct TFrames {
@@ -147,29 +119,101 @@ void BM_Pixman(benchmark::State& state, pixman_op_t op, bool solidMask, bool alp
   pixman_image_unref(d);
 }
 
+// ---- the figure sprite ------------------------------------------------------------------------
+// The heavy frame's 300 × 400 figure drawn onto a background, against a memcpy of the sprite's
+// bytes and pixman's OVER of the same sprite premultiplied (alpha = 255 − transparency).
+
+constexpr int SW = 300, SH = 400;
+constexpr size_t SpriteBytes = size_t{SW} * SH * 4;
+
+struct TSprite {
+  TWImage sprite{SW, SH};
+  TWImage dst = RandomFrame(3, false);
+  TSprite() {
+    std::mt19937 rng(7);
+    Figure(sprite, rng);
+  }
+};
+
+void BM_Sprite(benchmark::State& state, KernelId id, KernelPath path) {
+  TSprite f;
+  const auto alpha = static_cast<uint32_t>(state.range(0));
+  yardstick::Paired(state, SpriteBytes,
+                    [&] { RunKernel(path, id, f.sprite, alpha, 0, 0, SW, SH, 170, 40, f.dst); });
+}
+
+// The sprite premultiplied for pixman, with alpha = 255 − transparency.
+TWImage PremultipliedSprite(const TWImage& sprite) {
+  TWImage pre = sprite;
+  for (int i = 0; i < SW * SH; ++i) {
+    uint8_t* p = pre.Bits() + 4 * i;
+    const int alpha = 255 - p[3];
+    for (int c = 0; c < 3; ++c)
+      p[c] = static_cast<uint8_t>(p[c] * alpha / 255);
+    p[3] = static_cast<uint8_t>(alpha);
+  }
+  return pre;
+}
+
+// Our kernel and pixman's OVER of the same sprite, timed interleaved; AlphaChAlpha's constant
+// alpha is pixman's solid mask.
+void BM_SpriteVsPixman(benchmark::State& state, KernelId id) {
+  TSprite f;
+  TWImage pre = PremultipliedSprite(f.sprite);
+  TWImage theirs = f.dst;
+  pixman_image_t* s = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, SW, SH, reinterpret_cast<uint32_t*>(pre.Bits()), pre.Stride());
+  pixman_image_t* d = Wrap(theirs, PIXMAN_x8r8g8b8);
+  const auto alpha = static_cast<uint32_t>(state.range(0));
+  const pixman_color_t level = {0, 0, 0, static_cast<uint16_t>(std::min(alpha, 255u) * 257)};
+  pixman_image_t* m =
+      id == KernelId::AlphaChAlpha ? pixman_image_create_solid_fill(&level) : nullptr;
+  yardstick::Versus(
+      state, "pixman",
+      [&] { RunKernel(BestKernelPath(), id, f.sprite, alpha, 0, 0, SW, SH, 170, 40, f.dst); },
+      [&] { pixman_image_composite32(PIXMAN_OP_OVER, s, m, d, 0, 0, 0, 0, 170, 40, SW, SH); });
+  if (m)
+    pixman_image_unref(m);
+  pixman_image_unref(s);
+  pixman_image_unref(d);
+}
+
 } // namespace
 
-BENCHMARK(BM_FrameCopy);
-BENCHMARK_CAPTURE(BM_Kernel, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, ScrollAddMMX, KernelId::ScrollAdd)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, ScrollSubMMX, KernelId::ScrollSub)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, ScrollDark, KernelId::ScrollDark)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, ScrollTransMMX, KernelId::ScrollTrans)->Arg(100);
-BENCHMARK_CAPTURE(BM_Kernel, ColorKeyDraw, KernelId::ColorKeyDraw)->Arg(0);
-BENCHMARK_CAPTURE(BM_Kernel, ColorKeyAlphaMMX, KernelId::ColorKeyAlpha)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, ColorKeyAddMMX, KernelId::ColorKeyAdd)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, ColorKeySubMMX, KernelId::ColorKeySub)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, ColorKeyDark, KernelId::ColorKeyDark)->Arg(200);
-BENCHMARK_CAPTURE(BM_Kernel, AlphaChMMX, KernelId::AlphaCh)->Arg(0);
-BENCHMARK_CAPTURE(BM_Kernel, AlphaChAlphaMMX, KernelId::AlphaChAlpha)->Arg(200);
-BENCHMARK(BM_BlockCopy);
-BENCHMARK(BM_WhirlTick);
-BENCHMARK_CAPTURE(BM_Sse2, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200);
-BENCHMARK_CAPTURE(BM_Sse2, AlphaChMMX, KernelId::AlphaCh)->Arg(0);
-BENCHMARK_CAPTURE(BM_Scalar, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200);
-BENCHMARK_CAPTURE(BM_Scalar, AlphaChMMX, KernelId::AlphaCh)->Arg(0);
-BENCHMARK_CAPTURE(BM_Pixman, OVER_solid_mask, PIXMAN_OP_OVER, true, false);
-BENCHMARK_CAPTURE(BM_Pixman, ADD_solid_mask, PIXMAN_OP_ADD, true, false);
-BENCHMARK_CAPTURE(BM_Pixman, OVER_premultiplied, PIXMAN_OP_OVER, false, true);
-BENCHMARK_CAPTURE(BM_Pixman, SRC, PIXMAN_OP_SRC, false, false);
+BENCHMARK(BM_FrameCopy)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollAddMMX, KernelId::ScrollAdd)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollSubMMX, KernelId::ScrollSub)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollDark, KernelId::ScrollDark)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ScrollTransMMX, KernelId::ScrollTrans)->Arg(100)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyDraw, KernelId::ColorKeyDraw)->Arg(0)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyAlphaMMX, KernelId::ColorKeyAlpha)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyAddMMX, KernelId::ColorKeyAdd)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeySubMMX, KernelId::ColorKeySub)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, ColorKeyDark, KernelId::ColorKeyDark)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Kernel, AlphaChAlphaMMX, KernelId::AlphaChAlpha)->Arg(200)->Iterations(31);
+BENCHMARK(BM_BlockCopy)->Iterations(31);
+BENCHMARK(BM_WhirlTick)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Sse2, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Sse2, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Scalar, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Scalar, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Pixman, OVER_solid_mask, PIXMAN_OP_OVER, true, false)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Pixman, ADD_solid_mask, PIXMAN_OP_ADD, true, false)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Pixman, OVER_premultiplied, PIXMAN_OP_OVER, false, true)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Pixman, SRC, PIXMAN_OP_SRC, false, false)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Sprite, AlphaChMMX, KernelId::AlphaCh, BestKernelPath())
+    ->Arg(0)
+    ->Iterations(31);
+BENCHMARK_CAPTURE(BM_Sprite, AlphaChAlphaMMX, KernelId::AlphaChAlpha, BestKernelPath())
+    ->Arg(200)
+    ->Iterations(31);
+BENCHMARK_CAPTURE(BM_Sprite, AlphaChMMX_scalar, KernelId::AlphaCh, KernelPath::Scalar)
+    ->Arg(0)
+    ->Iterations(31);
+BENCHMARK_CAPTURE(BM_SpriteVsPixman, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
+BENCHMARK_CAPTURE(BM_SpriteVsPixman, AlphaChAlphaMMX, KernelId::AlphaChAlpha)
+    ->Arg(200)
+    ->Iterations(31);
 BENCHMARK_MAIN();

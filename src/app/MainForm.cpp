@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/Host.h"
@@ -32,7 +33,6 @@ void TMainForm::FormCreate() {
   Scene.PastImage_ID = 1;
   key_wait = true;
   Win_img_default();
-  Whirl.Whirl_Deafault();
   if (!bCorvina)
     SequenceStart(0);
 }
@@ -80,3 +80,9 @@ void TMainForm::ScriptRead() { DataModule1->ScriptRead(table_name); }
 void TMainForm::MI_SysExitClick() { Host.Close(); }
 
 void TMainForm::FormPaint() { Host.Present(*Scene.PastEfxID->SrcImage); }
+
+std::string TMainForm::FrameFileName(const std::string& stem, int32_t number) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%05d", number);
+  return "Movie/" + stem + "_" + digits + ".bmp";
+}

@@ -147,12 +147,17 @@ public:
   /// The last run ended at the end of the script or the stop line (not on an error or a stop).
   bool bRunEnded = false;
 
+  /// The file a frame goes to while frames are written: "Movie/" + stem + "_" + the number,
+  /// at least five digits ("Movie/take_00042.bmp"), relative to the game folder.
+  static std::string FrameFileName(const std::string& stem, int32_t number);
+
   /// Limit on rows one pass may run, so a jump onto the label above it cannot hang the loop.
   static constexpr int kMaxRowsPerPass = 100000;
 
 private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
   bool subFormShown_ = false;
+  std::string lastRowRun_; // seq_no of the row run last, for the loop error at the table's end
   bool forcedSkip_ = false;
   bool pageDone_ = false; // auto-advance: the awaited page has been typed, since pageDoneAt_
   uint32_t pageDoneAt_ = 0;

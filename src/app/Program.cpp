@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "app/GameState.h"
 #include "app/Host.h"
 #include "app/MainForm.h"
+#include "base/GamePath.h"
 #include "database/DataModule.h"
+#include "database/JetImport.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
 
@@ -24,6 +27,15 @@ std::string EnterGameFolder(const std::string& root) {
   return path;
 }
 
+// quillet.dat is found like any other game file: inside the folder, never through a link that
+// leads out of it (read marks would be written into a file elsewhere).
+std::string DatabaseFile(const std::string& folder) {
+  const std::optional<std::filesystem::path> file = ResolveGamePath(folder, "quillet.dat");
+  if (!file)
+    throw EDatabaseError("quillet.dat: ゲームフォルダの中にファイルが見つかりません");
+  return file->filename().string(); // the program works inside the folder
+}
+
 std::string WithoutTrailingSlash(std::string folder) {
   if (folder.size() > 1 && folder.back() == '/')
     folder.pop_back();
@@ -33,21 +45,25 @@ std::string WithoutTrailingSlash(std::string folder) {
 
 TProgram::TProgram(THost& host, const TProgramOptions& options) {
   const std::string strExecPath = EnterGameFolder(options.root);
-  if (options.silent) {
-    // No audible sound, but a test may still listen through SDL's disk driver.
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (!driver || std::strcmp(driver, "disk") != 0)
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
+  // An old game's Jet quillet.dat becomes an SQLite file before anything opens it.
+  if (const std::string done = ConvertJetDatabase("quillet.dat"); !done.empty())
+    host.Message(done);
+  // No audible sound and no device, unless a test listens through SDL's disk driver.
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const bool listened = driver && std::strcmp(driver, "disk") == 0;
   glyphs_ = TGlyphRenderer::Create();
   sound_ = std::make_unique<TSoundSystem>(strExecPath,
                                           [&host](const std::string& text) { host.Message(text); });
+  if (options.silent && !listened)
+    sound_->KeepDeviceClosed();
   mainForm_ = std::make_unique<TMainForm>(
       host, sound_.get(), glyphs_.get(),
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});
   mainForm_->FormCreate();
   try {
-    // A folder the player cannot write plays from a copy of its database in the data folder.
+    // quillet.dat must lie inside the folder; a folder the player cannot write plays from a
+    // copy of it in the data folder.
+    DatabaseFile(strExecPath);
     const auto database = PlayDatabase(WithoutTrailingSlash(strExecPath));
     dataModule_ = std::make_unique<TDataModule1>(database.string());
   } catch (const EDatabaseError& e) {

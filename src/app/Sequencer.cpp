@@ -63,8 +63,9 @@ void TMainForm::SequenceStop() {
 
 void TMainForm::SwitchScript(const std::string& table, int32_t start) {
   SequenceStop();
+  // A refused name throws here with the running table still open where it was.
+  DataModule1->ScriptRead(table);
   table_name = table;
-  ScriptRead();
   TQuery& q = DataModule1->adoMAIN;
   if (start > 0)
     while (!q.Eof() && q.AsInteger("seq_no") < start)
@@ -147,7 +148,7 @@ void TMainForm::Application_Loop() {
       Host.PumpMessages();
       if (key_wait || !SystemRun.bRunning)
         break;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       try {
         db.CommitDeferred();
       } catch (const std::exception&) {
@@ -155,13 +156,15 @@ void TMainForm::Application_Loop() {
       }
       SequenceStop();
       SystemRun.bRunning = false;
-      std::string seq;
-      try {
-        const TQuery& q = DataModule1->adoMAIN;
-        if (!q.Eof())
-          seq = std::to_string(q.AsInteger("seq_no"));
-      } catch (const std::exception&) {
+      const auto* dbError = dynamic_cast<const EDatabaseError*>(&e);
+      if (dbError && dbError->Locked()) {
+        ShowMessage(dbError->what()); // names the file another program holds
+        break;
       }
+      // At the end of the table the last row run is the one before the failure.
+      std::string seq = DataModule1->CurrentSeqNoText();
+      if (seq.empty())
+        seq = lastRowRun_;
       ShowMessage("実行ループ  seq_no : " + seq + "の直前でErrorを生じています");
       break;
     }
@@ -182,27 +185,33 @@ void TMainForm::ShowComposedFrame() {
 void TMainForm::PresentFrame(const TWImage& surface) { Host.Present(surface); }
 
 void TMainForm::WriteFrameFile(const TWImage& surface) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%05d", OutputFileNo);
-  WriteBmpFile(surface, "Movie/" + RunPanel.edtSaveBMP + "_" + number + ".bmp");
+  WriteBmpFile(surface, FrameFileName(RunPanel.edtSaveBMP, OutputFileNo));
   ++OutputFileNo;
 }
 
 void TMainForm::RunDueRows() {
   TQuery& q = DataModule1->adoMAIN;
-  const int command = q.RequireField("command");
-  const int execTime = q.RequireField("ExecTime");
-  const int seqNo = q.RequireField("seq_no");
-  const int tickCount = q.RequireField("TickCount");
+  uint64_t generation = 0;
+  int command = 0, execTime = 0, seqNo = 0, tickCount = 0;
   for (int rows = 0; rows < kMaxRowsPerPass; ++rows) {
-    if (q.Eof())
+    if (!q.Active() || q.Eof())
       return;
+    if (q.Generation() != generation) {
+      // A table switch reopened the query: the new table's columns may stand elsewhere.
+      generation = q.Generation();
+      command = q.RequireField("command");
+      execTime = q.RequireField("ExecTime");
+      seqNo = q.RequireField("seq_no");
+      tickCount = q.RequireField("TickCount");
+    }
     if (!ST.NextSeqAgree(*this, static_cast<int32_t>(q.AsInteger(command))))
       return;
     if (q.Eof() || key_wait)
       return;
-    if (q.AsInteger(execTime) > Total_Time || q.AsInteger(seqNo) > limit_Seq)
+    const int64_t seq = q.AsInteger(seqNo);
+    if (q.AsInteger(execTime) > Total_Time || seq > limit_Seq)
       return;
+    lastRowRun_ = std::to_string(seq);
     q.Edit();
     Now_Tick = Host.TickCount();
     q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));

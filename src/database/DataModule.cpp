@@ -1,6 +1,8 @@
 #include "database/DataModule.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 
 struct TDataModule1::Columns {
   int seq_no, ExecTime, Image_ID, command, command_mode, ID1, text_exec, label;
@@ -20,15 +22,59 @@ TDataModule1::TDataModule1(const std::string& fileName)
                   " order by seq_no"};
   adoDUMMY.SQL = {"select * from dummy"};
   adoSaveLoad.SQL = {"Select * from SaveLoad order by Saveno"};
-  for (TQuery* q : {&adoSub, &adoMAIN, &adoCOMMAND, &adoEFX, &adoCOMBO, &adoDUMMY, &adoSaveLoad})
+  // The running script and the sub script start on the same table: its rows are held once.
+  adoMAIN.Open();
+  if (!adoSub.ShareRowsOf(adoMAIN))
+    adoSub.Open();
+  for (TQuery* q : {&adoCOMMAND, &adoEFX, &adoDUMMY, &adoSaveLoad})
     q->Open();
+  // The start-line picker's labels matter only to the writer: read when first shown.
+  adoCOMBO.OpenDeferred();
   FindColumns();
 }
 
+namespace {
+const char* const kScriptColumns[] = {
+    "seq_no",    "ExecTime",  "TickCount", "label",  "Image_ID", "command", "command_mode", "ID1",
+    "text_exec", "text_view", "c1",        "c2",     "c3",       "c4",      "c5",           "c6",
+    "c7",        "Effect",    "e_time",    "e_mode", "e_start",  "e_end",   "e_FileID"};
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string Shown(const std::string& name) {
+  return name.size() > 64 ? name.substr(0, 64) + "…" : name;
+}
+} // namespace
+
+void TDataModule1::CheckScriptTable(const std::string& table_name) {
+  CheckTableName(table_name);
+  const std::vector<std::string> columns = db_->TableColumns(table_name, adoMAIN.Schema);
+  if (columns.empty())
+    throw EDatabaseError("テーブル '" + Shown(table_name) + "' がありません");
+  for (const char* wanted : kScriptColumns)
+    if (std::none_of(columns.begin(), columns.end(),
+                     [wanted](const std::string& c) { return SameName(c, wanted); }))
+      throw EDatabaseError("テーブル '" + table_name + "' には列 '" + wanted + "' がありません");
+}
+
 void TDataModule1::ScriptRead(const std::string& table_name) {
-  adoMAIN.Close();
-  adoMAIN.SQL = {"Select * from " + table_name + " order by seq_no"};
-  adoMAIN.Open();
+  // The name comes from game data: only a whole identifier naming a script table reaches SQL,
+  // and a refused name leaves the running query as it was.
+  CheckScriptTable(table_name);
+  adoMAIN.Post(); // the row that asked for the switch keeps its read mark
+  const std::vector<std::string> previous = adoMAIN.SQL;
+  adoMAIN.SQL = {"Select * from " + QuoteIdentifier(table_name) + " order by seq_no"};
+  try {
+    adoMAIN.Open();
+  } catch (const std::exception&) {
+    adoMAIN.SQL = previous;
+    throw;
+  }
   FindColumns();
 }
 
@@ -47,8 +93,8 @@ void TDataModule1::adoMAINAfterPost(const TQuery& sender, bool bCorvina) {
 }
 
 void TDataModule1::OpenCombo(const std::string& table) {
-  adoCOMBO.Close();
-  adoCOMBO.SQL = {"select * from " + table, " where (Command=83) and (Label<>'')",
+  CheckTableName(table);
+  adoCOMBO.SQL = {"select * from " + QuoteIdentifier(table), " where (Command=83) and (Label<>'')",
                   " order by seq_no"};
   adoCOMBO.Open();
 }
@@ -81,7 +127,13 @@ void TDataModule1::FindColumns() {
 TScriptRow TDataModule1::ReadCurrentRow() const {
   const TQuery& q = adoMAIN;
   const Columns& c = *columns_;
-  auto i32 = [&](int f) { return static_cast<int32_t>(q.AsInteger(f)); };
+  // A value beyond 32 bits is refused with the row, not cut to fit.
+  auto i32 = [&](int f) {
+    const int64_t v = q.AsInteger(f);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+      throw EDatabaseError(q.FieldNames()[f] + " の値 " + std::to_string(v) + " は範囲外です");
+    return static_cast<int32_t>(v);
+  };
   TScriptRow r;
   r.seq_no = i32(c.seq_no);
   r.ExecTime = i32(c.ExecTime);
@@ -105,4 +157,12 @@ TScriptRow TDataModule1::ReadCurrentRow() const {
   r.e2 = i32(c.e_end);
   r.e3 = i32(c.e_FileID);
   return r;
+}
+
+std::string TDataModule1::CurrentSeqNoText() const {
+  const TQuery& q = adoMAIN;
+  if (!q.Active() || q.Eof() || !columns_)
+    return "";
+  std::string text = q.AsString(columns_->seq_no);
+  return text.size() > 40 ? text.substr(0, 40) + "…" : text;
 }

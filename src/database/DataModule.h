@@ -26,7 +26,11 @@ public:
   TQuery adoDUMMY;
   TQuery adoSaveLoad;
 
-  /// Reopens adoMAIN on another script table; its first row becomes current.
+  /// Throws EDatabaseError unless table_name is a plain identifier naming an existing table
+  /// with the script columns.
+  void CheckScriptTable(const std::string& table_name);
+  /// Reopens adoMAIN on another script table; its first row becomes current. A pending edit is
+  /// posted first. A refused name (see CheckScriptTable) throws and leaves adoMAIN as it was.
   void ScriptRead(const std::string& table_name);
   /// The AfterPost event of adoMAIN and adoSaveLoad: in development mode the start-line picker
   /// is refreshed so that it shows labels just edited.
@@ -34,8 +38,12 @@ public:
   /// Rebuilds adoCOMBO over the label rows of a table.
   void OpenCombo(const std::string& table);
 
-  /// The current row of adoMAIN, read by column name.
+  /// The current row of adoMAIN, read by column name. A value that is not an integer or does
+  /// not fit 32 bits is an error.
   TScriptRow ReadCurrentRow() const;
+  /// The current row's seq_no as it stands in the file (even when it reads as no integer), for
+  /// the messages that name a row; empty at the end of the table.
+  std::string CurrentSeqNoText() const;
 
 private:
   struct Columns;

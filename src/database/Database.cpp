@@ -1,8 +1,57 @@
 #include "database/Database.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cstring>
+#include <fstream>
 
 #include "database/Schema.h"
+
+namespace {
+int Primary(int code) { return code & 0xff; }
+
+// Opening an empty file or one of another kind would make it a database on the first write.
+void CheckDatabaseFile(const std::string& fileName) {
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) != 0)
+    throw EDatabaseError(fileName + ": ファイルが見つかりません", SQLITE_CANTOPEN);
+  if (!S_ISREG(st.st_mode))
+    throw EDatabaseError(fileName + ": 普通のファイルではありません", SQLITE_CANTOPEN);
+  static constexpr char kHeader[16] = "SQLite format 3";
+  char header[sizeof kHeader] = {};
+  std::ifstream in(fileName, std::ios::binary);
+  in.read(header, sizeof header);
+  if (!in || std::memcmp(header, kHeader, sizeof kHeader) != 0)
+    throw EDatabaseError(fileName + ": データベースファイルではありません", SQLITE_NOTADB);
+}
+} // namespace
+
+bool EDatabaseError::Locked() const {
+  return Primary(code_) == SQLITE_BUSY || Primary(code_) == SQLITE_LOCKED;
+}
+
+std::string PlainReason(const EDatabaseError& e) {
+  switch (Primary(e.Code())) {
+  case SQLITE_FULL:
+    return "ディスクがいっぱいです";
+  case SQLITE_READONLY:
+  case SQLITE_PERM:
+    return "データベースに書き込めません (書き込み禁止です)";
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED:
+    return "データベースが他のプログラムに使われています";
+  case SQLITE_IOERR:
+    return "ディスクの読み書きに失敗しました";
+  case SQLITE_CORRUPT:
+  case SQLITE_NOTADB:
+    return "データベースが壊れています";
+  case SQLITE_NOMEM:
+    return "メモリが足りません";
+  default:
+    return "データベースに書き込めませんでした";
+  }
+}
 
 bool IsPlainIdentifier(std::string_view name) {
   if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
@@ -15,36 +64,53 @@ bool IsPlainIdentifier(std::string_view name) {
 
 void CheckTableName(std::string_view name) {
   if (!IsPlainIdentifier(name))
-    throw EDatabaseError("テーブル名 '" + std::string(name) +
+    throw EDatabaseError("テーブル名 '" + std::string(name.substr(0, 64)) +
                          "' は使えません (英数字と _ だけの名前にしてください)");
 }
 
-TDatabase::TDatabase(const std::string& fileName) {
+std::string QuoteIdentifier(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name)
+    out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+TDatabase::TDatabase(const std::string& fileName) : fileName_(fileName) {
+  CheckDatabaseFile(fileName);
   const int rc =
       sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw EDatabaseError(fileName + ": " + msg);
+    Close();
+    throw EDatabaseError(fileName + ": " + msg, rc);
   }
-  sqlite3_busy_timeout(db_, 2000);
-  Exec("PRAGMA journal_mode = WAL");
-  Exec("PRAGMA synchronous = NORMAL");
+  try {
+    sqlite3_busy_timeout(db_, 2000);
+    Exec("PRAGMA journal_mode = WAL");
+    Exec("PRAGMA synchronous = NORMAL");
+  } catch (const EDatabaseError& e) {
+    // A truncated or foreign file fails here; the handle must not outlive the refusal.
+    const std::string msg = e.Locked() ? e.what() : fileName + ": " + e.what();
+    Close();
+    throw EDatabaseError(msg, e.Code());
+  }
 }
 
 std::unique_ptr<TDatabase> TDatabase::CreateNew(const std::string& fileName) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(fileName.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+  int rc =
+      sqlite3_open_v2(fileName.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  char* err = nullptr;
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(db, SchemaSql(), nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    const std::string msg = err ? err : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_free(err);
     sqlite3_close(db);
-    throw EDatabaseError(fileName + ": " + msg);
+    throw EDatabaseError(fileName + ": " + msg, rc);
   }
   sqlite3_close(db);
-  auto result = std::make_unique<TDatabase>(fileName);
-  result->Exec(SchemaSql());
-  return result;
+  return std::make_unique<TDatabase>(fileName);
 }
 
 TDatabase::~TDatabase() {
@@ -53,21 +119,34 @@ TDatabase::~TDatabase() {
   } catch (...) {
     // Closing must not throw; an unfinished batch is lost, the file stays consistent.
   }
+  Close();
+}
+
+void TDatabase::Close() {
   for (auto& [sql, stmt] : statements_)
     sqlite3_finalize(stmt);
+  statements_.clear();
   sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 void TDatabase::Fail(const std::string& what) const {
-  throw EDatabaseError(what + ": " + sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_);
+  const int primary = Primary(code);
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    throw EDatabaseError(fileName_ + ": 他のプログラムがデータベースをロックしています", code);
+  throw EDatabaseError(what + ": " + sqlite3_errmsg(db_), code);
 }
 
 void TDatabase::Exec(const std::string& sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+  const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
     const std::string msg = err ? err : "error";
     sqlite3_free(err);
-    throw EDatabaseError(msg);
+    if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED)
+      Fail(sql);
+    throw EDatabaseError(msg, rc);
   }
 }
 
@@ -97,7 +176,9 @@ void TDatabase::CommitDeferred() {
   if (!inTransaction_)
     return;
   inTransaction_ = false;
-  Exec("COMMIT");
+  // A failed write (disk full, I/O) may already have rolled the batch back.
+  if (!sqlite3_get_autocommit(db_))
+    Exec("COMMIT");
 }
 
 bool TDatabase::TableExists(std::string_view name) {
@@ -107,6 +188,20 @@ bool TDatabase::TableExists(std::string_view name) {
   const bool found = sqlite3_step(stmt) == SQLITE_ROW;
   sqlite3_reset(stmt);
   return found;
+}
+
+std::vector<std::string> TDatabase::TableColumns(std::string_view name, std::string_view schema) {
+  std::vector<std::string> columns;
+  // With a schema, only that attached file's table counts.
+  sqlite3_stmt* stmt = Prepare(schema.empty() ? "SELECT name FROM pragma_table_info(?)"
+                                              : "SELECT name FROM pragma_table_info(?, ?)");
+  sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  if (!schema.empty())
+    sqlite3_bind_text(stmt, 2, schema.data(), static_cast<int>(schema.size()), SQLITE_TRANSIENT);
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  sqlite3_reset(stmt);
+  return columns;
 }
 
 void TDatabase::CreateScriptTable(std::string_view name) {
@@ -121,5 +216,5 @@ void TDatabase::CreateScriptTable(std::string_view name) {
   const size_t open = sql.find('(');
   if (open == std::string::npos)
     Fail("Script");
-  Exec("CREATE TABLE " + std::string(name) + " " + sql.substr(open));
+  Exec("CREATE TABLE " + QuoteIdentifier(name) + " " + sql.substr(open));
 }

@@ -9,21 +9,36 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
-/// The database engine's error, with its message.
+/// The database engine's error, with its message and the engine's result code (0 when the error
+/// is ours, such as a refused table name).
 class EDatabaseError : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+  explicit EDatabaseError(const std::string& what, int code = 0)
+      : std::runtime_error(what), code_(code) {}
+  int Code() const { return code_; }
+  /// Another program holds the file.
+  bool Locked() const;
+
+private:
+  int code_;
 };
+
+/// The reason of a failed write in plain words for the player (never the statement).
+std::string PlainReason(const EDatabaseError& e);
 
 /// True for a plain identifier (letters, digits, underscore; not starting with a digit).
 bool IsPlainIdentifier(std::string_view name);
 /// Throws EDatabaseError unless name is a plain identifier.
 void CheckTableName(std::string_view name);
+/// name as a quoted SQL identifier.
+std::string QuoteIdentifier(std::string_view name);
 
 class TDatabase {
 public:
-  /// Opens an existing file read-write; never creates one. Throws EDatabaseError.
+  /// Opens an existing SQLite file read-write; never creates one, and refuses what is not a
+  /// regular file holding a database (an empty file included). Throws EDatabaseError.
   explicit TDatabase(const std::string& fileName);
   /// Creates (or opens) a file and runs the schema on it.
   static std::unique_ptr<TDatabase> CreateNew(const std::string& fileName);
@@ -32,9 +47,11 @@ public:
   TDatabase& operator=(const TDatabase&) = delete;
 
   sqlite3* Handle() const { return db_; }
+  const std::string& FileName() const { return fileName_; }
   void Exec(const std::string& sql);
   /// A prepared statement owned by the cache, reset and with bindings cleared.
   sqlite3_stmt* Prepare(const std::string& sql);
+  /// Throws the engine's last error; a lock names the file instead of the statement.
   [[noreturn]] void Fail(const std::string& what) const;
 
   /// While deferring, writes join one open transaction until CommitDeferred.
@@ -43,11 +60,15 @@ public:
   /// Called before every write.
   void BeforeWrite();
   bool TableExists(std::string_view name);
+  /// The column names of a table, in their order; empty when there is no such table.
+  std::vector<std::string> TableColumns(std::string_view name, std::string_view schema = {});
   /// Creates an empty script table with the columns of Script (and its defaults).
   void CreateScriptTable(std::string_view name);
 
 private:
+  void Close();
   sqlite3* db_ = nullptr;
+  std::string fileName_;
   bool deferred_ = false;
   bool inTransaction_ = false;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;

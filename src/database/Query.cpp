@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "database/Database.h"
+#include "database/RowSet.h"
 
 namespace {
 std::string Lower(std::string_view s) {
@@ -19,8 +23,9 @@ std::string Lower(std::string_view s) {
 // rowid alongside lets edits go back to the row they came from; ordering by rowid after the
 // given order keeps rows with equal keys in a stable order.
 struct Rewritten {
-  std::string table;
+  std::string table; // quoted, and qualified by its attached database when it has one
   std::string sql;
+  bool wholeTable = false; // no condition: every row of the table
 };
 
 // Reads the next word of a statement, after any white space.
@@ -44,16 +49,30 @@ bool EndsWithOrderBy(const std::string& rest) {
          IsPlainIdentifier(words[n - 1]);
 }
 
-Rewritten RewriteSelect(const std::string& sql) {
+// The table word: a plain identifier, bare or in double quotes.
+std::string TableWord(const std::string& word) {
+  if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
+    return word.substr(1, word.size() - 2);
+  return word;
+}
+
+Rewritten RewriteSelect(const std::string& sql, const std::string& schema) {
   size_t pos = 0;
   const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
                          Lower(NextWord(sql, pos)) == "from";
-  Rewritten r{selectAll ? NextWord(sql, pos) : std::string(), ""};
+  Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), "", false};
   if (!selectAll || r.table.empty())
     throw EDatabaseError("このクエリは扱えません: " + sql);
   CheckTableName(r.table);
+  if (!schema.empty())
+    CheckTableName(schema);
+  r.table = (schema.empty() ? "" : QuoteIdentifier(schema) + ".") + QuoteIdentifier(r.table);
   std::string rest = sql.substr(pos);
-  rest += EndsWithOrderBy(rest) ? ", rowid" : " order by rowid";
+  const bool ordered = EndsWithOrderBy(rest);
+  size_t at = 0;
+  const std::string first = Lower(NextWord(rest, at));
+  r.wholeTable = first.empty() || (ordered && first == "order");
+  rest += ordered ? ", rowid" : " order by rowid";
   r.sql = "select rowid, * from " + r.table + rest;
   return r;
 }
@@ -90,52 +109,152 @@ void Bind(sqlite3_stmt* stmt, int i, const TFieldValue& v) {
   else
     sqlite3_bind_null(stmt, i);
 }
+
+// The number of rows of a whole table, so that its rows can be held without regrowing; 0 for a
+// statement with a condition, which would cost a second pass over the table to count.
+int CountRows(TDatabase& db, const Rewritten& r) {
+  if (!r.wholeTable)
+    return 0;
+  sqlite3_stmt* stmt = nullptr;
+  int count = 0;
+  if (sqlite3_prepare_v2(db.Handle(), ("select count(*) from " + r.table).c_str(), -1, &stmt,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    count = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  return count;
+}
+
+// Reads every row of a prepared statement whose first column is the rowid.
+std::shared_ptr<TRowSet> ReadRows(sqlite3_stmt* stmt, int expected, int& rc) {
+  const int n = sqlite3_column_count(stmt);
+  std::vector<std::string> columns;
+  for (int i = 1; i < n; ++i)
+    columns.emplace_back(sqlite3_column_name(stmt, i));
+  auto rows = std::make_shared<TRowSet>(std::move(columns));
+  rows->Reserve(expected);
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    rows->AppendRow(sqlite3_column_int64(stmt, 0));
+    const int rec = rows->Count() - 1;
+    for (int i = 1; i < n; ++i) {
+      switch (sqlite3_column_type(stmt, i)) {
+      case SQLITE_NULL:
+        break;
+      case SQLITE_INTEGER:
+        rows->Set(rec, i - 1, static_cast<int64_t>(sqlite3_column_int64(stmt, i)));
+        break;
+      case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        rows->SetText(
+            rec, i - 1,
+            std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+        break;
+      }
+      default:
+        rows->Set(rec, i - 1, ColumnValue(stmt, i));
+      }
+    }
+  }
+  rows->Trim();
+  return rows;
+}
 } // namespace
 
 TQuery::TQuery(TDatabase& db, std::string name) : db_(db), name_(std::move(name)) {}
 
-void TQuery::Open() {
-  Close();
+TQuery::~TQuery() = default;
+
+std::string TQuery::Statement() const {
   std::string sql;
   for (const auto& line : SQL)
     sql += (sql.empty() ? "" : "\n") + line;
-  const Rewritten r = RewriteSelect(sql);
-  table_ = r.table;
+  return sql;
+}
+
+std::shared_ptr<TRowSet> TQuery::Read(const std::string& sql) const {
+  const Rewritten r = RewriteSelect(sql, Schema);
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
     db_.Fail(sql);
-  const int n = sqlite3_column_count(stmt);
-  for (int i = 1; i < n; ++i) {
-    columns_.emplace_back(sqlite3_column_name(stmt, i));
-    lowerColumns_.push_back(Lower(columns_.back()));
   }
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    rowids_.push_back(sqlite3_column_int64(stmt, 0));
-    std::vector<TFieldValue>& row = rows_.emplace_back();
-    row.reserve(n - 1);
-    for (int i = 1; i < n; ++i)
-      row.push_back(ColumnValue(stmt, i));
-  }
+  int rc = SQLITE_OK;
+  std::shared_ptr<TRowSet> rows = ReadRows(stmt, CountRows(db_, r), rc);
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    Close();
+  if (rc != SQLITE_DONE)
     db_.Fail(sql);
-  }
-  updateSql_.assign(columns_.size(), std::string());
+  return rows;
+}
+
+void TQuery::Open() {
+  const std::string sql = Statement();
+  std::shared_ptr<TRowSet> rows = Read(sql);
+  Rewritten r = RewriteSelect(sql, Schema);
+  Begin(std::move(r.sql), std::move(r.table), std::move(rows));
+}
+
+void TQuery::OpenDeferred() {
+  const std::string sql = Statement();
+  const Rewritten r = RewriteSelect(sql, Schema);
+  // The statement is checked now, so a missing table is still an error of the opening.
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK)
+    db_.Fail(sql);
+  Begin(r.sql, r.table, nullptr);
+  pending_ = true;
+}
+
+void TQuery::Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows) {
+  Close();
+  statement_ = std::move(statement);
+  table_ = std::move(table);
+  rows_ = std::move(rows);
+  updateSql_.assign(rows_ ? rows_->Width() : 0, std::string());
   active_ = true;
+  ++generation_;
   recNo_ = 0;
+}
+
+TRowSet* TQuery::Rows() const {
+  if (pending_) {
+    rows_ = Read(Statement());
+    pending_ = false;
+    updateSql_.assign(rows_->Width(), std::string());
+  }
+  return rows_.get();
+}
+
+bool TQuery::ShareRowsOf(const TQuery& other) {
+  if (!other.active_)
+    return false;
+  const Rewritten r = RewriteSelect(Statement(), Schema);
+  if (r.sql != other.statement_)
+    return false;
+  other.Rows();
+  Begin(r.sql, r.table, other.rows_);
+  return true;
 }
 
 void TQuery::Close() {
   if (editing_)
     Cancel();
   active_ = false;
-  columns_.clear();
-  lowerColumns_.clear();
-  rowids_.clear();
-  rows_.clear();
+  pending_ = false;
+  rows_.reset();
   recNo_ = 0;
+}
+
+int TQuery::RecordCount() const {
+  const TRowSet* rows = Rows();
+  return rows ? rows->Count() : 0;
+}
+
+const std::vector<std::string>& TQuery::FieldNames() const {
+  static const std::vector<std::string> kNone;
+  const TRowSet* rows = Rows();
+  return rows ? rows->Columns() : kNone;
 }
 
 void TQuery::First() { MoveTo(0); }
@@ -153,23 +272,23 @@ bool TQuery::Locate(std::string_view field, int64_t value) {
   const int f = RequireField(field);
   if (editing_)
     Post();
-  for (int i = 0; i < RecordCount(); ++i) {
-    const TFieldValue& v = rows_[i][f];
-    const int64_t* n = std::get_if<int64_t>(&v);
-    const bool equal =
-        n ? *n == value : (std::holds_alternative<double>(v) && std::get<double>(v) == value);
-    if (equal) {
-      recNo_ = i;
-      return true;
-    }
-  }
-  return false;
+  const int rec = Rows()->Find(f, value);
+  if (rec < 0)
+    return false;
+  recNo_ = rec;
+  return true;
 }
 
 int TQuery::FieldIndex(std::string_view name) const {
-  const std::string lower = Lower(name);
-  for (size_t i = 0; i < lowerColumns_.size(); ++i)
-    if (lowerColumns_[i] == lower)
+  const TRowSet* rows = Rows();
+  if (!rows)
+    return -1;
+  const std::vector<std::string>& lower = rows->LowerColumns();
+  for (size_t i = 0; i < lower.size(); ++i)
+    if (lower[i].size() == name.size() &&
+        std::equal(name.begin(), name.end(), lower[i].begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        }))
       return static_cast<int>(i);
   return -1;
 }
@@ -188,44 +307,75 @@ void TQuery::CheckCurrent() const {
     throw EDatabaseError(name_ + ": 現在のレコードがありません");
 }
 
-const TFieldValue& TQuery::Value(int field) const {
+void TQuery::CheckField(int field) const {
   CheckCurrent();
-  if (field < 0 || field >= static_cast<int>(columns_.size()))
+  if (field < 0 || field >= Rows()->Width())
     throw EDatabaseError(name_ + ": フィールド番号が範囲外です");
-  return rows_[recNo_][field];
+}
+
+void TQuery::NotAnInteger(int field) const {
+  std::string text = AsString(field);
+  if (text.size() > 40)
+    text = text.substr(0, 40) + "…";
+  throw EDatabaseError(name_ + ": " + Rows()->Columns()[field] + " の値 '" + text +
+                       "' は整数として読めません");
 }
 
 int64_t TQuery::AsInteger(int field) const {
-  const TFieldValue& v = Value(field);
-  if (const auto* n = std::get_if<int64_t>(&v))
-    return *n;
-  if (const auto* d = std::get_if<double>(&v))
+  CheckField(field);
+  const TRowSet::TCell c = Rows()->Cell(recNo_, field);
+  if (c.kind == TRowSet::TCell::Text)
+    return TextAsInteger(field, c.text);
+  if (c.kind != TRowSet::TCell::Other)
+    return c.integer;
+  if (const auto* d = std::get_if<double>(c.other)) {
+    // Beyond the 64-bit range (or NaN) the conversion would be undefined.
+    if (!(*d > -9.2233720368547758e18 && *d < 9.2233720368547758e18))
+      NotAnInteger(field);
     return static_cast<int64_t>(*d);
-  if (const auto* s = std::get_if<std::string>(&v)) {
-    try {
-      return s->empty() ? 0 : std::stoll(*s);
-    } catch (const std::exception&) {
-      throw EDatabaseError(name_ + ": '" + *s + "' は整数ではありません");
-    }
   }
   return 0;
 }
 
+int64_t TQuery::TextAsInteger(int field, std::string_view text) const {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos)
+    return 0; // an empty text reads as 0, as NULL does
+  const size_t last = text.find_last_not_of(" \t");
+  const char* begin = text.data() + first + (text[first] == '+' ? 1 : 0);
+  const char* end = text.data() + last + 1;
+  int64_t v = 0;
+  const auto [ptr, ec] = std::from_chars(begin, end, v);
+  if (ec != std::errc() || ptr != end)
+    NotAnInteger(field);
+  return v;
+}
+
 std::string TQuery::AsString(int field) const {
-  const TFieldValue& v = Value(field);
-  if (const auto* s = std::get_if<std::string>(&v))
-    return *s;
-  if (const auto* n = std::get_if<int64_t>(&v))
-    return std::to_string(*n);
-  if (const auto* d = std::get_if<double>(&v))
+  CheckField(field);
+  const TRowSet::TCell c = Rows()->Cell(recNo_, field);
+  if (c.kind == TRowSet::TCell::Null)
+    return "";
+  if (c.kind == TRowSet::TCell::Integer)
+    return std::to_string(c.integer);
+  if (c.kind == TRowSet::TCell::Text)
+    return std::string(c.text);
+  if (const auto* d = std::get_if<double>(c.other))
     return std::to_string(*d);
-  if (const auto* b = std::get_if<TBlob>(&v))
+  if (const auto* b = std::get_if<TBlob>(c.other))
     return b->bytes;
   return "";
 }
 
 bool TQuery::IsNull(std::string_view name) const {
-  return std::holds_alternative<std::monostate>(Value(RequireField(name)));
+  const int f = RequireField(name);
+  CheckField(f);
+  return Rows()->Cell(recNo_, f).kind == TRowSet::TCell::Null;
+}
+
+TFieldValue TQuery::AsValue(int field) const {
+  CheckField(field);
+  return Rows()->Value(recNo_, field);
 }
 
 void TQuery::Edit() {
@@ -240,12 +390,12 @@ void TQuery::SetField(std::string_view name, TFieldValue value) {
 void TQuery::SetField(int field, TFieldValue value) {
   if (!editing_)
     throw EDatabaseError(name_ + ": 編集状態ではありません");
-  Value(field); // checks the row and the field
+  CheckField(field);
   if (std::find(dirty_.begin(), dirty_.end(), field) == dirty_.end()) {
     dirty_.push_back(field);
-    originals_.push_back(rows_[recNo_][field]);
+    originals_.push_back(Rows()->Value(recNo_, field));
   }
-  rows_[recNo_][field] = std::move(value);
+  Rows()->Set(recNo_, field, std::move(value));
 }
 
 void TQuery::Append() {
@@ -253,74 +403,134 @@ void TQuery::Append() {
     throw EDatabaseError(name_ + ": クエリが開かれていません");
   if (editing_)
     Post();
-  rows_.emplace_back(columns_.size());
-  rowids_.push_back(0);
-  recNo_ = RecordCount() - 1;
+  recNo_ = RecordCount();
+  Insert();
+}
+
+void TQuery::OwnRows() {
+  if (Rows() && rows_.use_count() > 1)
+    rows_ = std::make_shared<TRowSet>(*rows_); // a new row is this query's alone
+}
+
+void TQuery::Insert() {
+  if (!active_)
+    throw EDatabaseError(name_ + ": クエリが開かれていません");
+  if (editing_)
+    Post();
+  OwnRows();
+  insertedAt_ = std::clamp(recNo_, 0, RecordCount());
+  Rows()->InsertRow(insertedAt_, 0);
+  recNo_ = insertedAt_;
   editing_ = true;
   appending_ = true;
+}
+
+void TQuery::Delete() {
+  if (editing_)
+    Cancel();
+  CheckCurrent();
+  const std::string sql = "delete from " + table_ + " where rowid = ?";
+  db_.BeforeWrite();
+  sqlite3_stmt* stmt = db_.Prepare(sql);
+  sqlite3_bind_int64(stmt, 1, Rows()->RowId(recNo_));
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE)
+    db_.Fail(sql);
+  OwnRows();
+  Rows()->RemoveRow(recNo_);
+}
+
+TFieldValue TQuery::ValueAt(int recNo, int field) const {
+  const TRowSet* rows = active_ ? Rows() : nullptr;
+  if (!rows || recNo < 0 || recNo >= rows->Count() || field < 0 || field >= rows->Width())
+    throw EDatabaseError(name_ + ": レコードまたはフィールドが範囲外です");
+  return rows->Value(recNo, field);
+}
+
+int64_t TQuery::RowIdAt(int recNo) const {
+  const TRowSet* rows = active_ ? Rows() : nullptr;
+  if (!rows || recNo < 0 || recNo >= rows->Count())
+    throw EDatabaseError(name_ + ": レコードが範囲外です");
+  return rows->RowId(recNo);
+}
+
+int TQuery::RecNoOfRowId(int64_t rowid) const {
+  const TRowSet* rows = active_ ? Rows() : nullptr;
+  for (int i = 0; rows && i < rows->Count(); ++i)
+    if (rows->RowId(i) == rowid)
+      return i;
+  return -1;
 }
 
 void TQuery::Post() {
   if (!editing_)
     return;
-  editing_ = false;
-  const bool appending = appending_;
-  appending_ = false;
-  std::vector<int> dirty;
-  dirty.swap(dirty_);
-  originals_.clear();
+  const std::vector<std::string>& columns = Rows()->Columns();
   std::string sql;
-  if (appending) {
+  if (appending_) {
     std::string names, marks;
-    for (int f : dirty) {
-      names += (names.empty() ? "" : ", ") + columns_[f];
+    for (int f : dirty_) {
+      names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns[f]);
       marks += marks.empty() ? "?" : ", ?";
     }
-    sql = dirty.empty() ? "insert into " + table_ + " default values"
-                        : "insert into " + table_ + " (" + names + ") values (" + marks + ")";
-  } else if (dirty.size() == 1) {
+    sql = dirty_.empty() ? "insert into " + table_ + " default values"
+                         : "insert into " + table_ + " (" + names + ") values (" + marks + ")";
+  } else if (dirty_.size() == 1) {
     // The sequencer's read mark: one field per row, so its statement text is kept.
-    std::string& cached = updateSql_[dirty[0]];
+    std::string& cached = updateSql_[dirty_[0]];
     if (cached.empty())
-      cached = "update " + table_ + " set " + columns_[dirty[0]] + " = ? where rowid = ?";
+      cached = "update " + table_ + " set " + QuoteIdentifier(columns[dirty_[0]]) +
+               " = ? where rowid = ?";
     sql = cached;
+  } else if (dirty_.empty()) {
+    editing_ = false;
+    return;
   } else {
-    if (dirty.empty())
-      return;
     std::string sets;
-    for (int f : dirty)
-      sets += (sets.empty() ? "" : ", ") + columns_[f] + " = ?";
+    for (int f : dirty_)
+      sets += (sets.empty() ? "" : ", ") + QuoteIdentifier(columns[f]) + " = ?";
     sql = "update " + table_ + " set " + sets + " where rowid = ?";
   }
-  db_.BeforeWrite();
-  sqlite3_stmt* stmt = db_.Prepare(sql);
-  int i = 1;
-  for (int f : dirty)
-    Bind(stmt, i++, rows_[recNo_][f]);
-  if (!appending)
-    sqlite3_bind_int64(stmt, i, rowids_[recNo_]);
-  const int rc = sqlite3_step(stmt);
-  sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE)
-    db_.Fail(sql);
-  if (appending)
-    rowids_[recNo_] = sqlite3_last_insert_rowid(db_.Handle());
-  lastPosted_ = std::move(dirty);
+  try {
+    db_.BeforeWrite();
+    sqlite3_stmt* stmt = db_.Prepare(sql);
+    int i = 1;
+    for (int f : dirty_)
+      Bind(stmt, i++, Rows()->Value(recNo_, f));
+    if (!appending_)
+      sqlite3_bind_int64(stmt, i, Rows()->RowId(recNo_));
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE)
+      db_.Fail(sql);
+  } catch (const EDatabaseError&) {
+    Restore(); // what was not written is not kept
+    throw;
+  }
+  if (appending_)
+    Rows()->SetRowId(recNo_, sqlite3_last_insert_rowid(db_.Handle()));
+  editing_ = false;
+  appending_ = false;
+  lastPosted_ = std::move(dirty_);
+  dirty_.clear();
+  originals_.clear();
   if (AfterPost)
     AfterPost();
 }
 
-void TQuery::Cancel() {
+void TQuery::Cancel() { Restore(); }
+
+void TQuery::Restore() {
   editing_ = false;
-  if (!appending_)
-    for (size_t i = 0; i < dirty_.size(); ++i)
-      rows_[recNo_][dirty_[i]] = originals_[i];
-  dirty_.clear();
-  originals_.clear();
   if (appending_) {
     appending_ = false;
-    rows_.pop_back();
-    rowids_.pop_back();
-    recNo_ = std::min(recNo_, RecordCount());
+    Rows()->RemoveRow(insertedAt_);
+    recNo_ = std::min(insertedAt_, RecordCount());
+  } else {
+    for (size_t i = 0; i < dirty_.size(); ++i)
+      Rows()->Set(recNo_, dirty_[i], std::move(originals_[i]));
   }
+  dirty_.clear();
+  originals_.clear();
 }

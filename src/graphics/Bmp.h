@@ -18,4 +18,8 @@ TWImage ReadBmpFile(const std::string& path);
 /// A 32-bit picture becomes a 32-bit bottom-up file that keeps the fourth byte; an 8-bit one an
 /// 8-bit file with a grey palette, so masks come back with the same bytes.
 std::vector<uint8_t> WriteBmp(const TWImage& image);
+/// The same file's bytes into `out`, whose memory is reused from one frame to the next.
+void WriteBmp(const TWImage& image, std::vector<uint8_t>& out);
 void WriteBmpFile(const TWImage& image, const std::string& path);
+/// Writes through `buffer`, kept by a caller that writes many frames.
+void WriteBmpFile(const TWImage& image, const std::string& path, std::vector<uint8_t>& buffer);

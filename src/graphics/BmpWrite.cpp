@@ -21,6 +21,12 @@ void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 } // namespace
 
 std::vector<uint8_t> WriteBmp(const TWImage& image) {
+  std::vector<uint8_t> out;
+  WriteBmp(image, out);
+  return out;
+}
+
+void WriteBmp(const TWImage& image, std::vector<uint8_t>& out) {
   if (image.Empty())
     throw EImageError("bitmap: cannot write a picture without pixels");
   const bool grey = image.PixelFormat() == TPixelFormat::pf8bit;
@@ -30,7 +36,9 @@ std::vector<uint8_t> WriteBmp(const TWImage& image) {
   const size_t paletteBytes = grey ? 256 * 4 : 0;
   const size_t offset = 14 + 40 + paletteBytes;
   const size_t imageBytes = stride * h;
-  std::vector<uint8_t> out(offset + imageBytes, 0);
+  out.resize(offset + imageBytes);
+  // Everything but the pixel rows is set below; the row padding must be zero.
+  std::memset(out.data(), 0, offset);
   out[0] = 'B', out[1] = 'M';
   Put32(out, 2, static_cast<uint32_t>(out.size()));
   Put32(out, 10, static_cast<uint32_t>(offset));
@@ -46,12 +54,18 @@ std::vector<uint8_t> WriteBmp(const TWImage& image) {
   Put32(out, 46, grey ? 256 : 0);
   for (size_t i = 0; i < paletteBytes / 4; ++i)
     out[54 + 4 * i] = out[55 + 4 * i] = out[56 + 4 * i] = static_cast<uint8_t>(i);
-  for (size_t r = 0; r < h; ++r)
-    std::memcpy(out.data() + offset + stride * r, image.ScanLine(static_cast<int>(h - 1 - r)),
-                rowBytes);
-  return out;
+  for (size_t r = 0; r < h; ++r) {
+    uint8_t* row = out.data() + offset + stride * r;
+    std::memcpy(row, image.ScanLine(static_cast<int>(h - 1 - r)), rowBytes);
+    std::memset(row + rowBytes, 0, stride - rowBytes);
+  }
 }
 
 void WriteBmpFile(const TWImage& image, const std::string& path) {
   WriteFileBytes(path, WriteBmp(image));
+}
+
+void WriteBmpFile(const TWImage& image, const std::string& path, std::vector<uint8_t>& buffer) {
+  WriteBmp(image, buffer);
+  WriteFileBytes(path, buffer);
 }

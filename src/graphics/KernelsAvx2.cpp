@@ -35,6 +35,9 @@ struct Avx2 {
   QK_TARGET static V Shr32(V a, int n) { return _mm256_srli_epi32(a, n); }
   QK_TARGET static V Shl32(V a, int n) { return _mm256_slli_epi32(a, n); }
   QK_TARGET static V Eq32(V a, V b) { return _mm256_cmpeq_epi32(a, b); }
+  QK_TARGET static V SubSat8(V a, V b) { return _mm256_subs_epu8(a, b); }
+  QK_TARGET static V Splat8(uint8_t v) { return _mm256_set1_epi8(static_cast<char>(v)); }
+  QK_TARGET static bool AllOnes(V v) { return _mm256_movemask_epi8(v) == -1; }
   QK_TARGET static V Select(V mask, V a, V b) { return _mm256_blendv_epi8(b, a, mask); }
   // Each pixel's fourth byte in both of its 16-bit lanes.
   QK_TARGET static V FourthBytes16(V v) {

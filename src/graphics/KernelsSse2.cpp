@@ -33,6 +33,9 @@ struct Sse2 {
   static V Shr32(V a, int n) { return _mm_srli_epi32(a, n); }
   static V Shl32(V a, int n) { return _mm_slli_epi32(a, n); }
   static V Eq32(V a, V b) { return _mm_cmpeq_epi32(a, b); }
+  static V SubSat8(V a, V b) { return _mm_subs_epu8(a, b); }
+  static V Splat8(uint8_t v) { return _mm_set1_epi8(static_cast<char>(v)); }
+  static bool AllOnes(V v) { return _mm_movemask_epi8(v) == 0xFFFF; }
   static V Select(V mask, V a, V b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
   }

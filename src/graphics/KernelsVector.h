@@ -217,30 +217,89 @@ QK_TARGET void ColorKeyDarkRow(const uint8_t* s, uint8_t* d, const uint8_t* m, i
   Tail<I>(KernelId::ColorKeyDark, s, d, m, x, n, a, key);
 }
 
+// Pixels before the first destination address aligned to a whole vector (at most n), drawn by
+// the scalar reference so the vector steps store without crossing cache lines.
+template <class I> inline int AlignHead(const uint8_t* d, int n) {
+  const auto misalign = reinterpret_cast<uintptr_t>(d) & (4 * I::Pixels - 1);
+  const int head = misalign == 0 ? 0 : static_cast<int>((4 * I::Pixels - misalign) / 4);
+  return head < n ? head : n;
+}
+
+// One step of AlphaCh over I::Pixels pixels. One test tells a step with any partly transparent
+// pixel, which blends at once, from one of only clear and opaque pixels.
+template <class I> QK_TARGET inline void AlphaChStep(const uint8_t* s, uint8_t* d) {
+  const auto clear = I::Splat32(0xFF000000);
+  const auto sv = I::Load(s);
+  const auto tBits = I::And(sv, clear);
+  const auto isClear = I::Eq32(tBits, clear), isOpaque = I::Eq32(tBits, I::Zero());
+  if (I::AllOnes(I::Or(isClear, isOpaque))) {
+    if (!I::AllOnes(isClear))
+      I::Store(d, Select<I>(isOpaque, sv, I::Load(d)));
+    return;
+  }
+  const auto dv = I::Load(d);
+  // s × (255 − t) + d × t: the destination weighted by the transparency t.
+  const auto mixed = Blend<I, 255>(dv, sv, I::FourthBytes16(sv));
+  const auto out = Select<I>(isOpaque, sv, mixed);
+  I::Store(d, Select<I>(isClear, dv, out));
+}
+
+// Sprites are mostly runs of fully clear pixels (the destination stays) and fully opaque ones (the
+// source is copied): those skip the blend, and a clear one does not even write. Two vectors are
+// tested at once, so a long run costs one branch per pair.
 template <class I>
 QK_TARGET void AlphaChRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
                           uint32_t key) {
+  constexpr int P = I::Pixels;
   const auto clear = I::Splat32(0xFF000000), zero = I::Zero();
-  int x = 0;
-  for (; x + I::Pixels <= n; x += I::Pixels) {
-    const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
-    // s × (255 − t) + d × t: the destination weighted by the transparency t.
-    const auto mixed = Blend<I, 255>(dv, sv, I::FourthBytes16(sv));
-    const auto tBits = I::And(sv, clear);
-    const auto out = Select<I>(I::Eq32(tBits, zero), sv, mixed);
-    I::Store(d + 4 * x, Select<I>(I::Eq32(tBits, clear), dv, out));
+  const int head = (reinterpret_cast<uintptr_t>(d) & 3) == 0 ? AlignHead<I>(d, n) : 0;
+  ScalarRowKernels()[static_cast<int>(KernelId::AlphaCh)](s, d, m, head, a, key);
+  int x = head;
+  for (; x + 2 * P <= n; x += 2 * P) {
+    const auto s0 = I::Load(s + 4 * x), s1 = I::Load(s + 4 * x + 4 * P);
+    const auto t0 = I::And(s0, clear), t1 = I::And(s1, clear);
+    if (I::AllOnes(I::And(I::Eq32(t0, clear), I::Eq32(t1, clear))))
+      continue;
+    if (I::AllOnes(I::Eq32(I::Or(t0, t1), zero))) {
+      I::Store(d + 4 * x, s0);
+      I::Store(d + 4 * x + 4 * P, s1);
+      continue;
+    }
+    AlphaChStep<I>(s + 4 * x, d + 4 * x);
+    AlphaChStep<I>(s + 4 * x + 4 * P, d + 4 * x + 4 * P);
   }
+  for (; x + P <= n; x += P)
+    AlphaChStep<I>(s + 4 * x, d + 4 * x);
   Tail<I>(KernelId::AlphaCh, s, d, m, x, n, a, key);
 }
 
+// Here a clear pixel gets weight 0, that is d × 255 div 256 = d − 1 (0 stays 0), and an opaque
+// one the same weight wOpaque for the whole call; both runs skip the per-pixel weights.
 template <class I>
 QK_TARGET void AlphaChAlphaRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n, uint32_t a,
                                uint32_t key) {
   const auto a1 = I::Splat32(static_cast<uint16_t>(a + 1));
   const auto full32 = I::Splat32(255);
+  const auto clear = I::Splat32(0xFF000000), zero = I::Zero(), one = I::Splat8(1);
+  const uint32_t wOpaque = ((255 * (a + 1)) & 0xFFFF) >> 8;
+  const auto wo = I::Splat16(wOpaque);
   int x = 0;
   for (; x + I::Pixels <= n; x += I::Pixels) {
     const auto sv = I::Load(s + 4 * x), dv = I::Load(d + 4 * x);
+    const auto tBits = I::And(sv, clear);
+    const auto isClear = I::Eq32(tBits, clear), isOpaque = I::Eq32(tBits, zero);
+    if (I::AllOnes(I::Or(isClear, isOpaque))) {
+      if (I::AllOnes(isClear)) {
+        I::Store(d + 4 * x, I::SubSat8(dv, one));
+        continue;
+      }
+      if (I::AllOnes(isOpaque)) {
+        I::Store(d + 4 * x, wOpaque == 255 ? I::SubSat8(sv, one)
+                            : wOpaque == 0 ? I::SubSat8(dv, one)
+                                           : Blend<I, 255>(sv, dv, wo));
+        continue;
+      }
+    }
     // w = ((255 − t) × (a + 1)) div 256 in the low lane of each pixel (the high lane stays 0).
     const auto opaque = I::Sub32(full32, I::Shr32(sv, 24));
     const auto w = PixelWeight<I>(I::Shr16(I::Mul16(opaque, a1), 8));

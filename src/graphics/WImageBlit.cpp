@@ -55,6 +55,13 @@ void TWImage::BlockCopy(int SorceLeft, int SourceTop, int Width, int Height, int
   // Within one picture a copy downwards must start at the bottom so no row is read after it
   // was overwritten; memmove handles the overlap inside a row.
   const bool upwards = this == &imag2 && Top > SourceTop;
+  // Whole rows of pictures of one width lie end to end: one memmove, overlap included.
+  if (xs.hi - xs.lo == width_ && width_ == imag2.Width()) {
+    const uint8_t* from = ScanLine(static_cast<int>(SourceTop + ys.lo));
+    uint8_t* to = imag2.ScanLine(static_cast<int>(Top + ys.lo));
+    std::memmove(to, from, bytes * static_cast<size_t>(ys.hi - ys.lo));
+    return;
+  }
   for (int64_t i = 0; i < ys.hi - ys.lo; ++i) {
     const int64_t o = upwards ? ys.hi - 1 - i : ys.lo + i;
     const uint8_t* from = ScanLine(static_cast<int>(SourceTop + o)) + (SorceLeft + xs.lo) * bpp;

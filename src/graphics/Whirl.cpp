@@ -46,8 +46,10 @@ TPoint TWhirl::WhirlFunc(TPoint Pos, void* Data) {
   return static_cast<const TWhirl*>(Data)->WhirlFunc(Pos);
 }
 
-std::unique_ptr<TWImage> TWhirl::WhirlBitmap(const TWImage& Bitmap) const {
-  if (Built() && Bitmap.Width() == ScreenWidth && Bitmap.Height() == ScreenHeight)
+std::unique_ptr<TWImage> TWhirl::WhirlBitmap(const TWImage& Bitmap) {
+  if (!Built())
+    Whirl_Deafault();
+  if (Bitmap.Width() == ScreenWidth && Bitmap.Height() == ScreenHeight)
     return WhirlScreen(Bitmap);
   return TransformBitmap(
       Bitmap, Bitmap.Width(), Bitmap.Height(), [this](TPoint Pos, void*) { return WhirlFunc(Pos); },

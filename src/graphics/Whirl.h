@@ -16,14 +16,16 @@ public:
   static constexpr int ScreenWidth = 640;
   static constexpr int ScreenHeight = 480;
 
-  /// Fills the table (once, at start-up). Until then every point maps to itself.
+  /// Fills the table. WhirlBitmap does it on first use, so start-up does not pay for a
+  /// transition that may never play; until then WhirlFunc maps every point to itself.
   void Whirl_Deafault();
   /// The table's entry for Pos; points outside the table map to themselves.
   TPoint WhirlFunc(TPoint Pos) const;
   /// The classic callback form of WhirlFunc for TransformBitmap; Data is the TWhirl.
   static TPoint WhirlFunc(TPoint Pos, void* Data);
-  /// TransformBitmap of Bitmap to its own size through WhirlFunc, default colour 0 (black).
-  std::unique_ptr<TWImage> WhirlBitmap(const TWImage& Bitmap) const;
+  /// TransformBitmap of Bitmap to its own size through WhirlFunc, default colour 0 (black); builds
+  /// the table first when it is not built yet.
+  std::unique_ptr<TWImage> WhirlBitmap(const TWImage& Bitmap);
 
   bool Built() const { return !PAWhirl.empty(); }
 

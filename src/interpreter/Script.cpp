@@ -74,16 +74,20 @@ bool TScript::NextSeqAgree(TRunContext& F, int32_t CommandNo) {
 
 void TScript::ReadScript(TRunContext& F, bool bCorvina) {
   TScriptRow r;
+  bool read = false;
   try {
     r = F.DataModule1->ReadCurrentRow();
+    read = true;
     if (F.TraceRow)
       F.TraceRow(r);
     if (r.ExecTime == 0)
       F.Total_Time = 0;
     RunCommand(F, r, bCorvina);
   } catch (const std::exception&) {
+    // A row that cannot be read is named by its seq_no as the file holds it.
+    const std::string seq = read ? std::to_string(r.seq_no) : F.DataModule1->CurrentSeqNoText();
     F.SequenceStop();
-    F.ShowMessage("seq_no :" + std::to_string(r.seq_no) + " 実行中にError!");
+    F.ShowMessage("seq_no :" + seq + " 実行中にError!");
   }
 }
 

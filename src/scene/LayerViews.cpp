@@ -13,12 +13,21 @@ int TreeViewSortProc(const TLayerTreeView::Node& Node1, const TLayerTreeView::No
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+bool TLayerTreeView::ByLayerID::operator()(const Node& a, const Node& b) const {
+  return TreeViewSortProc(a, b, 0) < 0;
+}
+bool TLayerTreeView::ByLayerID::operator()(const Node& a, int32_t id) const {
+  return a.Layer->ID() < id;
+}
+bool TLayerTreeView::ByLayerID::operator()(int32_t id, const Node& b) const {
+  return id < b.Layer->ID();
+}
+
 bool AddTreeView(const TImageID& layer, TLayerTreeView& view) {
   try {
-    auto& nodes = view.MutableNodes();
-    nodes.push_back({std::to_string(layer.ID()) + ": " + layer.text(), &layer});
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const auto& a, const auto& b) { return TreeViewSortProc(a, b, 0) < 0; });
+    // A multiset inserts after the nodes of the same ID: where a stable sort would put a node
+    // appended last.
+    view.MutableNodes().insert({std::to_string(layer.ID()) + ": " + layer.text(), &layer});
     view.Touch();
     return true;
   } catch (const std::exception&) {
@@ -28,9 +37,8 @@ bool AddTreeView(const TImageID& layer, TLayerTreeView& view) {
 
 bool DeleteTreeView(const TImageID& layer, TLayerTreeView& view) {
   auto& nodes = view.MutableNodes();
-  for (size_t i = nodes.size(); i-- > 0;)
-    if (nodes[i].Layer->ID() == layer.ID())
-      nodes.erase(nodes.begin() + static_cast<ptrdiff_t>(i));
+  const auto [first, last] = nodes.equal_range(layer.ID());
+  nodes.erase(first, last);
   view.Touch();
   return true;
 }
@@ -51,11 +59,17 @@ void ClearTreeView(TLayerViews& views) {
 void ForgetLayer(const TImageID& layer, TLayerViews& views) {
   for (TLayerTreeView* view : {&views.trvVisible, &views.trvInVisible}) {
     auto& nodes = view->MutableNodes();
-    const auto gone = std::remove_if(nodes.begin(), nodes.end(),
-                                     [&](const auto& node) { return node.Layer == &layer; });
-    if (gone == nodes.end())
-      continue;
-    nodes.erase(gone, nodes.end());
-    view->Touch();
+    auto [at, last] = nodes.equal_range(layer.ID());
+    bool changed = false;
+    while (at != last) {
+      if (at->Layer == &layer) {
+        at = nodes.erase(at);
+        changed = true;
+      } else {
+        ++at;
+      }
+    }
+    if (changed)
+      view->Touch();
   }
 }

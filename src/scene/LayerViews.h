@@ -3,26 +3,37 @@
 // the core; the Qt tree views only display it.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 class TImageID;
 
-/// One view: top-level nodes sorted by layer ID, each naming its layer ("12: bg01.bmp").
+/// One view: top-level nodes sorted by layer ID, each naming its layer ("12: bg01.bmp"). Nodes of
+/// one ID keep the order they were added in. A tree of nodes, so adding and removing a layer's
+/// node costs O(log N) in a view of N nodes.
 class TLayerTreeView {
 public:
   struct Node {
     std::string Text;
     const TImageID* Layer = nullptr;
   };
-  const std::vector<Node>& Nodes() const { return nodes_; }
-  std::vector<Node>& MutableNodes() { return nodes_; }
+  struct ByLayerID {
+    using is_transparent = void;
+    bool operator()(const Node& a, const Node& b) const;
+    bool operator()(const Node& a, int32_t id) const;
+    bool operator()(int32_t id, const Node& b) const;
+  };
+  using TNodes = std::multiset<Node, ByLayerID>;
+
+  const TNodes& Nodes() const { return nodes_; }
+  TNodes& MutableNodes() { return nodes_; }
   /// Bumped on every change, so a display can tell when to refresh.
   uint64_t Revision() const { return revision_; }
   void Touch() { ++revision_; }
 
 private:
-  std::vector<Node> nodes_;
+  TNodes nodes_;
   uint64_t revision_ = 0;
 };
 

@@ -38,20 +38,22 @@ TScene::TScene() {
 }
 
 TScene::~TScene() {
-  // Layers forget their view nodes as they go, so they must go before the views do.
+  // Layers forget their view nodes as they go, so they must go before the views do; emptied
+  // first, the views have nothing left to search.
+  ClearTreeView(Views);
   ImageIDList.clear();
   FinalEfxID.reset();
   PastEfxID.reset();
 }
 
 bool TScene::GetImageID(int32_t ID, TImageID*& out) const {
-  return FindLastToFirst(
-      ImageIDList, ID, [](const TImageID& l) { return l.FID; }, out);
+  out = ImageIDList.Find(ID);
+  return out != nullptr;
 }
 
 bool TScene::GetWImage(int32_t ID, TWImage*& out) const {
-  return FindLastToFirst(
-      ImageFileList, ID, [](const TWImage& w) { return w.ID; }, out);
+  out = ImageFileList.Find(ID);
+  return out != nullptr;
 }
 
 bool TScene::GetLayerFrame(int32_t ID, TLayerFrame*& out) const {
@@ -77,10 +79,7 @@ bool TScene::GetSelectID(int32_t ID, TSelectID*& out) const {
 bool TScene::CreateImageID(int32_t ID, TImageID*& out) {
   if (GetImageID(ID, out))
     return false;
-  ImageIDList.push_back(std::make_unique<TImageID>(*this, ID));
-  out = ImageIDList.back().get();
-  std::stable_sort(ImageIDList.begin(), ImageIDList.end(),
-                   [](const auto& a, const auto& b) { return CompareImageID(*a, *b) < 0; });
+  out = ImageIDList.Insert(std::make_unique<TImageID>(*this, ID));
   return true;
 }
 
@@ -88,11 +87,9 @@ bool TScene::CreateWImage(int32_t ID, TWImage*& out) {
   if (GetWImage(ID, out))
     return true;
   try {
-    ImageFileList.push_back(std::make_unique<TWImage>());
-    out = ImageFileList.back().get();
-    out->ID = ID;
-    std::stable_sort(ImageFileList.begin(), ImageFileList.end(),
-                     [](const auto& a, const auto& b) { return CompareImageFile(*a, *b) < 0; });
+    auto image = std::make_unique<TWImage>();
+    image->ID = ID;
+    out = ImageFileList.Insert(std::move(image));
     return true;
   } catch (const std::exception&) {
     return false;

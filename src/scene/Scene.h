@@ -11,9 +11,13 @@
 #include "graphics/WImage.h"
 #include "scene/ImageID.h"
 #include "scene/LayerViews.h"
+#include "scene/Registry.h"
 #include "text/SelectID.h"
 #include "text/TextCanvas.h"
 #include "text/TextID.h"
+
+inline int32_t ImageFileKey(const TWImage& w) { return w.ID; }
+inline int32_t LayerKey(const TImageID& l) { return l.FID; }
 
 /// The player's effect settings: effects off makes every effect one frame long (it jumps to its
 /// end); a speed below 100 % stretches effects over more frames.
@@ -33,8 +37,8 @@ public:
   TScene(const TScene&) = delete;
   TScene& operator=(const TScene&) = delete;
 
-  std::vector<std::unique_ptr<TWImage>> ImageFileList;  // ascending ID
-  std::vector<std::unique_ptr<TImageID>> ImageIDList;   // ascending FID
+  TRegistry<TWImage, ImageFileKey> ImageFileList;       // ascending ID
+  TRegistry<TImageID, LayerKey> ImageIDList;            // ascending FID
   std::vector<std::unique_ptr<TTextID>> TextList;       // ascending ID
   std::vector<std::unique_ptr<TSelectID>> SelectIDList; // creation order
 

@@ -1,6 +1,7 @@
 #include "shell/SaveLoad.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <stdexcept>
 
@@ -17,7 +18,6 @@ std::string FlagField(int i) { return "flag" + std::to_string(i); }
 bool OnlyBlanks(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
-
 // The columns this program adds to SaveLoad; a file written before them simply lacks them.
 const char* const kSavedAt = "SavedAt";
 const char* const kLabelText = "LabelText";
@@ -123,47 +123,68 @@ int TSaveLoad::UnlockedPictures() const {
 
 bool TSaveLoad::SaveData(int TagNo, const std::string& comment) {
   TQuery& script = F_.DataModule1->adoMAIN;
-  const int64_t b = CurrentSeqNo(script);
+  const int here = script.RecNo();
   StepBackToReadLabel(script);
   const int64_t restart = CurrentSeqNo(script);
   const std::string labelText = script.Eof() ? std::string() : script.AsString("label");
+  script.MoveTo(here); // the story stays where it was, whatever the save does
   AddDateColumns();
   if (TagNo == kQuickTag)
     AddQuickSlot();
-  if (!LocateSlot(TagNo)) {
-    ReturnTo(script, b);
+  if (!LocateSlot(TagNo))
     return false;
-  }
   TQuery& slots = F_.DataModule1->adoSaveLoad;
   const std::vector<uint8_t> picture = WriteBmp(*F_.Scene.PastEfxID->SrcImage);
-  slots.Edit();
-  slots.SetField("ScreanShot", TBlob{std::string(picture.begin(), picture.end())});
-  slots.SetField("seq_no", std::to_string(std::max<int64_t>(restart, 0)));
-  slots.SetField("ScriptName", F_.table_name);
-  slots.SetField("memo", OnlyBlanks(comment) ? std::string(" ") : comment);
-  for (int i = 0; i < 10; ++i)
-    slots.SetField(FlagField(i), int64_t{F_.Flag[i]});
-  slots.SetField(kSavedAt, LocalTimeNow());
-  slots.SetField(kLabelText, labelText);
-  slots.Post();
-  ReturnTo(script, b);
+  try {
+    slots.Edit();
+    slots.SetField("ScreanShot", TBlob{std::string(picture.begin(), picture.end())});
+    slots.SetField("seq_no", std::to_string(std::max<int64_t>(restart, 0)));
+    slots.SetField("ScriptName", F_.table_name);
+    slots.SetField("memo", OnlyBlanks(comment) ? std::string(" ") : comment);
+    for (int i = 0; i < 10; ++i)
+      slots.SetField(FlagField(i), int64_t{F_.Flag[i]});
+    slots.SetField(kSavedAt, LocalTimeNow());
+    slots.SetField(kLabelText, labelText);
+    slots.Post();
+  } catch (const EDatabaseError& e) {
+    // The failed post has put the slot's old values back; the file never held the new ones.
+    slots.Cancel();
+    F_.ShowMessage("セーブできませんでした (" + PlainReason(e) + ")");
+    return false;
+  }
   return true;
 }
 
 bool TSaveLoad::LoadData(int TagNo) {
-  F_.SequenceStop();
   if (!LocateSlot(TagNo))
     return false;
   TQuery& slots = F_.DataModule1->adoSaveLoad;
-  const std::string table = slots.AsString("ScriptName");
-  const int64_t seq_no = slots.AsInteger("seq_no");
-  const std::unique_ptr<TWImage> picture = StoredPicture(slots.AsString("ScreanShot"));
+  std::string table;
+  int64_t seq_no = 0;
   std::array<int32_t, 10> flags{};
-  for (int i = 0; i < 10; ++i)
-    flags[i] = static_cast<int32_t>(slots.AsInteger(FlagField(i)));
+  std::unique_ptr<TWImage> picture;
+  try {
+    // Everything is read and the table checked before the game is touched: a refused slot
+    // leaves it running as it was.
+    table = slots.AsString("ScriptName");
+    seq_no = slots.AsInteger("seq_no");
+    for (int i = 0; i < 10; ++i)
+      flags[i] = static_cast<int32_t>(slots.AsInteger(FlagField(i)));
+    picture = StoredPicture(slots.AsString("ScreanShot"));
+    F_.DataModule1->CheckScriptTable(table);
+  } catch (const EDatabaseError& e) {
+    F_.ShowMessage("ロードできませんでした (" + std::string(e.what()) + ")");
+    return false;
+  }
 
+  F_.SequenceStop();
+  try {
+    F_.DataModule1->ScriptRead(table);
+  } catch (const EDatabaseError& e) {
+    F_.ShowMessage("ロードできませんでした (" + PlainReason(e) + ")");
+    return false;
+  }
   F_.table_name = table;
-  F_.ScriptRead();
   F_.DataModule1->adoMAIN.Locate("seq_no", seq_no);
   TWImage& screen = *F_.Scene.PastEfxID->SrcImage;
   if (picture && picture->Width() == screen.Width() && picture->Height() == screen.Height())
@@ -184,16 +205,22 @@ bool TSaveLoad::EraseData(int TagNo) {
   if (!LocateSlot(TagNo))
     return false;
   TQuery& slots = F_.DataModule1->adoSaveLoad;
-  slots.Edit();
-  slots.SetField("ScreanShot", std::monostate{});
-  slots.SetField("seq_no", std::string("0"));
-  slots.SetField("ScriptName", std::string("script"));
-  slots.SetField("memo", std::string(" "));
-  for (int i = 0; i < 10; ++i)
-    slots.SetField(FlagField(i), std::monostate{});
-  for (const char* column : {kSavedAt, kLabelText})
-    if (slots.FieldIndex(column) >= 0)
-      slots.SetField(column, std::monostate{});
-  slots.Post();
+  try {
+    slots.Edit();
+    slots.SetField("ScreanShot", std::monostate{});
+    slots.SetField("seq_no", std::string("0"));
+    slots.SetField("ScriptName", std::string("script"));
+    slots.SetField("memo", std::string(" "));
+    for (int i = 0; i < 10; ++i)
+      slots.SetField(FlagField(i), std::monostate{});
+    for (const char* column : {kSavedAt, kLabelText})
+      if (slots.FieldIndex(column) >= 0)
+        slots.SetField(column, std::monostate{});
+    slots.Post();
+  } catch (const EDatabaseError& e) {
+    slots.Cancel();
+    F_.ShowMessage("消去できませんでした (" + PlainReason(e) + ")");
+    return false;
+  }
   return true;
 }

@@ -11,8 +11,7 @@
 #include "base/GamePath.h"
 #include "sound/DDSD.h"
 
-static std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder,
-                                                          int32_t track) {
+std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder, int32_t track) {
   char name[32];
   for (const char* ext : {"ogg", "flac", "wav", "mp3"}) {
     std::snprintf(name, sizeof name, "CD/track%02d.%s", int(track), ext);

@@ -5,10 +5,16 @@
 // main thread; a stop or a new play ends a play without any report.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "sound/MediaNotify.h"
+
+/// The file that stands in for CD track `track` in the game folder (the first of
+/// CD/trackNN.ogg, .flac, .wav, .mp3), or nothing.
+std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder, int32_t track);
 
 class TDDSD;
 struct _Mix_Music;

@@ -19,7 +19,8 @@ TSoundSystem::~TSoundSystem() {
 }
 
 void TSoundSystem::SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo) {
-  DDSD1.SetPrimaryBufferFotmat(frequency, bitsPerSample, stereo);
+  if (!keepClosed_)
+    DDSD1.SetPrimaryBufferFotmat(frequency, bitsPerSample, stereo);
 }
 
 void TSoundSystem::StopAllWaves() {

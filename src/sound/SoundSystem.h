@@ -30,8 +30,11 @@ public:
   TSoundSystem& operator=(const TSoundSystem&) = delete;
 
   /// Opens the output (44100, 16, true at the end of start-up); a device that cannot open
-  /// leaves the program silent.
+  /// leaves the program silent. Does nothing after KeepDeviceClosed.
   void SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo);
+  /// A run nobody hears (the headless renderer) opens no device at all: opening and closing one
+  /// is most of its start-up.
+  void KeepDeviceClosed() { keepClosed_ = true; }
   /// Stops every playing channel and frees every wave slot.
   void StopAllWaves();
   /// Stops the CD if it plays and closes it if it is open.
@@ -72,6 +75,7 @@ public:
   std::string strExecPath;
 
 private:
+  bool keepClosed_ = false;
   TMessageFn Message;
   TGroupVolumes Volumes;
 };

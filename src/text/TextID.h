@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/TextQueue.h"
 #include "text/TextSize.h"
 
 class TTextCanvas;
@@ -19,7 +20,7 @@ public:
   bool select = false;
   int32_t FontColor = 0;
   int32_t FontSize = 0;
-  std::u16string text_buffer;
+  TTextQueue text_buffer;
   std::u16string text_out;
   bool Vertical = false;
   int32_t LinePos = 0;

@@ -13,10 +13,11 @@ namespace {
 const std::u16string kCrLf = u"\r\n";
 const std::u16string kReference = u"あ";
 
-bool StartsWithCrLf(const std::u16string& text) { return text.starts_with(kCrLf); }
+bool StartsWithCrLf(const TTextQueue& queue) { return queue.view().starts_with(kCrLf); }
 
 // One character is one UTF-16 unit, except that a surrogate pair stays one glyph.
-size_t FirstCharLength(const std::u16string& text) {
+size_t FirstCharLength(const TTextQueue& queue) {
+  const std::u16string_view text = queue.view();
   if (text.empty())
     return 0;
   if (text[0] >= 0xD800 && text[0] < 0xDC00 && text.size() > 1 && text[1] >= 0xDC00 &&
@@ -35,7 +36,7 @@ WindowSize SizeOf(const TLayerFrame& layer) {
 // Moves the CR LF at the head of the queue to the typed text.
 void TakeLineBreak(TTextID& t) {
   t.text_out += kCrLf;
-  t.text_buffer.erase(0, 2);
+  t.text_buffer.pop_front(2);
   t.ScrollsSinceTyped = 0;
 }
 
@@ -46,8 +47,8 @@ uint32_t GlyphPauseMs(const TTypingPace& pace) {
   return static_cast<uint32_t>(std::min<int64_t>(int64_t(10) * pace.Per / pace.Times, 10000));
 }
 
-std::u16string FirstChar(const std::u16string& text) {
-  return text.substr(0, FirstCharLength(text));
+std::u16string FirstChar(const TTextQueue& queue) {
+  return std::u16string(queue.view().substr(0, FirstCharLength(queue)));
 }
 } // namespace
 
@@ -129,7 +130,7 @@ void TTextID::TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t /*char_Si
   const size_t length = FirstCharLength(text_buffer);
   if (length == 0)
     return;
-  const std::u16string chr = text_buffer.substr(0, length);
+  const std::u16string chr(text_buffer.view().substr(0, length));
 
   const TSize extent = scene.Glyphs != nullptr ? scene.Glyphs->TextExtent(chr, FontSize) : TSize{};
   TWImage FontBitmap(extent.cx, extent.cy);
@@ -159,6 +160,6 @@ void TTextID::TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t /*char_Si
   }
 
   text_out += chr;
-  text_buffer.erase(0, length);
+  text_buffer.pop_front(length);
   ScrollsSinceTyped = 0;
 }

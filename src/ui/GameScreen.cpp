@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "graphics/Scale.h"
 #include "ui/FrameCopy.h"
 #include "ui/ScreenScale.h"
 
@@ -13,6 +14,10 @@ namespace {
 
 QColor ToQColor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TPixels32 View(QImage& image) {
+  return {image.bits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
 }
 
 } // namespace
@@ -25,7 +30,9 @@ TGameScreen::TGameScreen(QWidget* parent)
   setMouseTracking(true);
 }
 
-void TGameScreen::Present(const TWImage& surface) { ShowNow(CopyToImage(surface, image_, 0, 0)); }
+// Only what differs from the picture shown is copied, scaled and repainted: a typed glyph costs
+// its cell, an unchanged frame nothing.
+void TGameScreen::Present(const TWImage& surface) { ShowNow(CopyChanged(surface, image_)); }
 
 void TGameScreen::Fill(TColor color) {
   image_.fill(ToQColor(color));
@@ -49,11 +56,36 @@ void TGameScreen::DrawDirect(const TWImage& glyph, int x, int y) {
 void TGameScreen::ShowNow(const QRect& area) {
   if (area.isEmpty())
     return;
-  const QRect target = ToWidget(area);
+  const QRect target = fit_ ? Rescale(area) : area;
   if (painting_)
     update(target);
   else
     repaint(target);
+}
+
+// Scales the changed part of the picture into the fitted picture; returns the widget rectangle
+// it covers.
+QRect TGameScreen::Rescale(const QRect& area) {
+  if (scaled_.isNull())
+    return {};
+  const TPixels32 in = View(image_), out = View(scaled_);
+  const TSpanRect touched = ScaledArea(
+      in, out, {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  ScalePixels(in, out, touched, smooth_);
+  return QRect(touched.left, touched.top, touched.right - touched.left,
+               touched.bottom - touched.top)
+      .translated(frame_.topLeft());
+}
+
+void TGameScreen::FitChanged() {
+  frame_ = FrameRect();
+  smooth_ = FullScreenScale(size(), smoothOff_).Smooth;
+  if (fit_ && !frame_.isEmpty()) {
+    scaled_ = QImage(frame_.size(), QImage::Format_RGB32);
+    Rescale(image_.rect());
+  } else {
+    scaled_ = QImage();
+  }
 }
 
 void TGameScreen::SetFit(bool on) {
@@ -65,12 +97,13 @@ void TGameScreen::SetFit(bool on) {
   } else {
     setFixedSize(kWidth, kHeight);
   }
-  frame_ = FrameRect();
+  FitChanged();
   update();
 }
 
 void TGameScreen::SetSmoothOff(bool off) {
   smoothOff_ = off;
+  FitChanged();
   update();
 }
 
@@ -88,21 +121,9 @@ QPoint TGameScreen::ToGame(QPointF p) const {
   return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
-// Rounded outwards, so a scaled repaint never leaves a seam of stale pixels.
-QRect TGameScreen::ToWidget(const QRect& a) const {
-  if (!fit_)
-    return a;
-  const double sx = double(frame_.width()) / kWidth, sy = double(frame_.height()) / kHeight;
-  const int left = frame_.x() + static_cast<int>(std::floor(a.x() * sx));
-  const int top = frame_.y() + static_cast<int>(std::floor(a.y() * sy));
-  const int right = frame_.x() + static_cast<int>(std::ceil((a.x() + a.width()) * sx));
-  const int bottom = frame_.y() + static_cast<int>(std::ceil((a.y() + a.height()) * sy));
-  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
 void TGameScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  frame_ = FrameRect();
+  FitChanged();
 }
 
 void TGameScreen::paintEvent(QPaintEvent* event) {
@@ -115,9 +136,10 @@ void TGameScreen::paintEvent(QPaintEvent* event) {
     const QRegion bars = QRegion(rect()) - QRegion(frame_);
     for (const QRect& bar : bars)
       painter.fillRect(bar, Qt::black);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          FullScreenScale(size(), smoothOff_).Smooth);
-    painter.drawImage(frame_, image_);
+    // The picture was scaled when it changed; painting only copies it.
+    const QRect part = event->rect().intersected(frame_);
+    if (!part.isEmpty())
+      painter.drawImage(part.topLeft(), scaled_, part.translated(-frame_.topLeft()));
   }
   painting_ = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // TGameScreen: the 640 × 480 game screen. It keeps the last picture the core presented and
 // paints it on every expose; mouse input on it is reported in game-screen coordinates. In full
-// screen it fills its window and shows the picture scaled to fit, aspect kept, with black bars.
+// screen it fills its window and shows the picture scaled to fit, aspect kept, with black bars;
+// the scaled picture is kept and rescaled only where a new frame differs.
 
 #include <QImage>
 #include <QWidget>
@@ -48,9 +49,12 @@ protected:
 
 private:
   void ShowNow(const QRect& area);
-  QRect ToWidget(const QRect& gameArea) const;
+  QRect Rescale(const QRect& gameArea);
+  void FitChanged();
 
   QImage image_;
+  QImage scaled_;      // image_ scaled to frame_ while fitted
+  bool smooth_ = true; // scaled_ is filtered smoothly, else nearest neighbour
   bool painting_ = false;
   bool leftDown_ = false;
   bool fit_ = false;

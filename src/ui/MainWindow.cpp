@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "app/MainForm.h"
+#include "authoring/PanelRules.h"
 #include "shell/SaveLoad.h"
 #include "sound/SoundSystem.h"
 #include "ui/DialogPlace.h"
@@ -30,11 +31,15 @@
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/player/ScreenNote.h"
+#include "ui/workbench/LeftPanel.h"
+#include "ui/workbench/Workbench.h"
 
 namespace {
 
-// The row holds the left panel, the game screen and the stretch that keeps the screen left.
+// The row holds the left panel, the game screen and what takes the spare width: a stretch that
+// keeps the player's screen left, or the development window's right panel.
 constexpr int kTrailingStretch = 2;
+constexpr int kRightPanelWidth = 380; // the right page's four tabs side by side
 
 bool AllOneColour(const TWImage& surface, TColor color) {
   if (surface.PixelFormat() != TPixelFormat::pf32bit)
@@ -56,6 +61,12 @@ TMainWindow::TMainWindow(bool bCorvina) : bCorvina_(bCorvina) {
   setWindowTitle(QGuiApplication::applicationDisplayName());
   BuildLayout();
   mainMenu_ = BuildMainMenu1(*menuBar(), bCorvina_);
+  if (workbench_) {
+    workbench_->ConnectFileMenu(mainMenu_);
+    // Sized once the menu bar has its entries: the client area below it is the panels' own.
+    resize(kLeftPanelWidth + TGameScreen::kWidth + kRightPanelWidth,
+           kAboveBottomPanel + kBottomPanelHeight + menuBar()->sizeHint().height());
+  }
   popup_ = BuildPopupMainMenu(*this);
   ConnectScreen();
   ConnectMenus();
@@ -81,23 +92,25 @@ void TMainWindow::BuildLayout() {
   auto* row = row_ = new QHBoxLayout(central);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  leftPanel_ = new QWidget(central);
-  leftPanel_->setFixedWidth(kLeftPanelWidth);
-  leftPanel_->setVisible(bCorvina_);
   screen_ = new TGameScreen(central);
   note_ = new TScreenNote(screen_);
   // Play keys reach the window through the screen, which keeps the focus.
   screen_->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(screen_);
+  if (bCorvina_) {
+    // The workbench puts its panels around the screen; its right panel takes the spare width.
+    workbench_ = new TWorkbench(*this, *central, *row, *screen_, kLeftPanelWidth);
+    leftPanel_ = workbench_->LeftPanel();
+    return;
+  }
+  leftPanel_ = new QWidget(central);
+  leftPanel_->setFixedWidth(kLeftPanelWidth);
+  leftPanel_->setVisible(false);
   row->addWidget(leftPanel_);
   row->addWidget(screen_, 0, Qt::AlignLeft | Qt::AlignTop);
   row->addStretch(1);
   setCentralWidget(central);
-  if (bCorvina_)
-    resize(kLeftPanelWidth + TGameScreen::kWidth,
-           TGameScreen::kHeight + menuBar()->sizeHint().height());
-  else
-    layout()->setSizeConstraint(QLayout::SetFixedSize); // the player's window is the game screen
+  layout()->setSizeConstraint(QLayout::SetFixedSize); // the player's window is the game screen
 }
 
 int TMainWindow::LeftPanelWidth() const { return bCorvina_ ? kLeftPanelWidth : 0; }
@@ -243,6 +256,8 @@ void TMainWindow::SetFullScreen(bool on) {
     normalSize_ = size();
     menuBar()->hide();
     leftPanel_->hide();
+    if (workbench_)
+      workbench_->SetPanelsShown(false);
     // The player's fixed-size window would keep full screen from resizing it.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(0, 0);
@@ -271,6 +286,8 @@ void TMainWindow::LeaveFullScreenLayout() {
   row_->setAlignment(screen_, Qt::AlignLeft | Qt::AlignTop);
   menuBar()->show();
   leftPanel_->setVisible(bCorvina_);
+  if (workbench_)
+    workbench_->SetPanelsShown(true);
   if (bCorvina_) {
     resize(normalSize_);
   } else {
@@ -507,6 +524,8 @@ void TMainWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TMainWindow::Attach(TMainForm* form) {
   form_ = form;
+  if (workbench_)
+    workbench_->Attach(form);
   if (!form)
     return;
   // The backlog follows the rows run, beside whoever else traces them.

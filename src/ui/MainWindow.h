@@ -24,6 +24,7 @@
 class QHBoxLayout;
 
 class TMainForm;
+class TWorkbench;
 
 class TMainWindow : public QMainWindow, public THost {
   Q_OBJECT
@@ -40,6 +41,8 @@ public:
   void Attach(TMainForm* form);
   /// The player's settings in effect.
   const TPlayerSettings& Settings() const { return settings_; }
+  /// The development window's panels; nullptr in player mode.
+  TWorkbench* Workbench() const { return workbench_; }
   /// Where the game screen starts in the client area: the left panel's width, or 0.
   int LeftPanelWidth() const;
 
@@ -119,6 +122,7 @@ private:
   TMainForm* form_ = nullptr;
   bool closed_ = false;
   QWidget* leftPanel_ = nullptr;
+  TWorkbench* workbench_ = nullptr; // development mode only
   QHBoxLayout* row_ = nullptr;
   bool fullScreen_ = false;
   QPoint normalPos_; // the window's frame corner and client size before full screen

@@ -11,6 +11,38 @@ QAction* Checkable(QAction* action) {
   return action;
 }
 
+QAction* Entry(QMenu& menu, const char* name, const QString& caption, const QString& tip) {
+  QAction* a = menu.addAction(caption);
+  a->setObjectName(QString::fromLatin1(name));
+  a->setToolTip(tip);
+  a->setStatusTip(tip);
+  return a;
+}
+
+void BuildFileMenu(TMainMenu1& m) {
+  QMenu& f = *m.MI_File;
+  f.setToolTipsVisible(true);
+  m.ScrollGrpOpen = Entry(f, "ScrollGrpOpen", QStringLiteral("スクロール画像として読込"),
+                          QStringLiteral("画像をスクロール画像として開く"));
+  m.StretchGrpOpen = Entry(f, "StretchGrpOpen", QStringLiteral("拡大縮小画像として読込"),
+                           QStringLiteral("画像を拡大縮小画像として開く"));
+  m.AlphaGrpOpen = Entry(f, "AlphaGrpOpen", QStringLiteral("α付画像として読込"),
+                         QStringLiteral("画像を 32 ビットの α付画像として開く"));
+  m.EFXGrpOpen = Entry(f, "EFXGrpOpen", QStringLiteral("エフェクト範囲指定"),
+                       QStringLiteral("画像を開いてエフェクトの範囲を指定する"));
+  m.EditFormOpen = Entry(f, "EditFormOpen", QStringLiteral("エディットフォームを開く"),
+                         QStringLiteral("空の配置エディタを開く"));
+  m.EditFormOpen->setEnabled(false); // until the workbench has its data module
+  f.addSeparator();
+  m.mnLoadMainMDB = Entry(f, "mnLoadMainMDB", QStringLiteral("実行スクリプトファイルを指定"),
+                          QStringLiteral("実行スクリプトのクエリを別のデータベースファイルで開く"));
+  m.mnLoadSubMDB = Entry(f, "mnLoadSubMDB", QStringLiteral("補助スクリプトファイルを指定"),
+                         QStringLiteral("補助スクリプトのクエリを別のデータベースファイルで開く"));
+  f.addSeparator();
+  m.mnGameCheck = Entry(f, "mnGameCheck", QStringLiteral("ゲームフォルダのチェック"),
+                        QStringLiteral("実行時に失敗する画像・音・ジャンプ先などを一覧する"));
+}
+
 // Each entry carries its control name, so tests and accessibility tools can find it.
 template <class Entry> void Name(Entry* entry, const char* name) {
   if constexpr (std::is_same_v<Entry, QMenu>)
@@ -28,6 +60,7 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   TMainMenu1 m;
   m.MI_File = bar.addMenu(QStringLiteral("ファイル(&F)"));
   m.MI_File->menuAction()->setVisible(bCorvina);
+  BuildFileMenu(m);
 
   m.MI_Game = bar.addMenu(QStringLiteral("実行(&E)"));
   m.MN_ReadSkip = Checkable(m.MI_Game->addAction(QStringLiteral("既読部分は早送り")));

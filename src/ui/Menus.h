@@ -10,6 +10,15 @@ class QWidget;
 
 struct TMainMenu1 {
   QMenu* MI_File = nullptr;
+  // The File menu of development mode: the picture-open commands, the editor, the database files.
+  QAction* ScrollGrpOpen = nullptr;
+  QAction* StretchGrpOpen = nullptr;
+  QAction* AlphaGrpOpen = nullptr;
+  QAction* EFXGrpOpen = nullptr;
+  QAction* EditFormOpen = nullptr;
+  QAction* mnLoadMainMDB = nullptr;
+  QAction* mnLoadSubMDB = nullptr;
+  QAction* mnGameCheck = nullptr;
   QMenu* MI_Game = nullptr;
   QAction* MN_ReadSkip = nullptr;
   QAction* MN_SkipToStart = nullptr;

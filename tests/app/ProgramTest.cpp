@@ -15,6 +15,7 @@
 #include "app/GameState.h"
 #include "app/Program.h"
 #include "database/Database.h"
+#include "sound/SoundSystem.h"
 
 TEST(Program, AMissingOrBrokenDatabaseIsReportedWithItsFolderAndNoFileIsCreated) {
   for (const bool broken : {false, true}) {
@@ -52,6 +53,43 @@ TEST(Program, PlayerModeStartsTheTimerAndDevelopmentModeWaits) {
 TEST(Program, AGameFolderThatDoesNotExistIsReported) {
   TTestHost host;
   EXPECT_THROW(TProgram(host, {"/nonexistent/quillet-folder", false, true, 0}), std::runtime_error);
+}
+
+TEST(Program, ASilentRunOpensNoAudioDevice) {
+  TGameFolder folder;
+  folder.AddScriptRow({{"seq_no", 1}, {"command", 84}});
+  for (bool silent : {true, false}) {
+    TTestHost host;
+    TProgram program(host, {folder.Path().string(), false, silent, 0});
+    // The suite runs with SDL's dummy driver, which opens whenever it is asked to.
+    EXPECT_EQ(program.Sound()->DDSD1.Initialized(), !silent) << "silent " << silent;
+  }
+}
+
+TEST(Program, ADatabaseLinkedFromOutsideTheFolderIsRefusedAndLeftAlone) {
+  TGameFolder folder, elsewhere;
+  elsewhere.AddScriptRow({{"seq_no", 1}, {"command", 84}});
+  const std::filesystem::path empty = elsewhere.Path() / "empty.dat";
+  std::ofstream(empty).close();
+  for (const std::filesystem::path& target :
+       {std::filesystem::path(elsewhere.DatabasePath()), empty}) {
+    std::filesystem::remove(folder.DatabasePath());
+    std::filesystem::create_symlink(target, folder.DatabasePath());
+    const auto before = std::filesystem::last_write_time(target);
+    const auto size = std::filesystem::file_size(target);
+    TTestHost host;
+    EXPECT_THROW(TProgram(host, {folder.Path().string(), false, true, 0}), std::runtime_error)
+        << target;
+    EXPECT_EQ(std::filesystem::file_size(target), size);
+    EXPECT_EQ(std::filesystem::last_write_time(target), before);
+  }
+  // A link that stays inside the folder is a game file like any other.
+  std::filesystem::remove(folder.DatabasePath());
+  std::filesystem::copy_file(elsewhere.DatabasePath(), folder.Path() / "real.dat");
+  std::filesystem::create_symlink("real.dat", folder.DatabasePath());
+  TTestHost host;
+  TProgram program(host, {folder.Path().string(), false, true, 0});
+  EXPECT_EQ(program.DataModule().adoMAIN.RecordCount(), 1);
 }
 
 namespace {

@@ -221,3 +221,100 @@ TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
   }
   EXPECT_EQ(folder.QueryInt("select count(*) from Script where TickCount < 0"), 0);
 }
+
+TEST(Sequencer, AfterATableSwitchThePassReadsTheNewTableByItsOwnColumns) {
+  TGameFolder folder;
+  folder.AddScriptRow({{"seq_no", 10}, {"command", 91}, {"text_exec", std::string("other")}});
+  // The script columns in the reverse order.
+  folder.Exec("CREATE TABLE other (e_FileID INTEGER, e_end INTEGER, e_start INTEGER, "
+              "e_mode INTEGER, e_time INTEGER, Effect INTEGER, c7 INTEGER, c6 INTEGER, "
+              "c5 INTEGER, c4 INTEGER, c3 INTEGER, c2 INTEGER, c1 INTEGER, text_view TEXT, "
+              "text_exec TEXT, ID1 INTEGER, command_mode INTEGER, command INTEGER, "
+              "Image_ID INTEGER, label TEXT, TickCount INTEGER DEFAULT -1, ExecTime INTEGER, "
+              "seq_no INTEGER)");
+  folder.Exec("INSERT INTO other (seq_no, command) VALUES (1, 84)");
+  folder.Exec("INSERT INTO other (seq_no, command, ExecTime, c1, c2) VALUES (2, 86, 5000, 1, 7)");
+  TGame game(folder);
+  int32_t ranAt = -1;
+  game.form->TraceRow = [&](const TScriptRow& r) {
+    if (r.command == 86)
+      ranAt = game.form->Total_Time;
+  };
+  game.RunTimer();
+  EXPECT_TRUE(game.host.messages.empty()) << game.host.messages.front();
+  EXPECT_GE(ranAt, 5000); // not before its time
+  EXPECT_EQ(game.form->Flag[1], 7);
+  EXPECT_EQ(folder.QueryInt("select ExecTime from other where seq_no = 2"), 5000);
+  EXPECT_GE(folder.QueryInt("select TickCount from other where seq_no = 2"), 0);
+  EXPECT_GE(folder.QueryInt("select TickCount from Script where seq_no = 10"), 0);
+}
+
+TEST(Sequencer, AValueThatIsNoIntegerOrWiderThan32BitsRefusesItsOwnRow) {
+  const char* refused[] = {"'abc'", "1e300", "'123456789012345678901234567890'", "2147483648",
+                           "-2147483649"};
+  for (const char* value : refused) {
+    TGameFolder folder;
+    folder.AddScriptRow(Row(5, 84));
+    folder.AddScriptRow(Row(7, 84));
+    folder.AddScriptRow(Row(9, 84));
+    folder.Exec(std::string("update Script set c1 = ") + value + " where seq_no = 7");
+    TGame game(folder);
+    game.RunTimer();
+    ASSERT_EQ(game.host.messages.size(), 1u) << value;
+    EXPECT_EQ(game.host.messages[0], "seq_no :7 実行中にError!") << value;
+    EXPECT_LT(folder.QueryInt("select TickCount from Script where seq_no = 9"), 0) << value;
+  }
+  TGameFolder folder;
+  folder.AddScriptRow(Row(5, 84));
+  folder.Exec("update Script set c1 = 2147483647, c2 = -2147483648, c3 = 12.0, c4 = ' 3'");
+  TGame game(folder);
+  game.RunTimer();
+  EXPECT_TRUE(game.host.messages.empty()) << game.host.messages.front();
+}
+
+TEST(Sequencer, ALoopErrorAtTheEndOfTheTableNamesTheLastRowRun) {
+  TGameFolder folder;
+  TWImage picture(8, 8);
+  WriteBmpFile(picture, (folder.Path() / "red.bmp").string());
+  folder.AddScriptRow({{"seq_no", 1},
+                       {"command", 1},
+                       {"ID1", 3},
+                       {"Image_ID", 10},
+                       {"text_exec", std::string("red.bmp")}});
+  folder.AddScriptRow({{"seq_no", 2},
+                       {"command", 12},
+                       {"ID1", 3},
+                       {"Image_ID", 10},
+                       {"c3", 8},
+                       {"c4", 8},
+                       {"Effect", 2},
+                       {"e_time", 4},
+                       {"e_mode", 1},
+                       {"e_end", 255}});
+  TGame game(folder, true);
+  // The fade keeps the screen changing after the last row; its next frame cannot be written.
+  game.form->TraceRow = [&game](const TScriptRow& r) {
+    if (r.seq_no == 2)
+      game.form->SystemRun.bSaveBitmap = true;
+  };
+  game.form->btnExecClick();
+  game.RunTimer();
+  ASSERT_EQ(game.host.messages.size(), 1u);
+  EXPECT_EQ(game.host.messages[0], "実行ループ  seq_no : 2の直前でErrorを生じています");
+}
+
+TEST(Sequencer, ADatabaseLockedByAnotherProgramIsReportedAsLockedNamingTheFile) {
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84));
+  TGame game(folder);
+  sqlite3_busy_timeout(game.data->Database().Handle(), 0);
+  TDatabase other(folder.DatabasePath());
+  other.Exec("BEGIN EXCLUSIVE");
+  game.RunTimer();
+  other.Exec("ROLLBACK");
+  ASSERT_EQ(game.host.messages.size(), 1u);
+  EXPECT_NE(game.host.messages[0].find(folder.DatabasePath()), std::string::npos)
+      << game.host.messages[0];
+  EXPECT_NE(game.host.messages[0].find("ロック"), std::string::npos) << game.host.messages[0];
+  EXPECT_FALSE(game.host.timerEnabled);
+}

@@ -109,3 +109,38 @@ TEST(DataModule, EditedLabelsReachThePickerInDevelopmentMode) {
     EXPECT_EQ(dm.adoCOMBO.RecordCount(), bCorvina ? 1 : 0);
   }
 }
+
+TEST(DataModule, InsertStandsBeforeTheCurrentRowCancelDropsItAndDeleteRemovesTheRow) {
+  TGameFolder folder;
+  for (int64_t s : {1, 2, 3})
+    folder.AddScriptRow(Row(s, 80));
+  TDataModule1 dm(folder.DatabasePath());
+  TQuery& q = dm.adoMAIN;
+  const int seq = q.RequireField("seq_no");
+  auto snapshot = [&] {
+    std::vector<int64_t> out;
+    for (int i = 0; i < q.RecordCount(); ++i)
+      out.push_back(std::get<int64_t>(q.ValueAt(i, seq)));
+    return out;
+  };
+  q.MoveTo(1);
+  q.Insert();
+  q.SetField("seq_no", int64_t{9});
+  EXPECT_EQ(snapshot(), (std::vector<int64_t>{1, 9, 2, 3}));
+  q.Cancel();
+  EXPECT_EQ(snapshot(), (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(q.AsInteger("seq_no"), 2);
+
+  q.Insert();
+  q.SetField("seq_no", int64_t{9});
+  q.Post();
+  const int64_t rowid = q.RowIdAt(q.RecNo());
+  EXPECT_EQ(q.RecNoOfRowId(rowid), 1);
+  q.MoveTo(2);
+  q.Delete(); // row 2
+  EXPECT_EQ(snapshot(), (std::vector<int64_t>{1, 9, 3}));
+  EXPECT_EQ(q.AsInteger("seq_no"), 3);
+  EXPECT_EQ(folder.QueryInt("SELECT group_concat(seq_no) = '1,3,9' FROM "
+                            "(SELECT seq_no FROM Script ORDER BY seq_no)"),
+            1);
+}

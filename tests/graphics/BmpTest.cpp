@@ -100,6 +100,20 @@ TEST(BmpWrite, RoundTrip8BitMask) {
   EXPECT_THROW(WriteBmp(TWImage()), EImageError);
 }
 
+TEST(BmpWrite, AReusedBufferGivesTheSameBytesAsAFreshOne) {
+  // A buffer left full of other bytes by a larger picture: the padding and header are rewritten.
+  std::vector<uint8_t> buffer(5000, 0xAB);
+  TWImage mask(5, 3, TPixelFormat::pf8bit); // rows of 5 bytes padded to 8
+  for (int i = 0; i < 15; ++i)
+    mask.Bits()[i] = static_cast<uint8_t>(i * 13);
+  TWImage image(3, 2);
+  image.Fill(0x00123456);
+  for (const TWImage* picture : {&mask, &image, &mask}) {
+    WriteBmp(*picture, buffer);
+    EXPECT_EQ(buffer, WriteBmp(*picture));
+  }
+}
+
 TEST(BmpWrite, FileRoundTrip) {
   TWImage image(3, 2);
   image.Fill(0x00123456);

@@ -61,6 +61,22 @@ TWImage RandomPicture(int w, int h, std::mt19937& rng) {
   return image;
 }
 
+// A sprite's alpha: runs of 1 to 40 pixels that are all clear, all opaque or soft, so vector steps
+// meet whole runs, runs cut at any offset and mixed steps.
+TWImage RunPicture(int w, int h, std::mt19937& rng) {
+  TWImage image(w, h);
+  std::uniform_int_distribution<int> byte(0, 255), length(1, 40), kind(0, 2);
+  for (int i = 0; i < w * h * 4; ++i)
+    image.Bits()[i] = static_cast<uint8_t>(byte(rng));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w;) {
+      const int k = kind(rng);
+      for (int end = std::min(w, x + length(rng)); x < end; ++x)
+        image.ScanLine(y)[4 * x + 3] = static_cast<uint8_t>(k == 0 ? 255 : k == 1 ? 0 : byte(rng));
+    }
+  return image;
+}
+
 TWImage RandomMask(int w, int h, std::mt19937& rng) {
   TWImage mask(w, h, TPixelFormat::pf8bit);
   std::uniform_int_distribution<int> byte(0, 255);
@@ -405,6 +421,38 @@ TEST(KernelPaths, VectorEqualsScalarOnAFullFrame) {
         TWImage got = dst0;
         RunKernel(path, id, src, a, 3, 1, 637, 479, 0, 0, got, &mask);
         ASSERT_EQ(Bytes(got), Bytes(want)) << static_cast<int>(id) << " alpha " << a;
+      }
+    }
+}
+
+TEST(KernelPaths, VectorEqualsScalarOnRunsOfClearAndOpaquePixels) {
+  const std::vector<KernelPath> paths = VectorPaths();
+  if (paths.empty())
+    GTEST_SKIP() << "no vector path on this processor";
+  std::mt19937 rng(4242);
+  const TWImage src = RunPicture(301, 40, rng), dst0 = RandomPicture(320, 48, rng);
+  // 0 and 255 give the opaque runs the weights 0 and 255; 70000 wraps.
+  for (KernelId id : {KernelId::AlphaCh, KernelId::AlphaChAlpha})
+    for (uint32_t a : {0u, 1u, 100u, 254u, 255u, 256u, 70000u})
+      for (const TRect6& r : {TRect6{0, 0, 301, 40, 0, 0}, TRect6{3, 1, 290, 30, 17, 5}}) {
+        TWImage want = dst0;
+        RunKernel(KernelPath::Scalar, id, src, a, r.sl, r.st, r.w, r.h, r.l, r.t, want);
+        for (KernelPath path : paths) {
+          TWImage got = dst0;
+          RunKernel(path, id, src, a, r.sl, r.st, r.w, r.h, r.l, r.t, got);
+          ASSERT_EQ(Bytes(got), Bytes(want))
+              << Describe(id, a, r) << " path " << static_cast<int>(path);
+        }
+      }
+  // Inside one picture, where a skipped step must not change what later steps read.
+  for (KernelId id : {KernelId::AlphaCh, KernelId::AlphaChAlpha})
+    for (int dx : {-9, -1, 1, 5, 13}) {
+      TWImage want = src;
+      RunKernel(KernelPath::Scalar, id, want, 200, 20, 0, 250, 40, 20 + dx, 0, want);
+      for (KernelPath path : paths) {
+        TWImage got = src;
+        RunKernel(path, id, got, 200, 20, 0, 250, 40, 20 + dx, 0, got);
+        ASSERT_EQ(Bytes(got), Bytes(want)) << static_cast<int>(id) << " shift " << dx;
       }
     }
 }

@@ -94,6 +94,22 @@ TEST(BlockCopy, OverlapInsideOnePictureMovesTheOriginal) {
     }
 }
 
+TEST(BlockCopy, WholeRowsMoveInOnePieceAndLeaveTheOtherRows) {
+  // Whole-width copies, also ones clipped to the whole width, up and down inside one picture.
+  for (int left : {0, -2})
+    for (int dy = -3; dy <= 3; ++dy) {
+      TWImage image = Coordinates(12, 10);
+      const TWImage original = image;
+      image.BlockCopy(left, 3, 16, 4, left, 3 + dy, image);
+      for (int y = 0; y < 10; ++y) {
+        const bool moved = y >= 3 + dy && y < 7 + dy;
+        for (int x = 0; x < 12; ++x)
+          ASSERT_EQ(Word(image, x, y), Word(original, x, moved ? y - dy : y))
+              << "left " << left << " dy " << dy << " at " << x << "," << y;
+      }
+    }
+}
+
 TEST(StretchDraw, NearestNeighbourIntoTheRectangle) {
   const TWImage src = Coordinates(4, 2);
   TWImage dst(10, 6);

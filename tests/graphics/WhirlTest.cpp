@@ -57,11 +57,13 @@ TEST(Whirl, TableEntries) {
   EXPECT_EQ(TWhirl::WhirlFunc(TPoint{330, 240}, &self), (TPoint{325, 248}));
 }
 
-TEST(Whirl, ScreenFrameMatchesTheGeneralTransform) {
+TEST(Whirl, ScreenFrameMatchesTheGeneralTransformAndBuildsTheTableOnFirstUse) {
   for (TPixelFormat format : {TPixelFormat::pf32bit, TPixelFormat::pf8bit}) {
     const TWImage frame = Noise(640, 480, format, 11);
     TWhirl whirl = Built();
-    const auto fast = Built().WhirlBitmap(frame);
+    TWhirl fresh; // not built: the first frame builds it
+    const auto fast = fresh.WhirlBitmap(frame);
+    EXPECT_TRUE(fresh.Built());
     const auto general = TransformBitmap(frame, 640, 480, &TWhirl::WhirlFunc, 0, &whirl);
     ASSERT_EQ(fast->PixelFormat(), format);
     ASSERT_EQ(fast->Width(), 640);
@@ -71,7 +73,8 @@ TEST(Whirl, ScreenFrameMatchesTheGeneralTransform) {
 
 TEST(Whirl, PointsMappedOutsideTheFrameTurnBlack) {
   const TWImage frame = Noise(640, 480, TPixelFormat::pf32bit, 12);
-  const auto twisted = Built().WhirlBitmap(frame);
+  TWhirl whirl = Built();
+  const auto twisted = whirl.WhirlBitmap(frame);
   int outside = 0;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
@@ -92,7 +95,8 @@ TEST(Whirl, PointsMappedOutsideTheFrameTurnBlack) {
 TEST(Whirl, OtherSizesUseTheTableWhereItReaches) {
   // Wider than the table: columns beyond it map to themselves.
   const TWImage wide = Noise(700, 10, TPixelFormat::pf32bit, 13);
-  const auto twisted = Built().WhirlBitmap(wide);
+  TWhirl whirl = Built();
+  const auto twisted = whirl.WhirlBitmap(wide);
   for (int x = 641; x < 700; ++x)
     EXPECT_EQ(std::memcmp(twisted->ScanLine(5) + 4 * x, wide.ScanLine(5) + 4 * x, 4), 0) << x;
 }

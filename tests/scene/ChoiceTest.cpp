@@ -1,5 +1,7 @@
 // Choices: their rectangles, the click hit test, the hover pass and their removal.
 
+#include <cstring>
+
 #include "TextWindowFixture.h"
 #include "base/Encoding.h"
 #include "scene/Choices.h"
@@ -95,10 +97,12 @@ TEST_F(ChoiceTest, HitTestTakesTheLaterOfOverlappingChoicesAndLeavesRightAndBott
   }
 }
 
-TEST_F(ChoiceTest, HitTestSkipsNumbersWithoutAChoice) {
+TEST_F(ChoiceTest, HitTestCoversChoicesNumberedAtOrAboveTheCount) {
   Place(0, {0, 0, 10, 10});
-  Place(2, {0, 0, 10, 10}); // number 1 is missing; 2 is beyond the count and never tested
-  EXPECT_EQ(ChoiceAt(scene, 5, 5)->ID, 0);
+  Place(2, {0, 0, 10, 10}); // number 1 is missing, as after a clear; 2 still wins the overlap
+  Place(3, {20, 0, 30, 10});
+  EXPECT_EQ(ChoiceAt(scene, 5, 5)->ID, 2);
+  EXPECT_EQ(ChoiceAt(scene, 25, 5)->ID, 3);
 }
 
 TEST_F(ChoiceTest, HoverPassRetypesChoicesYellowUnderTheMouseAndGreyElsewhere) {
@@ -131,6 +135,26 @@ TEST_F(ChoiceTest, HoverPassRetypesChoicesYellowUnderTheMouseAndGreyElsewhere) {
   EXPECT_TRUE(SelectLabel_Color_ck(scene, yes.SelectRect.Left, yes.SelectRect.Top));
   ExpectDrawnIn(picture, inPicture(yes.SelectRect), 4);
   ExpectDrawnIn(picture, inPicture(no.SelectRect), 0);
+  EXPECT_EQ(window.RowPos, 2 * Cell(12).cy) << "the window still writes below its last choice";
+  EXPECT_EQ(window.FontColor, 0) << "and keeps its last choice's colour";
+}
+
+TEST_F(ChoiceTest, HoverPassSettlesWhileTheMouseRestsOnOneOfTwoChoicesOfAWindow) {
+  TTextID& window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
+  const TSelectID& yes = Add(kWin, "はい", 1, 1, 0);
+  FramesUntilIdle(kLayer, window);
+  TextShowReady(scene, kWin);
+  const TSelectID& no = Add(kWin, "いいえ", 1, 2, 0);
+  FramesUntilIdle(kLayer, window);
+  for (const TSelectID* on : {&yes, &no}) {
+    const int x = on->SelectRect.Left + 1, y = on->SelectRect.Top + 1;
+    EXPECT_TRUE(SelectLabel_Color_ck(scene, x, y));
+    const TWImage before = Picture(kPic);
+    for (int pass = 0; pass < 3; ++pass)
+      EXPECT_FALSE(SelectLabel_Color_ck(scene, x, y)) << "pass " << pass;
+    EXPECT_EQ(std::memcmp(before.Bits(), Picture(kPic).Bits(), before.Stride() * before.Height()),
+              0);
+  }
 }
 
 TEST_F(ChoiceTest, HoverPassSkipsChoicesWithoutAWindow) {
@@ -155,5 +179,7 @@ TEST_F(ChoiceTest, ClearingAWindowRemovesOnlyItsOwnChoices) {
   ASSERT_EQ(scene.SelectIDList.size(), 1u);
   EXPECT_EQ(Nth(0).text_id, 2);
   EXPECT_EQ(Nth(0).ID, 1);
+  const TRect& left = Nth(0).SelectRect;
+  EXPECT_EQ(ChoiceAt(scene, left.Left, left.Top), &Nth(0)) << "the choice left on screen is taken";
 }
 } // namespace

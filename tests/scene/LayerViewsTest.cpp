@@ -37,7 +37,7 @@ protected:
 TEST_F(LayerViewsTest, NodesNameTheLayerAndFollowItsVisibility) {
   TImageID* layer = Layer(12, "bg01.bmp");
   EXPECT_EQ(Texts(scene.Views.trvInVisible), (Texts_t{"12: bg01.bmp"}));
-  EXPECT_EQ(scene.Views.trvInVisible.Nodes()[0].Layer, layer);
+  EXPECT_EQ(scene.Views.trvInVisible.Nodes().begin()->Layer, layer);
 
   layer->Setvisible(true);
   EXPECT_TRUE(layer->wait());
@@ -62,7 +62,7 @@ TEST_F(LayerViewsTest, NodesNameTheLayerAndFollowItsVisibility) {
 
 TEST_F(LayerViewsTest, EachViewIsSortedByLayerId) {
   for (int32_t id : {30, 10, 20})
-    Layer(id, "p" + std::to_string(id))->Setvisible(true);
+    Layer(id, std::string(1, 'p').append(std::to_string(id)))->Setvisible(true);
   Layer(15, "hidden");
   Layer(5, "hidden");
   EXPECT_EQ(Texts(scene.Views.trvVisible), (Texts_t{"10: p10", "20: p20", "30: p30"}));

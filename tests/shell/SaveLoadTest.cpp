@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFolder.h"
+#include "database/Database.h"
 #include "shell/SaveLoad.h"
 
 namespace {
@@ -122,6 +123,55 @@ TEST_F(SaveLoadFixture, OpeningRulesAndGalleryPages) {
   EXPECT_EQ(page.back().SaveNo, 117);
   EXPECT_EQ(page.back().memo, "cg117");
   EXPECT_THROW(TSaveLoad(*fresh.form).Page(99, 9), std::runtime_error);
+}
+
+TEST_F(SaveLoadFixture, AFailedSaveOrEraseChangesNothingAndSaysWhyInPlainWords) {
+  TSaveLoad saveLoad(F());
+  ASSERT_TRUE(saveLoad.SaveData(1, "kept"));
+  TDatabase& db = game->data->Database();
+  // The disk is full: the file may not grow by a page.
+  db.Exec("PRAGMA max_page_count = " +
+          std::to_string(folder.QueryInt("select page_count from pragma_page_count")));
+  EXPECT_FALSE(saveLoad.SaveData(2, "lost"));
+  ASSERT_EQ(game->host.messages.size(), 1u);
+  EXPECT_EQ(game->host.messages[0], "セーブできませんでした (ディスクがいっぱいです)");
+  EXPECT_EQ(Current(), 25); // the story stays where it was
+  EXPECT_EQ(Slot("ScreanShot is null", 3), 1);
+  std::vector<TSlotContent> page = saveLoad.Page(2, 2);
+  EXPECT_EQ(page[1].memo, " ");
+  EXPECT_EQ(page[1].picture, nullptr);
+
+  db.Exec("PRAGMA query_only = 1"); // a write that fails for another reason
+  EXPECT_FALSE(saveLoad.EraseData(1));
+  ASSERT_EQ(game->host.messages.size(), 2u);
+  EXPECT_EQ(game->host.messages[1].rfind("消去できませんでした (", 0), 0u);
+  EXPECT_EQ(game->host.messages[1].find("update"), std::string::npos) << game->host.messages[1];
+  page = saveLoad.Page(2, 1);
+  EXPECT_EQ(page[0].memo, "kept");
+  EXPECT_NE(page[0].picture, nullptr);
+  EXPECT_EQ(Slot("ScreanShot is not null", 2), 1);
+}
+
+TEST_F(SaveLoadFixture, ASlotNamingNoScriptTableIsRefusedAndTheGameGoesOn) {
+  TSaveLoad saveLoad(F());
+  ASSERT_TRUE(saveLoad.SaveData(0, "x"));
+  TQuery& slots = game->data->adoSaveLoad;
+  for (const char* name : {"gone", "Script where 0 union all select * from SaveLoad"}) {
+    game->host.messages.clear();
+    ASSERT_TRUE(slots.Locate("SaveNo", 1));
+    slots.Edit();
+    slots.SetField("ScriptName", std::string(name));
+    slots.Post();
+    EXPECT_FALSE(saveLoad.LoadData(0)) << name;
+    ASSERT_EQ(game->host.messages.size(), 1u) << name;
+    EXPECT_EQ(game->host.messages[0].rfind("ロードできませんでした", 0), 0u) << name;
+    EXPECT_TRUE(game->host.timerEnabled) << name; // still running, still on its row
+    EXPECT_EQ(Current(), 25) << name;
+    EXPECT_EQ(F().table_name, "Script") << name;
+  }
+  game->Click();
+  game->RunTimer(5);
+  EXPECT_EQ(Current(), 30); // the game goes on: waiting after row 25
 }
 
 // The quick slot is the SaveLoad row 50, outside the save slots and the gallery rows.

@@ -94,35 +94,41 @@ TEST(DemoRestart, ASaveInEachSceneRestartsInThatScene) {
   }
 }
 
+// In both modes: development mode reads the loose copies of the archives' entries.
 TEST(DemoRestart, EveryLabelRestartsCleanly) {
   const fs::path source = fs::path(QUILLET_BINARY_DIR) / "demo";
   ASSERT_TRUE(fs::exists(source / "quillet.dat")) << "the demo is built with the tests";
-  const fs::path copy =
-      fs::temp_directory_path() / ("quillet-demo-restart-" + std::to_string(getpid()));
-  fs::remove_all(copy);
-  fs::copy(source, copy, fs::copy_options::recursive);
-  {
-    TTestHost host;
-    TProgram program(host, {copy.string(), false, true, 0});
-    TMainForm& F = program.MainForm();
-    ASSERT_TRUE(PlayToTheEnd(F, host));
-    ASSERT_EQ(host.messages, std::vector<std::string>{});
+  for (bool bCorvina : {false, true}) {
+    SCOPED_TRACE(bCorvina ? "development mode" : "player mode");
+    const fs::path copy =
+        fs::temp_directory_path() / ("quillet-demo-restart-" + std::to_string(getpid()));
+    fs::remove_all(copy);
+    fs::copy(source, copy, fs::copy_options::recursive);
+    {
+      TTestHost host;
+      TProgram program(host, {copy.string(), bCorvina, true, 0});
+      TMainForm& F = program.MainForm();
+      if (bCorvina)
+        F.SequenceStart(0); // development mode waits for the writer's Exec
+      ASSERT_TRUE(PlayToTheEnd(F, host));
+      ASSERT_EQ(host.messages, std::vector<std::string>{});
 
-    std::vector<int64_t> labels;
-    TQuery& q = program.DataModule().adoMAIN;
-    for (q.First(); !q.Eof(); q.Next())
-      if (q.AsInteger("command") == 83)
-        labels.push_back(q.AsInteger("seq_no"));
-    ASSERT_GE(labels.size(), 4u);
-    for (int64_t label : labels) {
-      F.Win_img_default();
-      ASSERT_TRUE(q.Locate("seq_no", label));
-      F.SequenceStart(0);
-      EXPECT_TRUE(PlayToTheEnd(F, host)) << label;
-      EXPECT_EQ(host.messages, std::vector<std::string>{}) << "restarting at " << label;
-      host.messages.clear();
-      EXPECT_TRUE(F.bRunEnded) << label;
+      std::vector<int64_t> labels;
+      TQuery& q = program.DataModule().adoMAIN;
+      for (q.First(); !q.Eof(); q.Next())
+        if (q.AsInteger("command") == 83)
+          labels.push_back(q.AsInteger("seq_no"));
+      ASSERT_GE(labels.size(), 4u);
+      for (int64_t label : labels) {
+        F.Win_img_default();
+        ASSERT_TRUE(q.Locate("seq_no", label));
+        F.SequenceStart(0);
+        EXPECT_TRUE(PlayToTheEnd(F, host)) << label;
+        EXPECT_EQ(host.messages, std::vector<std::string>{}) << "restarting at " << label;
+        host.messages.clear();
+        EXPECT_TRUE(F.bRunEnded) << label;
+      }
     }
+    fs::remove_all(copy);
   }
-  fs::remove_all(copy);
 }

@@ -204,6 +204,14 @@ TEST_F(DemoRunTest, StopsAtTheChoiceThenEachBranchRunsToTheEnd) {
   ASSERT_GT(shown, 50);
   const std::string lastFrame = std::to_string(shown - 1);
 
+  // The pointer resting on a choice highlights it once, and the run still settles.
+  const fs::path hovered = root_ / "hovered";
+  const TToolRun rest =
+      Render(root_, {"--auto-click", "--move", "120,390@0", "--out", hovered.string()});
+  EXPECT_EQ(rest.exitCode, 4);
+  const auto hoverFrames = std::distance(fs::directory_iterator(hovered), fs::directory_iterator());
+  EXPECT_LE(hoverFrames, shown + 2) << "one frame for the highlight, not one a pass";
+
   const int end = SeqOf("command = 83 AND label = 'おしまい'");
   const int meet = SeqOf("command = 85");
   const int followed = SeqOf("text_exec LIKE '「光を怖れず%'");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <future>
+#include <set>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -16,6 +17,17 @@ void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes
       throw std::runtime_error(temp.string() + ": cannot write");
   }
   fs::rename(temp, path);
+}
+
+void WriteLooseFiles(const fs::path& folder, const std::vector<TArchivePlan>& plans) {
+  std::set<std::string> written;
+  for (const TArchivePlan& plan : plans)
+    for (const TQDAPackEntry& entry : plan.Entries) {
+      // One folder holds the entries of every archive, so a name may be used only once.
+      if (!written.insert(entry.Name).second)
+        throw std::runtime_error(entry.Name + ": two entries of this name");
+      WriteFileAtomically(folder / entry.Name, entry.Data);
+    }
 }
 
 void WriteArchives(std::vector<TArchivePlan> plans) {

@@ -17,5 +17,9 @@ struct TArchivePlan {
   std::vector<TQDAPackEntry> Entries;
 };
 
+/// Writes every entry of the plans as a file of its own in `folder` (the development-mode
+/// layout); entry names are plain file names. Two entries of one name are an error.
+void WriteLooseFiles(const std::filesystem::path& folder, const std::vector<TArchivePlan>& plans);
+
 /// Packs and writes every archive, compressed; the archives are packed side by side.
 void WriteArchives(std::vector<TArchivePlan> plans);

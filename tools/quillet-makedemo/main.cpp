@@ -1,6 +1,7 @@
 // quillet-makedemo SRC OUT: builds the bundled demo game folder. Every picture, wave and the
 // music are generated here, with fixed seeds, and packed into compressed QDA archives; the
-// scenario rows of SRC/script.sql go into OUT/quillet.dat.
+// same bytes are also laid out as loose files beside them, so development mode (which reads
+// loose files) runs the demo too. The scenario rows of SRC/script.sql go into OUT/quillet.dat.
 
 #include <filesystem>
 #include <iostream>
@@ -31,12 +32,14 @@ std::vector<TQDAPackEntry> AsEntries(std::vector<TNamedSound> sounds) {
 void BuildAssets(const fs::path& out) {
   fs::create_directories(out / "CD");
   WriteFileAtomically(out / "CD" / "track02.wav", WaveFileBytes(MakeMusic()));
-  WriteArchives({
+  std::vector<TArchivePlan> plans{
       {out / "bg.qda", AsEntries(MakeBackgrounds())},
       {out / "chara.qda", AsEntries(MakeFigures())},
       {out / "fx.qda", AsEntries(MakeEffectPictures())},
       {out / "se.qda", AsEntries(MakeSoundEffects())},
-  });
+  };
+  WriteLooseFiles(out, plans);
+  WriteArchives(std::move(plans));
 }
 } // namespace
 

@@ -11,8 +11,9 @@
 namespace {
 // The frame's fourth byte holds whatever the blends left there, which viewers read as alpha;
 // the window shows every pixel opaque, so the file says so too.
-void WriteOpaqueFrame(const TWImage& surface, const std::string& path) {
-  std::vector<uint8_t> bytes = WriteBmp(surface);
+void WriteOpaqueFrame(const TWImage& surface, const std::string& path,
+                      std::vector<uint8_t>& bytes) {
+  WriteBmp(surface, bytes);
   if (surface.PixelFormat() == TPixelFormat::pf32bit) {
     const size_t offset = bytes[10] | bytes[11] << 8 | bytes[12] << 16 | size_t{bytes[13]} << 24;
     for (size_t i = offset + 3; i < bytes.size(); i += 4)
@@ -37,7 +38,7 @@ void TRenderHost::Present(const TWImage& surface) {
   if (!outDir_.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "/%06d.bmp", frames);
-    WriteOpaqueFrame(surface, outDir_ + name);
+    WriteOpaqueFrame(surface, outDir_ + name, frameBytes_);
   }
   // Clicks scheduled after this frame are delivered by the next pump.
   while (!clicks_.empty() && clicks_.front().afterFrame <= frames) {
@@ -68,6 +69,8 @@ void TRenderHost::PumpMessages() {
       break;
     const int x = c.x + form_->Window_Left, y = c.y + form_->Window_Top;
     form_->FormMouseMove(x, y);
+    if (!c.press)
+      continue;
     form_->FormMouseDown(x, y);
     form_->FormClick();
   }

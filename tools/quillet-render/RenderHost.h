@@ -16,6 +16,7 @@ class TMainForm;
 struct TRenderClick {
   int x = 0, y = 0;
   int afterFrame = 0;
+  bool press = true; // false: the mouse only moves there (--move)
 };
 
 class TRenderHost : public THost {
@@ -69,4 +70,5 @@ private:
   uint32_t clock_ = 0;
   std::vector<TRenderClick> clicks_; // by frame, ascending
   std::vector<TRenderClick> queued_; // due, delivered at the next pump
+  std::vector<uint8_t> frameBytes_;  // the BMP writer's buffer, reused for every frame
 };

@@ -47,7 +47,7 @@ std::string FrameFolder(const std::string& out, std::string& error) {
 
 const char kUsage[] =
     "usage: quillet-render [--dev] [--root DIR] [--out DIR] [--frames N] [--time MS]\n"
-    "                      [--auto-click] [--click X,Y@F]... [--trace]\n";
+    "                      [--auto-click] [--click X,Y@F]... [--move X,Y@F]... [--trace]\n";
 
 struct Args {
   TProgramOptions program;
@@ -93,10 +93,11 @@ bool Parse(int argc, char** argv, Args& args) {
     } else if (a == "--time" && hasValue && ParseNumber(argv[++i], n) && n >= 0 &&
                n <= UINT32_MAX) {
       args.time = static_cast<uint32_t>(n);
-    } else if (a == "--click" && hasValue) {
+    } else if ((a == "--click" || a == "--move") && hasValue) {
       TRenderClick click;
       if (!ParseClick(argv[++i], click))
         return false;
+      click.press = a == "--click";
       args.clicks.push_back(click);
     } else {
       return false;

@@ -178,6 +178,8 @@ void TSaveLoadForm::Button1Click(int k) {
       return;
     if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
       ShowSlotPicture(k); // the dialog stays open with the new picture
+    else
+      ShowSlotAsStored(k); // a failed save leaves the slot as the file holds it
     break;
   case kLoad: {
     if (!Ask(used ? TConfirm::LoadOverGame : TConfirm::LoadEmpty))
@@ -208,3 +210,12 @@ void TSaveLoadForm::ShowSlotPicture(int k) {
 }
 
 void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_); }
+
+void TSaveLoadForm::ShowSlotAsStored(int k) {
+  try {
+    std::vector<TSlotContent> rows = saveLoad_.Page(TSaveLoad::SaveNoOf(k), 1);
+    ShowSlot(k, rows.empty() ? nullptr : &rows.front());
+  } catch (const std::exception&) {
+    ShowSlot(k, nullptr); // the slot's row is missing: already reported
+  }
+}

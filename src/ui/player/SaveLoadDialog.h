@@ -53,6 +53,7 @@ private:
   void SetSavedAt(int k, const std::string& savedAt);
 
   bool Ask(TConfirm what) { return !confirm_ || confirm_(what); }
+  void ShowSlotAsStored(int k);
 
   TSaveLoad& saveLoad_;
   TConfirmFn confirm_;

@@ -1,0 +1,32 @@
+#pragma once
+// The game check: reads every script table of a game folder and says, one finding per fault,
+// what will fail when the rows run — names that do not resolve, archive entries that do not
+// decode, missing CD tracks, jump targets, tables, windows and save slots that do not exist, flag
+// numbers out of range and columns a script table lacks. Shared by quillet-check and the
+// development window.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct TGameFinding {
+  std::string file;              // the database file the table is in
+  std::string table;             // a script table, or SaveLoad
+  std::optional<int64_t> seq_no; // the row (a SaveLoad finding: SaveNo); none for a whole table
+  std::string message;
+};
+
+struct TGameCheckOptions {
+  bool bCorvina = false;                    // development mode: pictures and waves as loose files
+  std::string databaseFile = "quillet.dat"; // relative to the game folder
+};
+
+/// Checks the game folder root. Throws std::runtime_error when its database cannot be read.
+std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
+                                    const TGameCheckOptions& options = {});
+
+/// "table:seq_no: message" ("-" for a finding about a whole table).
+std::string FormatFinding(const TGameFinding& finding);

@@ -1,0 +1,20 @@
+#include "authoring/PanelRules.h"
+
+#include <algorithm>
+
+int FormResizeBottomHeight(int clientHeight) {
+  return std::max(kBottomPanelHeight, clientHeight - kAboveBottomPanel);
+}
+
+int btnGridOpenClick(TGridButton& button, int clientHeight, int grbScriptExecHeight,
+                     int rightPageTabHeight, bool bCorvina) {
+  if (button.Tag == 0) {
+    button.Tag = 1;
+    button.Caption = "グリッドを閉じる";
+    return clientHeight - grbScriptExecHeight - rightPageTabHeight;
+  }
+  button.Tag = 0;
+  button.Caption = "グリッドを開く";
+  const int rest = clientHeight - kAboveBottomPanel;
+  return bCorvina && rest > kBottomPanelHeight ? rest : kBottomPanelHeight;
+}

@@ -1,0 +1,65 @@
+#include "authoring/TableNames.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <set>
+#include <strings.h>
+
+#include "database/Database.h"
+
+namespace {
+
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct Finalize {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+
+bool IsProgramTable(const std::string& name) {
+  for (const char* own : {"command", "effect", "dummy", "SaveLoad"})
+    if (strcasecmp(name.c_str(), own) == 0)
+      return true;
+  return false;
+}
+
+std::string Text(sqlite3_stmt* s, int column) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+  return p ? p : "";
+}
+
+} // namespace
+
+std::vector<std::string> ListScriptTables(const std::string& path) {
+  sqlite3* raw = nullptr;
+  // Read-only: listing must not change the writer's file (not even its journal mode).
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, CloseDb> db(raw);
+  if (rc != SQLITE_OK)
+    throw EDatabaseError(path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+  auto prepare = [&](const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql, -1, &s, nullptr) != SQLITE_OK)
+      throw EDatabaseError(path + ": " + sqlite3_errmsg(db.get()));
+    return std::unique_ptr<sqlite3_stmt, Finalize>(s);
+  };
+  // Internal, virtual and shadow tables are what carried attribute flags in the old engine.
+  std::set<std::string> flagged;
+  auto kinds = prepare("SELECT name, type FROM pragma_table_list WHERE schema = 'main'");
+  while (sqlite3_step(kinds.get()) == SQLITE_ROW)
+    if (Text(kinds.get(), 1) != "table")
+      flagged.insert(Text(kinds.get(), 0));
+  std::vector<std::string> names;
+  auto tables = prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+  int step;
+  while ((step = sqlite3_step(tables.get())) == SQLITE_ROW) {
+    const std::string name = Text(tables.get(), 0);
+    if (strncasecmp(name.c_str(), "sqlite_", 7) == 0 || flagged.count(name) || IsProgramTable(name))
+      continue;
+    names.push_back(name);
+  }
+  if (step != SQLITE_DONE)
+    throw EDatabaseError(path + ": " + sqlite3_errmsg(db.get()));
+  return names;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The list of script tables a writer may pick: the ordinary tables of a database file in their
+// stored order, without the program's own tables.
+
+#include <string>
+#include <vector>
+
+/// Opens `path` read-only and lists its ordinary tables (no internal, virtual or shadow ones),
+/// leaving out command, effect, dummy and SaveLoad in any letter case. Throws EDatabaseError
+/// when the file is missing or is not a database.
+std::vector<std::string> ListScriptTables(const std::string& path);

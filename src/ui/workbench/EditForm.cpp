@@ -1,0 +1,329 @@
+#include "ui/workbench/EditForm.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "database/DataModule.h"
+#include "ui/workbench/ScriptGrid.h"
+
+namespace {
+constexpr int kLoadX = 0, kLoadY = 100; // where a fitted editor puts its picture
+
+// The picture as the game shows it: alpha pictures carry their transparency in the fourth byte
+// (0 opaque, 255 clear), which becomes Qt's alpha; other kinds are opaque.
+QPixmap ShownPicture(const TWImage& picture, int window_mode) {
+  if (picture.Empty() || picture.PixelFormat() != TPixelFormat::pf32bit)
+    return {};
+  QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+  for (int y = 0; y < picture.Height(); ++y) {
+    const auto* src = static_cast<const uint8_t*>(picture.ScanLine(y));
+    auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < picture.Width(); ++x) {
+      const uint8_t* p = src + 4 * x;
+      const int alpha = window_mode == 2 ? 255 - p[3] : 255;
+      dst[x] = qRgba(p[2], p[1], p[0], alpha);
+    }
+  }
+  return QPixmap::fromImage(image);
+}
+} // namespace
+
+TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
+                     TScriptGrid& mainGrid, const TOpenedPicture& opened)
+    : QFrame(&gameScreen), window_mode(opened.window_mode), screen_(gameScreen),
+      writers_(data, host), main_(mainGrid) {
+  setObjectName("EditForm");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  // Only the tool bar is painted: the picture area lets the game screen show through, so an
+  // alpha picture is seen over what the game draws beneath it.
+  setFocusPolicy(Qt::StrongFocus);
+  setWindowTitle(QString::fromStdString(opened.Caption.empty() ? " " : opened.Caption));
+  setAccessibleName(windowTitle());
+
+  auto* bar = new QWidget(this);
+  bar->setObjectName("ToolBar1");
+  bar->setCursor(Qt::SizeAllCursor);
+  bar->setAutoFillBackground(true);
+  bar->setToolTip(QStringLiteral("ドラッグで移動、矢印キーで 1 ドット、Shift+矢印で 10 ドット"));
+  bar->installEventFilter(this);
+  auto* seqLabel = new QLabel(QStringLiteral("Seq"), bar);
+  seqLabel->setObjectName("lblSeq");
+  edtSeq = new QSpinBox(bar);
+  edtSeq->setObjectName("edtSeq");
+  edtSeq->setAccessibleName(QStringLiteral("Seq"));
+  edtSeq->setToolTip(QStringLiteral("次に書く行の seq_no（書くたびに 2 進む）"));
+  edtSeq->setRange(0, 30000);
+  edtSeq->setSingleStep(2);
+  edtSeq->setGroupSeparatorShown(false);
+  seqLabel->setBuddy(edtSeq);
+  auto* idLabel = new QLabel(QStringLiteral(" ID "), bar);
+  idLabel->setObjectName("lblImage");
+  edtImageNo = new QLineEdit(bar);
+  edtImageNo->setObjectName("edtImageNo");
+  edtImageNo->setAccessibleName(QStringLiteral("ID"));
+  edtImageNo->setToolTip(QStringLiteral("行が使うレイヤーと画像の番号"));
+  edtImageNo->setMaximumWidth(48);
+  idLabel->setBuddy(edtImageNo);
+  lblGeometry_ = new QLabel(bar);
+  lblGeometry_->setObjectName("lblGeometry");
+  auto* title = new QLabel(windowTitle(), bar);
+  title->setObjectName("lblCaption");
+  auto* close = new QToolButton(bar);
+  close->setObjectName("btnClose");
+  close->setText(QStringLiteral("×"));
+  close->setAccessibleName(QStringLiteral("閉じる"));
+  close->setToolTip(QStringLiteral("この配置エディタを閉じる"));
+  connect(close, &QToolButton::clicked, this, &QWidget::close); // FormClose: it is destroyed
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(2, 1, 2, 1);
+  for (QWidget* w : {static_cast<QWidget*>(seqLabel), static_cast<QWidget*>(edtSeq),
+                     static_cast<QWidget*>(idLabel), static_cast<QWidget*>(edtImageNo),
+                     static_cast<QWidget*>(lblGeometry_), static_cast<QWidget*>(title)})
+    row->addWidget(w);
+  row->addStretch(1);
+  row->addWidget(close);
+
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName("ScrollBox1");
+  ScrollBox1->setFrameStyle(QFrame::NoFrame);
+  ScrollBox1->viewport()->setAutoFillBackground(false);
+  EditImage = new QLabel;
+  EditImage->setObjectName("EditImage");
+  EditImage->setAccessibleName(QStringLiteral("画像"));
+  picture_ = ShownPicture(opened.Picture, window_mode);
+  EditImage->setPixmap(picture_);
+  EditImage->installEventFilter(this);
+  ScrollBox1->setWidget(EditImage);
+  EditImage->setAutoFillBackground(false); // setWidget turns it on
+  ScrollBox1->viewport()->installEventFilter(this);
+  for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+    connect(s, &QScrollBar::valueChanged, this, &TEditForm::ShowGeometry);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(1, 1, 1, 1);
+  column->setSpacing(0);
+  column->addWidget(bar);
+  column->addWidget(ScrollBox1, 1);
+  auto* grip = new QSizeGrip(this);
+  column->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
+
+  BuildMenu();
+  StretchSetting();
+  edtSeq->setValue(std::clamp(std::stoi(writers_.InitialSeq()), 0, 30000)); // FormShow
+  show(); // first: the box measures its inner area only once it is shown
+  raise();
+  EditImage_Size_Load();
+}
+
+void TEditForm::BuildMenu() {
+  PopupEditMenu = new QMenu(this);
+  PopupEditMenu->setObjectName("PopupEditMenu");
+  auto add = [this](const char* name, const QString& text, bool (TEditForm::*run)()) {
+    QAction* a = PopupEditMenu->addAction(text, this, [this, run] { (this->*run)(); });
+    a->setObjectName(name);
+  };
+  add("actEasy", QStringLiteral("簡易入力"), &TEditForm::actEasyExecute);
+  PopupEditMenu->addSeparator();
+  add("actLoad", QStringLiteral("画像 読込"), &TEditForm::LoadExecute);
+  add("actDraw", QStringLiteral("表示"), &TEditForm::DrawExecute);
+  add("actMove", QStringLiteral("移動"), &TEditForm::MoveExecute);
+  add("actInvisible", QStringLiteral("非表示"), &TEditForm::InvisibleExecute);
+  add("actTextFormat", QStringLiteral("テキスト枠"), &TEditForm::TextFormatExecute);
+  PopupEditMenu->addSeparator();
+  add("actAssign", QStringLiteral("画像割当"), &TEditForm::AssignExecute);
+  add("actDestroy", QStringLiteral("画像破棄"), &TEditForm::DestroyExecute);
+}
+
+void TEditForm::StretchSetting() {
+  if (window_mode == 1) {
+    // The picture fills the box, stretched with its proportions kept.
+    ScrollBox1->setWidgetResizable(true);
+    EditImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!picture_.isNull())
+      EditImage->setPixmap(picture_.scaled(ScrollBox1->viewport()->size(), Qt::KeepAspectRatio,
+                                           Qt::FastTransformation));
+  } else if (window_mode == 0 || window_mode == 2 || window_mode == 3) {
+    ScrollBox1->setWidgetResizable(false);
+    EditImage->setPixmap(picture_);
+    EditImage->adjustSize();
+  }
+}
+
+TEditorView TEditForm::View() const {
+  const QPoint origin = ScrollBox1->viewport()->mapTo(&screen_, QPoint(0, 0));
+  const QSize size = window_mode == 1 ? EditImage->size() : ScrollBox1->viewport()->size();
+  TEditorView v;
+  v.top = origin.y();
+  v.left = origin.x();
+  v.height = size.height();
+  v.width = size.width();
+  v.scrollY = ScrollBox1->verticalScrollBar()->value();
+  v.scrollX = ScrollBox1->horizontalScrollBar()->value();
+  return v;
+}
+
+void TEditForm::MovePictureTo(QPoint game) {
+  const QPoint inside = ScrollBox1->viewport()->mapTo(this, QPoint(0, 0));
+  move(game - inside);
+}
+
+void TEditForm::EditImage_Size_Load() {
+  // The box's inner area takes the picture's size, as far as the game screen has room.
+  // Twice: scroll bars that the first size needed go once the box fits the picture.
+  const QSize inner = picture_.isNull() ? QSize(160, 120) : picture_.size();
+  for (int pass = 0; pass < 2; ++pass) {
+    layout()->activate();
+    const QSize frame = size() - ScrollBox1->viewport()->size();
+    resize((inner + frame).boundedTo(screen_.size()));
+  }
+  layout()->activate();
+  MovePictureTo({kLoadX, kLoadY});
+  ShowGeometry();
+}
+
+void TEditForm::ShowGeometry() {
+  const TEditorView v = View();
+  lblGeometry_->setText(
+      QStringLiteral("(%1, %2) %3×%4").arg(v.left).arg(v.top).arg(v.width).arg(v.height));
+}
+
+void TEditForm::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (window_mode == 1)
+    StretchSetting();
+  ShowGeometry();
+}
+
+void TEditForm::moveEvent(QMoveEvent* event) {
+  QFrame::moveEvent(event);
+  ShowGeometry();
+}
+
+void TEditForm::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  setFocus();
+}
+
+void TEditForm::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void TEditForm::keyPressEvent(QKeyEvent* event) {
+  const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  QPoint by;
+  switch (event->key()) {
+  case Qt::Key_Left:
+    by = {-step, 0};
+    break;
+  case Qt::Key_Right:
+    by = {step, 0};
+    break;
+  case Qt::Key_Up:
+    by = {0, -step};
+    break;
+  case Qt::Key_Down:
+    by = {0, step};
+    break;
+  default:
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  move(pos() + by);
+}
+
+bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == EditImage && event->type() == QEvent::MouseButtonDblClick) {
+    EditImage_Size_Load(); // EditImageDblClick
+    return true;
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    PopupEditMenu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  const QEvent::Type type = event->type();
+  const bool mouseEvent = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                          type == QEvent::MouseButtonRelease;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (mouseEvent && w && w->objectName() == "ToolBar1") {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+      dragging_ = true;
+      dragFrom_ = mouse->globalPosition().toPoint() - pos();
+      setFocus();
+      raise();
+      return true;
+    }
+    if (event->type() == QEvent::MouseMove && dragging_) {
+      move(mouse->globalPosition().toPoint() - dragFrom_);
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && dragging_) {
+      dragging_ = false;
+      return true;
+    }
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+TEditorState TEditForm::State() const {
+  TEditorState s;
+  s.edtSeq = edtSeq->text().toStdString();
+  s.edtImageNo = edtImageNo->text().toStdString();
+  s.caption = windowTitle().toStdString();
+  s.window_mode = window_mode;
+  s.TextID = TextID;
+  s.pictureWidth = picture_.width();
+  s.pictureHeight = picture_.height();
+  s.view = View();
+  return s;
+}
+
+bool TEditForm::Write(bool (TRowWriters::*action)(TEditorState&), const QString& what) {
+  TEditorState s = State();
+  const bool ok = (writers_.*action)(s);
+  if (ok) {
+    TQuery& q = main_.Query();
+    main_.RowsWritten({q.RowIdAt(q.RecNo())}, what);
+    edtSeq->setValue(std::stoi(s.edtSeq));
+  }
+  return ok;
+}
+
+bool TEditForm::LoadExecute() {
+  return Write(&TRowWriters::LoadExecute, QStringLiteral("画像 読込"));
+}
+bool TEditForm::DrawExecute() { return Write(&TRowWriters::DrawExecute, QStringLiteral("表示")); }
+bool TEditForm::MoveExecute() { return Write(&TRowWriters::MoveExecute, QStringLiteral("移動")); }
+bool TEditForm::InvisibleExecute() {
+  return Write(&TRowWriters::InvisibleExecute, QStringLiteral("非表示"));
+}
+bool TEditForm::AssignExecute() {
+  return Write(&TRowWriters::AssignExecute, QStringLiteral("画像割当"));
+}
+bool TEditForm::DestroyExecute() {
+  return Write(&TRowWriters::DestroyExecute, QStringLiteral("画像破棄"));
+}
+
+bool TEditForm::TextFormatExecute() {
+  TEditorState s = State();
+  const bool ok = writers_.TextFormatExecute(s, edtFontSize ? edtFontSize() : "20");
+  if (ok) {
+    TQuery& q = main_.Query();
+    main_.RowsWritten({q.RowIdAt(q.RecNo())}, QStringLiteral("テキスト枠"));
+    edtSeq->setValue(std::stoi(s.edtSeq));
+  }
+  return ok;
+}
+
+bool TEditForm::actEasyExecute() {
+  return LoadExecute() && DrawExecute() && MoveExecute() && InvisibleExecute();
+}

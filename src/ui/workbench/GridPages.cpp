@@ -1,0 +1,14 @@
+#include "ui/workbench/GridPages.h"
+
+#include "database/DataModule.h"
+#include "ui/workbench/ScriptGrid.h"
+
+TGridPages::TGridPages(TDataModule1& data, QWidget* parent) : QTabWidget(parent) {
+  setObjectName("GridPages");
+  main_ = new TScriptGrid(data.adoMAIN, data, "grdMAIN", QStringLiteral("実行/コピー先"), this);
+  sub_ = new TScriptGrid(data.adoSub, data, "grdSUB", QStringLiteral("サブ/コピー元"), this);
+  addTab(main_, QStringLiteral("実行/コピー先"));
+  addTab(sub_, QStringLiteral("サブ/コピー元"));
+}
+
+void TGridPages::ShowGrid(bool sub) { setCurrentWidget(sub ? sub_ : main_); }

@@ -1,0 +1,58 @@
+#include "ui/workbench/PictureOpenDialog.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "authoring/PictureOpen.h"
+#include "ui/FrameCopy.h"
+
+namespace {
+constexpr int kPreviewSize = 200;
+}
+
+TGrpOpenDialog::TGrpOpenDialog(QWidget* parent)
+    : QFileDialog(parent, QStringLiteral("画像を開く"), QStringLiteral("."),
+                  QStringLiteral("画像ファイル (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
+                                 "すべてのファイル (*)")) {
+  setObjectName(QStringLiteral("GrpOpenDialog"));
+  // Our own dialog, so the preview can sit beside the file list.
+  setOption(QFileDialog::DontUseNativeDialog, true);
+  setFileMode(QFileDialog::ExistingFile);
+  setAcceptMode(QFileDialog::AcceptOpen);
+  preview_ = new QLabel(this);
+  preview_->setObjectName(QStringLiteral("GrpOpenPreview"));
+  preview_->setAccessibleName(QStringLiteral("プレビュー"));
+  preview_->setToolTip(QStringLiteral("選んだ画像のプレビュー"));
+  preview_->setFixedSize(kPreviewSize, kPreviewSize);
+  preview_->setAlignment(Qt::AlignCenter);
+  preview_->setFrameShape(QFrame::StyledPanel);
+  if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+    grid->addWidget(preview_, 0, grid->columnCount(), grid->rowCount(), 1);
+  connect(this, &QFileDialog::currentChanged, this, &TGrpOpenDialog::ShowPreview);
+  connect(this, &QFileDialog::directoryEntered, this, &TGrpOpenDialog::GrpOpenDialogFolderChange);
+}
+
+QString TGrpOpenDialog::GetPicture(QWidget* parent) {
+  TGrpOpenDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().front();
+}
+
+void TGrpOpenDialog::ShowPreview(const QString& path) {
+  const QFileInfo info(path);
+  const TWImage picture = info.isFile() ? ReadPreviewPicture(path.toStdString()) : TWImage();
+  if (picture.Empty() || picture.PixelFormat() != TPixelFormat::pf32bit) {
+    preview_->setPixmap({});
+    preview_->setText(info.isFile() ? QStringLiteral("プレビューなし") : QString());
+    return;
+  }
+  const QImage image = ToQImage(picture);
+  preview_->setPixmap(QPixmap::fromImage(
+      image.scaled(kPreviewSize, kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  preview_->setToolTip(QStringLiteral("%1 × %2").arg(picture.Width()).arg(picture.Height()));
+}
+
+// A new folder: nothing is picked in it yet, so the preview empties.
+void TGrpOpenDialog::GrpOpenDialogFolderChange() { ShowPreview(QString()); }

@@ -1,0 +1,95 @@
+#pragma once
+// TWorkbench: the development window's panels around the game screen — the left panel with the
+// run group and the CD and Sound checks, the right panel with its pages and the layer trees, the
+// bottom panel with the grid areas — and the File menu's commands. It follows the core on a short
+// timer (captions, trees, pictures, the run's row), applies the panels' size rules and remembers
+// the window, its splitters and the run group per game folder in the user's config folder.
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+#include "authoring/PanelRules.h"
+#include "ui/workbench/CoreLink.h"
+
+class QHBoxLayout;
+class QMainWindow;
+class QSplitter;
+class TBottomPanel;
+class TGameScreen;
+class TLeftPanel;
+class TMainForm;
+class TRightPanel;
+class TScriptTools;
+struct TMainMenu1;
+
+class TWorkbench : public QObject {
+  Q_OBJECT
+public:
+  /// Builds the panels around `screen`: the left panel, the screen and the right panel go into
+  /// `row` (the layout of `top`), and `top` and the bottom panel become `window`'s central
+  /// splitter.
+  TWorkbench(QMainWindow& window, QWidget& top, QHBoxLayout& row, TGameScreen& screen,
+             int leftWidth);
+  ~TWorkbench() override;
+  /// Connects the File menu's commands.
+  void ConnectFileMenu(const TMainMenu1& menu);
+
+  /// Connects to the core (nullptr disconnects); on connecting, what was remembered for the
+  /// game folder comes back.
+  void Attach(TMainForm* form);
+  /// Full screen hides the right and bottom panels; the window hides the left one itself.
+  void SetPanelsShown(bool shown);
+  /// Shows the core's state now (the timer does it too).
+  void Refresh();
+  /// Stores the window, the splitters and the run group for the game folder.
+  void Remember();
+
+  TLeftPanel* LeftPanel() const { return left_; }
+  TRightPanel* RightPanel() const { return right_; }
+  TBottomPanel* BottomPanel() const { return bottom_; }
+  QSplitter* MainSplitter() const { return splitter_; }
+  TCoreLink& Core() { return core_; }
+  TGameScreen& GameScreen() const { return screen_; }
+  /// The script grids and table tools, while a form with its data module is attached.
+  TScriptTools* ScriptTools() const { return tools_.get(); }
+
+  /// btnGridOpenClick and FormResize: the bottom panel's height.
+  void btnGridOpenClick();
+  void FormResize();
+
+signals:
+  /// The run table's current row changed (nothing: no row); a grid follows it.
+  void runRowChanged(std::optional<qint64> seq_no);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void OpenPicture(int window_mode);
+  void LoadMDB(bool main);
+  /// The File menu's game check: its findings listed, each one leading to its row.
+  void OpenGameCheck();
+  /// Shows row seq_no of `table` in the main grid, loading that table first if another runs.
+  void ShowRow(const QString& table, qint64 seq_no);
+  void SetBottomHeight(int height);
+  void Restore();
+  QString SettingsGroup() const;
+
+  QMainWindow& window_;
+  TGameScreen& screen_;
+  TCoreLink core_;
+  TLeftPanel* left_;
+  TRightPanel* right_;
+  TBottomPanel* bottom_;
+  QSplitter* splitter_;
+  QTimer follow_;
+  TGridButton gridButton_;
+  std::optional<qint64> shownRow_;
+  bool rowShown_ = false;
+  std::unique_ptr<TScriptTools> tools_;
+  QByteArray pendingSplitterState_; // remembered splitter sizes, for the first resize
+};

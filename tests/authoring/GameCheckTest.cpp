@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <tuple>
+
+#include "GameFolder.h"
+#include "SoundTestFiles.h"
+#include "archive/QDAPack.h"
+#include "authoring/GameCheck.h"
+#include "graphics/Bmp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void Put(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+const std::vector<uint8_t> kJunk{'n', 'o', 't', ' ', 'a', ' ', 'f', 'i', 'l', 'e'};
+
+TRowSpec Row(int64_t seq, int64_t command, TRowSpec more = {}) {
+  more.insert(more.begin(), {{"seq_no", seq}, {"command", command}});
+  return more;
+}
+
+using TWhere = std::tuple<std::string, std::optional<int64_t>, std::string>; // table, row, word
+
+// The findings as (table, row) with the word of each message that the case expects.
+std::set<TWhere> Found(const std::vector<TGameFinding>& findings,
+                       const std::vector<TWhere>& expected) {
+  std::set<TWhere> out;
+  for (const TGameFinding& f : findings) {
+    std::string word = "<unexpected: " + f.message + ">";
+    for (const auto& [table, seq, w] : expected)
+      if (table == f.table && seq == f.seq_no && f.message.find(w) != std::string::npos)
+        word = w;
+    out.emplace(f.table, f.seq_no, word);
+  }
+  return out;
+}
+} // namespace
+
+TEST(GameCheck, ReportsEachPlantedFaultWithItsRowAndNothingElse) {
+  TGameFolder g;
+  Put(g.Path() / "Pics" / "bg.qda", PackQDA({{"room.bmp", WriteBmp(TWImage(4, 4))},
+                                             {"broken.bmp", kJunk},
+                                             {"tone.wav", ToneWave({})},
+                                             {"noise.wav", kJunk}},
+                                            false));
+  Put(g.Path() / "CD" / "Track02.ogg", kJunk); // found by name, played or not
+  const std::string qda = "Pics\\BG.QDA";      // another case and Windows separators
+  g.AddRow("script_b", Row(1, 84));
+  g.Exec("CREATE TABLE broken_table (seq_no INTEGER, command INTEGER)");
+  g.Exec("UPDATE SaveLoad SET seq_no = '999', ScriptName = 'Script' WHERE SaveNo = 3");
+  g.Exec("UPDATE SaveLoad SET seq_no = '10', ScriptName = 'nowhere' WHERE SaveNo = 4");
+  g.Exec("UPDATE SaveLoad SET seq_no = '10', ScriptName = 'script' WHERE SaveNo = 5");
+  const std::vector<TRowSpec> rows{
+      Row(5, 22, {{"ID1", 1}}), // before the window exists
+      Row(10, 1, {{"text_exec", "room.bmp"}, {"label", qda}}),
+      Row(20, 1, {{"text_exec", "ROOM.BMP"}, {"label", "pics/bg.qda"}}),
+      Row(30, 1, {{"text_exec", "missing.bmp"}, {"label", qda}}),
+      Row(40, 1, {{"text_exec", "room.bmp"}, {"label", "nope.qda"}}),
+      Row(45, 1, {{"text_exec", "room.bmp"}}),
+      Row(50, 1, {{"text_exec", "broken.bmp"}, {"label", qda}}),
+      Row(60, 73, {{"text_exec", "tone.wav"}, {"label", qda}}),
+      Row(70, 75, {{"text_exec", "noise.wav"}, {"label", qda}}),
+      Row(80, 71, {{"ID1", 2}}),
+      Row(90, 71, {{"ID1", 5}}),
+      Row(100, 21, {{"ID1", 1}}),
+      Row(110, 22, {{"ID1", 1}}),
+      Row(120, 22, {{"ID1", 2}}),
+      Row(130, 82, {{"c3", 10}}),
+      Row(140, 82, {{"c3", 777}}),
+      Row(150, 23, {{"ID1", 1}, {"c1", 5}, {"c3", 10}}),
+      Row(160, 23, {{"ID1", 1}, {"c1", 101}, {"c3", 555}}),
+      Row(170, 86, {{"command_mode", 0}, {"c1", -1}}),
+      Row(175, 86, {{"command_mode", 2}, {"c1", 500}}), // mode 2 sets nothing
+      Row(180, 85, {{"command_mode", 0}, {"c1", 150}, {"c7", 10}}),
+      Row(185, 85, {{"command_mode", 1}, {"c1", 0}, {"c3", -4}, {"c7", 10}}), // no conditions
+      Row(190, 91, {{"text_exec", "script_b"}}),
+      Row(200, 91, {{"text_exec", "no_such"}}),
+      Row(210, 91, {{"text_exec", "x; DROP TABLE Script"}}),
+      Row(220, 87, {{"ID1", 100}}),
+      Row(230, 87, {{"ID1", 50}}),
+      Row(240, 24, {{"ID1", 3}}),
+  };
+  for (const TRowSpec& r : rows)
+    g.AddScriptRow(r);
+
+  const std::vector<TWhere> expected{
+      {"Script", 5, "text window 1"},   {"Script", 30, "missing.bmp"},
+      {"Script", 40, "nope.qda"},       {"Script", 45, "no archive"},
+      {"Script", 50, "broken.bmp"},     {"Script", 70, "noise.wav"},
+      {"Script", 90, "track05"},        {"Script", 120, "text window 2"},
+      {"Script", 140, "777"},           {"Script", 160, "flag 101"},
+      {"Script", 160, "555"},           {"Script", 170, "flag -1"},
+      {"Script", 180, "flag 150"},      {"Script", 200, "no_such"},
+      {"Script", 210, "plain"},         {"Script", 230, "slot 50"},
+      {"Script", 240, "text window 3"}, {"broken_table", std::nullopt, "ExecTime"},
+      {"SaveLoad", 3, "row 999"},       {"SaveLoad", 4, "nowhere"},
+  };
+  const auto findings = CheckGame(g.Path());
+  EXPECT_EQ(Found(findings, expected), std::set<TWhere>(expected.begin(), expected.end()));
+  for (const TGameFinding& f : findings)
+    EXPECT_EQ(f.file, "quillet.dat");
+}
+
+TEST(GameCheck, DevelopmentModeLooksForLooseFilesInstead) {
+  TGameFolder g;
+  Put(g.Path() / "Pics" / "Room.BMP", WriteBmp(TWImage(2, 2)));
+  Put(g.Path() / "voice.wav", kJunk);
+  g.AddScriptRow(Row(1, 1, {{"text_exec", "pics\\room.bmp"}})); // no archive needed
+  g.AddScriptRow(Row(2, 1, {{"text_exec", "gone.bmp"}, {"label", "Pics/Room.BMP"}}));
+  g.AddScriptRow(Row(3, 73, {{"text_exec", "VOICE.WAV"}}));
+  g.AddScriptRow(Row(4, 1, {{"text_exec", "../outside.bmp"}}));
+  Put(g.Path().parent_path() / "outside.bmp", WriteBmp(TWImage(2, 2)));
+
+  const std::vector<TWhere> expected{
+      {"Script", 2, "gone.bmp"}, {"Script", 3, "VOICE.WAV"}, {"Script", 4, "outside.bmp"}};
+  EXPECT_EQ(Found(CheckGame(g.Path(), {true}), expected),
+            std::set<TWhere>(expected.begin(), expected.end()));
+  fs::remove(g.Path().parent_path() / "outside.bmp");
+}
+
+TEST(GameCheck, AFolderWithoutAReadableDatabaseIsAnError) {
+  TGameFolder g;
+  fs::remove(g.DatabasePath());
+  EXPECT_THROW(CheckGame(g.Path()), std::runtime_error);
+  Put(g.DatabasePath(), kJunk);
+  EXPECT_THROW(CheckGame(g.Path()), std::runtime_error);
+}

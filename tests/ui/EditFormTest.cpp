@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QUndoStack>
+
+#include "GameFolder.h"
+#include "TestHost.h"
+#include "database/DataModule.h"
+#include "ui/workbench/EditForm.h"
+#include "ui/workbench/GridPages.h"
+#include "ui/workbench/QtToolHost.h"
+#include "ui/workbench/ScriptGrid.h"
+
+namespace {
+struct EditorFixture : ::testing::Test {
+  void SetUp() override {
+    folder.AddScriptRow({{"seq_no", 98}, {"command", 80}});
+    data = std::make_unique<TDataModule1>(folder.DatabasePath());
+    grids = std::make_unique<TGridPages>(*data);
+    tools = std::make_unique<TQtToolHost>(host, grids.get());
+    screen.setFixedSize(640, 480);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    TOpenedPicture opened;
+    opened.Picture.SetPixelFormat(TPixelFormat::pf32bit);
+    opened.Picture.SetSize(400, 300);
+    opened.Caption = "chara/akari.bmp";
+    opened.window_mode = 2;
+    editor = new TEditForm(screen, *data, *tools, grids->Main(), opened);
+    editor->edtImageNo->setText("20");
+    QApplication::processEvents();
+  }
+  void TearDown() override { delete editor; }
+  // Sends a mouse event with the left button held, as a drag delivers it.
+  void Mouse(QWidget* w, QEvent::Type type, QPoint global) {
+    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+
+  TGameFolder folder;
+  std::unique_ptr<TDataModule1> data;
+  std::unique_ptr<TGridPages> grids;
+  TTestHost host;
+  std::unique_ptr<TQtToolHost> tools;
+  QWidget screen;
+  TEditForm* editor = nullptr;
+};
+
+std::tuple<int, int, int, int> Box(const TEditorView& v) {
+  return {v.left, v.top, v.width, v.height};
+}
+} // namespace
+
+TEST_F(EditorFixture, OpensFittedAtTheLoadPointAndSeqFollowsTheCurrentRow) {
+  EXPECT_EQ(Box(editor->View()), std::make_tuple(0, 100, 400, 300));
+  EXPECT_EQ(editor->edtSeq->value(), 100);
+  EXPECT_EQ(editor->parentWidget(), &screen);
+}
+
+TEST_F(EditorFixture, DrawRowTakesTheGameScreenGeometryAndScroll) {
+  for (int pass = 0; pass < 2; ++pass) { // the second pass makes room for the scroll bars
+    const QSize frame = editor->size() - editor->ScrollBox1->viewport()->size();
+    editor->resize(frame + QSize(200, 100));
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(editor->ScrollBox1->viewport()->size(), QSize(200, 100));
+  editor->MovePictureTo({300, 120});
+  editor->ScrollBox1->verticalScrollBar()->setValue(40);
+  editor->ScrollBox1->horizontalScrollBar()->setValue(16);
+  ASSERT_TRUE(editor->DrawExecute());
+  EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script WHERE seq_no = 100 AND command = 12 AND "
+                            "c1 = 120 AND c2 = 300 AND c3 = 100 AND c4 = 200 AND c5 = 40 AND "
+                            "c6 = 16 AND Image_ID = 20 AND command_mode = 2"),
+            1);
+  EXPECT_EQ(editor->edtSeq->value(), 102);
+  EXPECT_EQ(grids->Main().UndoStack().count(), 1);
+}
+
+TEST_F(EditorFixture, DraggingTheToolBarAndTheArrowKeysMoveThePictureInGamePixels) {
+  QWidget* bar = editor->findChild<QWidget*>("ToolBar1");
+  ASSERT_NE(bar, nullptr);
+  const QPoint from = bar->mapToGlobal(QPoint(4, 4));
+  Mouse(bar, QEvent::MouseButtonPress, from);
+  Mouse(bar, QEvent::MouseMove, from + QPoint(30, 20));
+  Mouse(bar, QEvent::MouseMove, from + QPoint(150, 60));
+  Mouse(bar, QEvent::MouseButtonRelease, from + QPoint(150, 60));
+  EXPECT_EQ(Box(editor->View()), std::make_tuple(150, 160, 400, 300));
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(editor, Qt::Key_Up);
+  EXPECT_EQ(Box(editor->View()), std::make_tuple(160, 159, 400, 300));
+
+  QTest::mouseDClick(editor->EditImage, Qt::LeftButton); // back at the load point
+  EXPECT_EQ(Box(editor->View()), std::make_tuple(0, 100, 400, 300));
+}
+
+TEST_F(EditorFixture, ClicksOnThePictureDoNotReachTheGameScreenBeneath) {
+  struct TClickCounter : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      presses += e->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  } counter;
+  screen.installEventFilter(&counter);
+  QTest::mouseClick(editor->EditImage, Qt::LeftButton);
+  QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(600, 20));
+  EXPECT_EQ(counter.presses, 1);
+}
+
+TEST_F(EditorFixture, QuickEntryWritesFourRowsAndEachIsAnUndoStep) {
+  ASSERT_TRUE(editor->actEasyExecute());
+  EXPECT_EQ(editor->edtSeq->value(), 108);
+  EXPECT_EQ(folder.QueryInt("SELECT group_concat(command) = '1,12,13,19' FROM (SELECT command "
+                            "FROM Script WHERE seq_no BETWEEN 100 AND 106 ORDER BY seq_no)"),
+            1);
+  EXPECT_EQ(grids->Main().UndoStack().count(), 4);
+  grids->Main().UndoStack().undo();
+  EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script WHERE seq_no = 106"), 0);
+}
