@@ -16,11 +16,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ConfigFolder.h"
 #include "GameFolder.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "graphics/Bmp.h"
 #include "ui/MainWindow.h"
+#include "ui/PlayerSettingsStore.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/player/ScreenNote.h"
 #include "ui/player/SlotPicture.h"
@@ -30,11 +32,17 @@ namespace {
 
 // The window program as main() makes it, on a game folder the test fills first.
 struct PlayerWindow : ::testing::Test {
+  TConfigFolder config;
   TGameFolder folder;
   std::unique_ptr<TMainWindow> window;
   std::unique_ptr<TProgram> program;
 
+  // The questions before progress is lost are tested on their own; here they stay out.
   void Start() {
+    TPlayerSettings s;
+    s.CBox_Write = s.CBox_NoExitConfirm = s.CBox_NoRestartConfirm = s.CBox_NoLoadConfirm =
+        s.CBox_NoEraseConfirm = 1;
+    TPlayerSettingsStore(QString::fromStdString(folder.Path().string())).Save(s);
     window = std::make_unique<TMainWindow>(false);
     program = std::make_unique<TProgram>(*window,
                                          TProgramOptions{folder.Path().string(), false, true, 0});
