@@ -158,6 +158,7 @@ public:
 
 private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
+  int loopDepth_ = 0;      // Application_Loop calls on the stack
   uint64_t runStarts_ = 0; // SequenceStart calls, so a pass notices a row that restarted the run
   bool subFormShown_ = false;
   std::string lastRowRun_; // seq_no of the row run last, for the loop error at the table's end

@@ -47,7 +47,10 @@ void TMainForm::SequenceStart(int32_t mode) {
   case 2:
     SystemRun.bUseTimer = true;
     SystemRun.bSeq_NoWait = true;
-    Application_Loop();
+    if (loopDepth_ > 0)
+      SystemRun.bRunning = true; // the loop on the stack goes on with the new run
+    else
+      Application_Loop();
     break;
   default:
     break;
@@ -117,6 +120,11 @@ bool TMainForm::FormIdle() {
 }
 
 void TMainForm::Application_Loop(bool timerTick) {
+  struct Depth {
+    int& n;
+    explicit Depth(int& depth) : n(++depth) {}
+    ~Depth() { --n; }
+  } depth(loopDepth_);
   SystemRun.bRunning = true;
   bool bSelectColorChange = false;
   TDatabase& db = DataModule1->Database();

@@ -233,6 +233,25 @@ TEST(Sequencer, ATableThatSwitchesToItselfRestartsOncePerPass) {
   EXPECT_TRUE(game.host.timerEnabled); // still running: each switch starts the table again
 }
 
+TEST(Sequencer, InLoopModeATableThatSwitchesToItselfGoesOnWithoutNestingTheLoop) {
+  // Loop mode has no timer to come back on: the loop on the stack must carry the new run, or
+  // each switch nests one more loop until the stack runs out.
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84));
+  folder.AddScriptRow({{"seq_no", 2}, {"command", 91}, {"text_exec", std::string("Script")}});
+  TGame game(folder);
+  game.form->SequenceStop();
+  game.form->RunPanel.cmbExecMode = 2;
+  int switches = 0;
+  game.form->TraceRow = [&](const TScriptRow& r) {
+    if (r.command == 91 && ++switches == 3000)
+      game.host.AtNextPump([&] { game.form->SequenceStop(); });
+  };
+  Restart(game, 2);
+  EXPECT_GE(switches, 3000);
+  EXPECT_FALSE(game.form->SystemRun.bRunning);
+}
+
 TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {
   TGameFolder folder;
   folder.Exec("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 20000) "
