@@ -80,7 +80,9 @@ public:
   void Timer1Timer();
   /// Returns Done: always false, so the idle event keeps coming.
   bool FormIdle();
-  void Application_Loop();
+  /// The main loop. `timerTick`: entered by a tick of Timer1, which makes the first pass due:
+  /// the tick itself says d_time has passed, whatever the counter reads.
+  void Application_Loop(bool timerTick = false);
   void Win_img_default();
   void Win_img_default2();
   void ScriptRead();
@@ -156,6 +158,7 @@ public:
 
 private:
   bool runStopped_ = true; // no run since start-up, or SequenceStop ran since the last start
+  uint64_t runStarts_ = 0; // SequenceStart calls, so a pass notices a row that restarted the run
   bool subFormShown_ = false;
   std::string lastRowRun_; // seq_no of the row run last, for the loop error at the table's end
   bool forcedSkip_ = false;

@@ -6,8 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include <unistd.h>
-
+#include "app/GameState.h"
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "base/GamePath.h"
@@ -37,18 +36,10 @@ std::string DatabaseFile(const std::string& folder) {
   return file->filename().string(); // the program works inside the folder
 }
 
-// The game writes read marks and saves into its database as it plays, so a folder it cannot
-// write is refused at the start, naming the folder, rather than failing at the first row.
-void CheckGameFolder(std::string folder) {
+std::string WithoutTrailingSlash(std::string folder) {
   if (folder.size() > 1 && folder.back() == '/')
     folder.pop_back();
-  std::error_code ec;
-  if (!std::filesystem::exists("quillet.dat", ec))
-    throw std::runtime_error(folder + ": ゲームのデータベース quillet.dat がありません");
-  if (::access(".", W_OK) != 0 || ::access("quillet.dat", W_OK) != 0)
-    throw std::runtime_error(folder +
-                             ": ゲームフォルダに書き込めません。セーブと既読の記録を残すため、"
-                             "ゲームには書き込みのできるフォルダが必要です");
+  return folder;
 }
 } // namespace
 
@@ -70,8 +61,11 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});
   mainForm_->FormCreate();
   try {
-    CheckGameFolder(strExecPath);
-    dataModule_ = std::make_unique<TDataModule1>(DatabaseFile(strExecPath));
+    // quillet.dat must lie inside the folder; a folder the player cannot write plays from a
+    // copy of it in the data folder.
+    DatabaseFile(strExecPath);
+    const auto database = PlayDatabase(WithoutTrailingSlash(strExecPath));
+    dataModule_ = std::make_unique<TDataModule1>(database.string());
   } catch (const EDatabaseError& e) {
     mainForm_->SequenceStop();
     throw std::runtime_error(strExecPath + e.what());

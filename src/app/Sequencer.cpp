@@ -1,5 +1,7 @@
 // The sequencer: starting and stopping runs, the main loop's pass, and the run-state resets.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -16,9 +18,16 @@ namespace {
 bool Due(uint32_t now, uint32_t past, int32_t d_time) {
   return d_time < 0 || now - past > static_cast<uint32_t>(d_time);
 }
+
+// The clock stops at the ends of 32 bits rather than wrapping to the other end, whatever tick
+// length a writer types.
+int32_t AdvanceClock(int32_t clock, int32_t d_time) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{clock} + d_time, INT32_MIN, INT32_MAX));
+}
 } // namespace
 
 void TMainForm::SequenceStart(int32_t mode) {
+  ++runStarts_;
   bRunEnded = false;
   runStopped_ = false;
   Now_Tick = PastDraw_Tick = PastRead_Tick = Host.TickCount();
@@ -94,8 +103,11 @@ void TMainForm::FormIdle_Off() {
 }
 
 void TMainForm::Timer1Timer() {
+  // While a click is awaited every tick enters here, and each must move the script clock on by
+  // d_time. A timer firing at exact multiples of d_time meets the "more than d_time" rule only
+  // every other tick, so a tick counts as due by itself.
   if (!SystemRun.bRunning)
-    Application_Loop();
+    Application_Loop(true);
 }
 
 bool TMainForm::FormIdle() {
@@ -104,7 +116,7 @@ bool TMainForm::FormIdle() {
   return false;
 }
 
-void TMainForm::Application_Loop() {
+void TMainForm::Application_Loop(bool timerTick) {
   SystemRun.bRunning = true;
   bool bSelectColorChange = false;
   TDatabase& db = DataModule1->Database();
@@ -113,7 +125,9 @@ void TMainForm::Application_Loop() {
       Scene.bSeq_NoWait = SystemRun.bSeq_NoWait;
       Host.LoopPassBegins(d_time);
       Now_Tick = Host.TickCount();
-      if (SystemRun.bSeq_NoWait || Due(Now_Tick, PastDraw_Tick, d_time)) {
+      const bool due = SystemRun.bSeq_NoWait || timerTick || Due(Now_Tick, PastDraw_Tick, d_time);
+      timerTick = false; // later passes of this entry pace themselves
+      if (due) {
         if (bSelectColorChange || move_ck)
           ShowComposedFrame();
         else
@@ -128,7 +142,7 @@ void TMainForm::Application_Loop() {
             PlayTransition();
         }
         if (Total_Time < 2147483600)
-          Total_Time += d_time;
+          Total_Time = AdvanceClock(Total_Time, d_time);
         TQuery& q = DataModule1->adoMAIN;
         if ((q.Eof() || q.AsInteger("seq_no") > limit_Seq) && !move_ck) {
           bRunEnded = !runStopped_; // not when a row error already stopped the run
@@ -216,10 +230,16 @@ void TMainForm::RunDueRows() {
     Now_Tick = Host.TickCount();
     q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));
     PastRead_Tick = Now_Tick;
+    const uint64_t starts = runStarts_;
     ST.ReadScript(*this, bCorvina);
     if (!q.Active())
       return;
     q.Next();
+    // A row that started the run anew (a table switch starts the new table as Exec does) ends
+    // the pass: the new run's rows begin on its first tick, so a table that switches to itself
+    // costs one reset per pass, not a pass of resets without end.
+    if (runStarts_ != starts)
+      return;
   }
   // A pass that hits the limit (a jump onto the label above it) ends here, so the clock and the
   // message pump move on; the next pass carries on from the current row.

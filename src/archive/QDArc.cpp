@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "base/Encoding.h"
+#include "base/GameFile.h"
 
 namespace {
 
@@ -358,11 +360,11 @@ std::vector<uint8_t> ExtractFromQDAStream(std::istream& Source, const std::strin
 }
 
 std::vector<uint8_t> ExtractFromQDAFile(const std::string& FileName, const std::string& ID) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(FileName, ec))
-    throw EQDAError("QDA archive '" + FileName + "' cannot be opened: it is a folder");
-  std::ifstream file(FileName, std::ios::binary);
-  if (!file)
-    throw EQDAError("QDA archive '" + FileName + "' cannot be opened: " + std::strerror(errno));
-  return ExtractFromQDAStream(file, ID);
+  std::unique_ptr<std::istream> file;
+  try {
+    file = TGameFile(FileName).Stream();
+  } catch (const EGameFileError& e) {
+    throw EQDAError("QDA archive cannot be opened: " + std::string(e.what()));
+  }
+  return ExtractFromQDAStream(*file, ID);
 }

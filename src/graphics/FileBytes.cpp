@@ -1,19 +1,16 @@
 #include "graphics/FileBytes.h"
 
 #include <fstream>
-#include <iterator>
 
+#include "base/GameFile.h"
 #include "graphics/ImageError.h"
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw EImageError("cannot open picture file " + path);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad())
-    throw EImageError("cannot read picture file " + path);
-  return bytes;
+  try {
+    return ReadGameFile(path);
+  } catch (const EGameFileError& e) {
+    throw EImageError(std::string("picture file ") + e.what());
+  }
 }
 
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -16,7 +16,10 @@ TWImage::TWImage(int width, int height, TPixelFormat format) : format_(format) {
 }
 
 void TWImage::SetSize(int width, int height) {
-  if (width < 0 || height < 0 || static_cast<int64_t>(width) * height > kMaxPicturePixels)
+  // Each side is held too, so that an empty picture with one vast side keeps a row length that
+  // fits an int.
+  if (width < 0 || height < 0 || width > kMaxPicturePixels || height > kMaxPicturePixels ||
+      static_cast<int64_t>(width) * height > kMaxPicturePixels)
     throw std::runtime_error("picture size out of range");
   width_ = width;
   height_ = height;

@@ -1,7 +1,10 @@
 #include "interpreter/EfxSetup.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
+#include "base/WrapInt.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -44,8 +47,9 @@ EffectMap MapEffect(int32_t Effect) {
 void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_t e1, int32_t e2,
                int32_t e3, TImageID& ImageID) {
   ImageID.EFX = 0;
-  const int32_t start = e1 * 1024;
-  const int32_t end = e2 * 1024;
+  // Levels and the step wrap at 32 bits as the old arithmetic did, so extreme rows stay defined.
+  const int32_t start = ToFixed(e1);
+  const int32_t end = ToFixed(e2);
   if (Effect == 0)
     return;
 
@@ -60,10 +64,14 @@ void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_
   // The player's effect pace lengthens or shortens only real effects of a positive length.
   if (e_time > 0)
     e_time = scene.EffectPace.Frames(e_time);
+  // A screen transition runs without handling input, so its length is bounded: the window must
+  // answer again within about a minute, whatever a row asks for.
+  if (map.screen)
+    e_time = std::clamp(e_time, -kMaxScreenEffectFrames, kMaxScreenEffectFrames);
   int32_t step = 0;
   if (e_time > 0 && e0 != 0) {
-    const int32_t q = (end - start) / e_time;
-    step = q > 0 ? q + 1 : (q < 0 ? q - 1 : 0);
+    const int32_t q = AddWrap(end, -int64_t{start}) / e_time;
+    step = q > 0 ? AddWrap(q, 1) : (q < 0 ? AddWrap(q, -1) : 0);
   }
 
   while (!target.EfxList.empty())
@@ -71,7 +79,7 @@ void EFX_Setup(TScene& scene, int32_t Effect, int32_t e_time, int32_t e0, int32_
   auto var = std::make_unique<TVarData>();
   var->CalcType = 1;
   var->LoopMode = 2;
-  var->EndTime = std::abs(e_time);
+  var->EndTime = Wrap32(std::abs(int64_t{e_time})); // |−2^31| wraps back to −2^31
   var->dData1 = step;
   var->PData1 = &target.E_Now;
   target.EfxList.push_back(std::move(var));

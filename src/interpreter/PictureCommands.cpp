@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/WrapInt.h"
 #include "interpreter/EfxSetup.h"
 #include "interpreter/PictureLoader.h"
 #include "interpreter/RunContext.h"
 #include "interpreter/Script.h"
+#include "scene/PictureBudget.h"
 
 namespace {
 void Efx(TRunContext& F, const TScriptRow& r, TImageID& layer) {
@@ -65,9 +67,10 @@ void TScript::cmdFreeImage(TRunContext& F, const TScriptRow& r) {
   if (r.Com_mode == 0) {
     F.Scene.FreeWImage(r.ID1);
   } else if (r.Com_mode == 1) {
-    // Mode 1 frees every loaded image: the useful reading of the old repeated free.
-    while (!F.Scene.ImageFileList.empty())
-      F.Scene.FreeWImage(F.Scene.ImageFileList.back()->ID);
+    // The old program repeated the free of ID1 once per loaded image, which frees ID1 alone;
+    // scripts rely on that (freeing everything would take the text windows' pictures too).
+    if (!F.Scene.ImageFileList.empty())
+      F.Scene.FreeWImage(r.ID1);
   }
 }
 
@@ -78,17 +81,26 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
   image->SetFileName(r.text_file);
   image->Transparent = r.c7 != 0;
   TWImage loaded = LoadPicture(F.strExecPath, r.text_file, r.LabelName, bCorvina);
+  TPictureBudget& budget = F.Scene.PictureBudget;
+  const TPixelFormat format = r.Com_mode == 3 ? TPixelFormat::pf8bit : TPixelFormat::pf32bit;
+  if (!budget.Fits(PictureBytes(*image), PictureBytes(loaded.Width(), loaded.Height(), format))) {
+    // Past the game's picture memory: refused like a picture that cannot be loaded.
+    F.ShowMessage(r.text_file + "がみつかりません");
+    F.Scene.FreeWImage(r.ID1);
+    return;
+  }
   loaded.ID = image->ID;
   loaded.SetFileName(image->FileName());
   loaded.Transparent = image->Transparent;
+  budget.Change(PictureBytes(*image), PictureBytes(loaded));
   *image = std::move(loaded);
   try {
     image->TransparentFixed = false;
-    if (r.Com_mode == 3) {
-      image->SetPixelFormat(TPixelFormat::pf8bit);
+    const uint64_t loadedBytes = PictureBytes(*image);
+    image->SetPixelFormat(format);
+    budget.Change(loadedBytes, PictureBytes(*image));
+    if (r.Com_mode == 3)
       return;
-    }
-    image->SetPixelFormat(TPixelFormat::pf32bit);
     TImageID* layer = nullptr;
     F.Scene.CreateImageID(r.w_id, layer);
     layer->Settext(image->FileName());
@@ -127,12 +139,12 @@ void TScript::cmdAssignImage(TRunContext& F, const TScriptRow& r) {
 void TScript::cmdPlaceLayer(TRunContext& F, const TScriptRow& r) {
   TImageID& layer = BindLayer(F, r);
   layer.time = r.ExecTime;
-  layer.top = r.c1 * 1024;
-  layer.left = r.c2 * 1024;
-  layer.height = r.c3 * 1024;
-  layer.width = r.c4 * 1024;
-  layer.ver_scroll = r.c5 * 1024;
-  layer.hor_scroll = r.c6 * 1024;
+  layer.top = ToFixed(r.c1);
+  layer.left = ToFixed(r.c2);
+  layer.height = ToFixed(r.c3);
+  layer.width = ToFixed(r.c4);
+  layer.ver_scroll = ToFixed(r.c5);
+  layer.hor_scroll = ToFixed(r.c6);
   Efx(F, r, layer);
   ShowAndWait(layer);
   SetTarget(F, r, layer);
@@ -148,7 +160,7 @@ void TScript::cmdMoveLayer(TRunContext& F, const TScriptRow& r) {
   layer.time = r.ExecTime;
   ShowAndWait(layer);
   Efx(F, r, layer);
-  const int32_t duration = r.c7 - layer.time;
+  const int32_t duration = AddWrap(r.c7, -int64_t{layer.time});
   struct Move {
     int32_t* field;
     int32_t target;
@@ -157,14 +169,16 @@ void TScript::cmdMoveLayer(TRunContext& F, const TScriptRow& r) {
   const Move moves[6] = {{&layer.top, r.c1},        {&layer.left, r.c2},
                          {&layer.height, r.c3},     {&layer.width, r.c4},
                          {&layer.hor_scroll, r.c6}, {&layer.ver_scroll, r.c5}};
-  if (duration <= F.d_time) {
+  // A tick of no length (a writer may type 0 or less) cannot pace a move: it jumps, as one
+  // shorter than a tick does.
+  if (duration <= F.d_time || F.d_time <= 0) {
     for (const Move& m : moves)
-      *m.field = m.target * 1024;
+      *m.field = ToFixed(m.target);
     return;
   }
-  const int32_t frames = duration / F.d_time;
+  const int32_t frames = duration / F.d_time; // at least 1
   for (const Move& m : moves) {
-    const int32_t step = (m.target * 1024 - *m.field) / frames;
+    const int32_t step = AddWrap(ToFixed(m.target), -int64_t{*m.field}) / frames;
     if (step == 0)
       continue;
     auto var = std::make_unique<TVarData>();
@@ -195,12 +209,12 @@ void TScript::cmdFitLayer(TRunContext& F, const TScriptRow& r) {
     ver = (picture.Height() - height) / 2;
     hor = (picture.Width() - width) / 2;
   }
-  layer.top = top * 1024;
-  layer.left = left * 1024;
-  layer.height = height * 1024;
-  layer.width = width * 1024;
-  layer.ver_scroll = ver * 1024;
-  layer.hor_scroll = hor * 1024;
+  layer.top = ToFixed(top);
+  layer.left = ToFixed(left);
+  layer.height = ToFixed(height);
+  layer.width = ToFixed(width);
+  layer.ver_scroll = ToFixed(ver); // a picture 2^26 pixels tall scrolls beyond 32 bits
+  layer.hor_scroll = ToFixed(hor);
   Efx(F, r, layer);
   ShowAndWait(layer);
   SetTarget(F, r, layer);

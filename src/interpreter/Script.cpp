@@ -118,7 +118,8 @@ void TScript::RunCommand(TRunContext& F, const TScriptRow& r, bool bCorvina) {
     cmdShowLayer(F, r);
     break;
   case Code::cmdCreateTextWindow:
-    ::cmdCreateTextWindow(scene, r, report);
+    if (!::cmdCreateTextWindow(scene, r, report))
+      F.ShowMessage("TextFormatがみつかりません"); // the window's picture, refused for memory
     break;
   case Code::cmdShowText:
     if (::cmdShowText(scene, r, report))

@@ -1,6 +1,7 @@
 #pragma once
 // The script's CD and wave commands (71–78) on the sound system; a row's ID1 is the channel.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "database/ScriptRow.h"
@@ -17,4 +18,7 @@ void cmdReplayWave(TSoundSystem& sound, const TScriptRow& r);                // 
 void cmdStopWave(TSoundSystem& sound, const TScriptRow& r);                  // 78
 
 /// The volume a row's c1 asks for: c1 − 500 up to 500, full (0) above.
-inline int32_t VolumeFromC1(int32_t c1) { return c1 <= 500 ? c1 - 500 : 0; }
+/// Far below −10000 everything is silent, so the attenuation saturates instead of wrapping.
+inline int32_t VolumeFromC1(int32_t c1) {
+  return c1 <= 500 ? static_cast<int32_t>(std::max<int64_t>(int64_t{c1} - 500, INT32_MIN)) : 0;
+}

@@ -10,6 +10,7 @@
 #include "database/ScriptRow.h"
 #include "interpreter/EfxSetup.h"
 #include "scene/Choices.h"
+#include "scene/PictureBudget.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -92,13 +93,22 @@ TRect ChoiceRect(TScene& scene, TTextID& window, const TImageID& layer,
 }
 } // namespace
 
-void cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& /*report*/) {
+bool cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& /*report*/) {
   TWImage* picture = nullptr;
+  const uint64_t held = scene.GetWImage(row.c7, picture) ? PictureBytes(*picture) : 0;
+  if (!scene.PictureBudget.Fits(held, PictureBytes(row.c4, row.c3, TPixelFormat::pf32bit)))
+    return false;
   if (!scene.CreateWImage(row.c7, picture) || picture == nullptr)
     throw std::runtime_error("the text window's picture cannot be made");
   picture->SetFileName("TextFormat");
-  picture->SetPixelFormat(TPixelFormat::pf32bit);
-  picture->SetSize(row.c4, row.c3);
+  try {
+    picture->SetPixelFormat(TPixelFormat::pf32bit);
+    picture->SetSize(row.c4, row.c3);
+  } catch (...) {
+    scene.PictureBudget.Change(held, PictureBytes(*picture));
+    throw;
+  }
+  scene.PictureBudget.Change(held, PictureBytes(*picture));
   picture->Fill(KeyColor);
   picture->TransparentFixed = true;
   picture->TransparentColor = KeyColor;
@@ -142,6 +152,7 @@ void cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& /*
   window->OutText = false;
   std::stable_sort(scene.TextList.begin(), scene.TextList.end(),
                    [](const auto& a, const auto& b) { return CompareTextID(*a, *b) < 0; });
+  return true;
 }
 
 bool cmdShowText(TScene& scene, const TScriptRow& row, const TReport& report) {
@@ -257,7 +268,13 @@ void cmdClearTextWindow(TScene& scene, const TScriptRow& row) {
   if (!scene.GetWImage(layer->File_id, picture))
     throw std::runtime_error("text window " + std::to_string(row.ID1) + " has no picture " +
                              std::to_string(layer->File_id));
+  const uint64_t held = PictureBytes(*picture);
+  if (!scene.PictureBudget.Fits(
+          held, PictureBytes(picture->Width(), picture->Height(), TPixelFormat::pf32bit)))
+    throw std::runtime_error("text window " + std::to_string(row.ID1) +
+                             ": its picture does not fit the picture memory");
   picture->SetPixelFormat(TPixelFormat::pf32bit);
+  scene.PictureBudget.Change(held, PictureBytes(*picture));
   picture->Fill(KeyColor);
   picture->TransparentFixed = true;
   picture->TransparentColor = KeyColor;

@@ -17,7 +17,8 @@ using TReport = std::function<void(const std::string& reason)>;
 enum class TTextReadiness { Ready, NotReady, WindowMissing, LayerMissing };
 
 /// 21: creates or reuses window ID1 on layer w_id with a blank picture c7 (c3 high, c4 wide).
-void cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& report);
+/// False, with nothing changed, when the picture would pass the game's picture memory.
+bool cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& report);
 /// 22: queues text_file and c1 line breaks into window ID1. True when the script must wait for a
 /// click (c2 = 0) after the row.
 bool cmdShowText(TScene& scene, const TScriptRow& row, const TReport& report);

@@ -103,6 +103,7 @@ bool TScene::FreeWImage(int32_t ID) {
       if (ImageFileList[i]->ID != ID)
         continue;
       freed.push_back(ImageFileList[i].get());
+      PictureBudget.Change(PictureBytes(*ImageFileList[i]), 0);
       ImageFileList.erase(ImageFileList.begin() + static_cast<ptrdiff_t>(i));
     }
     // No layer may keep drawing from a released picture, also one bound under another number.
@@ -131,6 +132,7 @@ void TScene::ResetObjects() {
   ClearTreeView(Views);
   while (!ImageFileList.empty())
     ImageFileList.pop_back();
+  PictureBudget.Clear();
   ImageIDList.clear();
   // Set directly, not through Setvisible: after the reset the effect layers have no view node
   // until their next change of visibility.

@@ -11,6 +11,7 @@
 #include "graphics/WImage.h"
 #include "scene/ImageID.h"
 #include "scene/LayerViews.h"
+#include "scene/PictureBudget.h"
 #include "scene/Registry.h"
 #include "text/SelectID.h"
 #include "text/TextCanvas.h"
@@ -50,6 +51,8 @@ public:
   TRect WinRect_x1{0, 0, 640, 480};
 
   TLayerViews Views;
+  /// What the pictures of ImageFileList hold together; FreeWImage and ResetObjects release.
+  TPictureBudget PictureBudget;
 
   int32_t d_time = 50; // tick length; one frame's worth in loop mode 1
   TEffectPace EffectPace;

@@ -17,7 +17,12 @@ struct TPlayerSettings {
   int32_t CBox_Write = 0;
   int32_t CBox_NoComment = 0;
   int32_t CBox_Per_SWinDisPic = 0;
-  int32_t CBox_FastMove = 0; // read-text fast-forward
+  // The other questions asked before progress is lost, beside the overwrite's CBox_Write.
+  int32_t CBox_NoExitConfirm = 0;    // exit while a game runs
+  int32_t CBox_NoRestartConfirm = 0; // restart, return to the opening
+  int32_t CBox_NoLoadConfirm = 0;    // load over the game, load an empty slot
+  int32_t CBox_NoEraseConfirm = 0;   // erase a slot
+  int32_t CBox_FastMove = 0;         // read-text fast-forward
   int32_t CBox_HyperSkip = 0;
   int32_t CBox_SelectAfterSkip = 0;
   int32_t TrBar_AutoNext = 5; // seconds

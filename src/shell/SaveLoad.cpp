@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <stdexcept>
 
 #include "app/MainForm.h"
@@ -16,6 +17,23 @@ std::string FlagField(int i) { return "flag" + std::to_string(i); }
 
 bool OnlyBlanks(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
+}
+// The columns this program adds to SaveLoad; a file written before them simply lacks them.
+const char* const kSavedAt = "SavedAt";
+const char* const kLabelText = "LabelText";
+
+std::string OptionalString(const TQuery& q, const char* field) {
+  const int f = q.FieldIndex(field);
+  return f < 0 ? std::string() : q.AsString(f);
+}
+
+std::string LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
 }
 } // namespace
 
@@ -43,16 +61,64 @@ std::vector<TSlotContent> TSaveLoad::Page(int32_t first, int count) const {
   std::vector<TSlotContent> page;
   for (int i = 0; i < count && !slots.Eof(); ++i, slots.Next())
     page.push_back({static_cast<int32_t>(slots.AsInteger("SaveNo")), slots.AsString("memo"),
-                    StoredPicture(slots.AsString("ScreanShot"))});
+                    StoredPicture(slots.AsString("ScreanShot")), OptionalString(slots, kSavedAt),
+                    OptionalString(slots, kLabelText)});
   return page;
 }
 
 bool TSaveLoad::LocateSlot(int TagNo) {
-  if (TagNo >= 0 && TagNo < kSlots && F_.DataModule1->adoSaveLoad.Locate("SaveNo", TagNo + 1))
+  if (TagNo >= 0 && TagNo <= kQuickTag &&
+      F_.DataModule1->adoSaveLoad.Locate("SaveNo", SaveNoOf(TagNo)))
     return true;
   // Without its row the edit would land on whatever row the query is on: refuse instead.
-  F_.ShowMessage("SavePoint " + std::to_string(TagNo + 1) + " のデータがありません");
+  F_.ShowMessage("SavePoint " + std::to_string(SaveNoOf(TagNo)) + " のデータがありません");
   return false;
+}
+
+// Added by the first save into a file without them, so loading an older file changes nothing.
+void TSaveLoad::AddDateColumns() {
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  if (slots.FieldIndex(kSavedAt) >= 0 && slots.FieldIndex(kLabelText) >= 0)
+    return;
+  TDatabase& db = F_.DataModule1->Database();
+  db.BeforeWrite();
+  for (const char* column : {kSavedAt, kLabelText})
+    if (slots.FieldIndex(column) < 0)
+      db.Exec(std::string("ALTER TABLE SaveLoad ADD COLUMN ") + column + " TEXT");
+  slots.Close();
+  slots.Open();
+}
+
+void TSaveLoad::AddQuickSlot() {
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  if (slots.Locate("SaveNo", kQuickSaveNo))
+    return;
+  slots.Append();
+  slots.SetField("SaveNo", int64_t{kQuickSaveNo});
+  slots.SetField("seq_no", std::string("0"));
+  slots.SetField("ScriptName", std::string("script"));
+  slots.SetField("memo", std::string(" "));
+  slots.Post();
+  slots.Close(); // in SaveNo order again
+  slots.Open();
+}
+
+bool TSaveLoad::SlotUsed(int TagNo) const {
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  if (TagNo < 0 || TagNo > kQuickTag || !slots.Locate("SaveNo", SaveNoOf(TagNo)))
+    return false;
+  return !slots.AsString("ScreanShot").empty() || !OptionalString(slots, kSavedAt).empty();
+}
+
+bool TSaveLoad::QuickLoad() { return SlotUsed(kQuickTag) && LoadData(kQuickTag); }
+
+int TSaveLoad::UnlockedPictures() const {
+  TQuery& slots = F_.DataModule1->adoSaveLoad;
+  int count = 0;
+  for (int j = 0; j < kGalleryRows; ++j)
+    if (slots.Locate("SaveNo", kGalleryFirst + j) && !slots.AsString("ScreanShot").empty())
+      ++count;
+  return count;
 }
 
 bool TSaveLoad::SaveData(int TagNo, const std::string& comment) {
@@ -60,7 +126,11 @@ bool TSaveLoad::SaveData(int TagNo, const std::string& comment) {
   const int here = script.RecNo();
   StepBackToReadLabel(script);
   const int64_t restart = CurrentSeqNo(script);
+  const std::string labelText = script.Eof() ? std::string() : script.AsString("label");
   script.MoveTo(here); // the story stays where it was, whatever the save does
+  AddDateColumns();
+  if (TagNo == kQuickTag)
+    AddQuickSlot();
   if (!LocateSlot(TagNo))
     return false;
   TQuery& slots = F_.DataModule1->adoSaveLoad;
@@ -73,6 +143,8 @@ bool TSaveLoad::SaveData(int TagNo, const std::string& comment) {
     slots.SetField("memo", OnlyBlanks(comment) ? std::string(" ") : comment);
     for (int i = 0; i < 10; ++i)
       slots.SetField(FlagField(i), int64_t{F_.Flag[i]});
+    slots.SetField(kSavedAt, LocalTimeNow());
+    slots.SetField(kLabelText, labelText);
     slots.Post();
   } catch (const EDatabaseError& e) {
     // The failed post has put the slot's old values back; the file never held the new ones.
@@ -141,6 +213,9 @@ bool TSaveLoad::EraseData(int TagNo) {
     slots.SetField("memo", std::string(" "));
     for (int i = 0; i < 10; ++i)
       slots.SetField(FlagField(i), std::monostate{});
+    for (const char* column : {kSavedAt, kLabelText})
+      if (slots.FieldIndex(column) >= 0)
+        slots.SetField(column, std::monostate{});
     slots.Post();
   } catch (const EDatabaseError& e) {
     slots.Cancel();

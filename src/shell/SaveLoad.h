@@ -11,11 +11,14 @@
 
 class TMainForm;
 
-/// One SaveLoad row as a dialog shows it: its comment (or caption) and picture.
+/// One SaveLoad row as a dialog shows it: its comment (or caption) and picture, and for a slot
+/// saved by this program when and where: a file written before these columns lacks them.
 struct TSlotContent {
   int32_t SaveNo = 0;
   std::string memo;
   std::unique_ptr<TWImage> picture; // nothing when the row holds no picture
+  std::string SavedAt;              // local time "YYYY-MM-DD HH:MM", or empty
+  std::string LabelText;            // the restart label's text, or empty
 };
 
 class TSaveLoad {
@@ -25,6 +28,11 @@ public:
   static constexpr int32_t kGalleryFirst = 100;
   static constexpr int kGalleryRows = 27;
   static constexpr int kGalleryPerPage = 9;
+  /// The quick slot: the SaveLoad row outside both ranges, made by the first quick save, and
+  /// the tag by which the dialog and the actions address it after slots 0–23.
+  static constexpr int32_t kQuickSaveNo = 50;
+  static constexpr int kQuickTag = kSlots;
+  static int32_t SaveNoOf(int TagNo) { return TagNo == kQuickTag ? kQuickSaveNo : TagNo + 1; }
 
   explicit TSaveLoad(TMainForm& F) : F_(F) {}
 
@@ -44,8 +52,19 @@ public:
   bool LoadData(int TagNo);
   bool EraseData(int TagNo);
 
+  /// Whether slot TagNo holds a save (a picture or a date); a missing row holds none.
+  bool SlotUsed(int TagNo) const;
+  /// Saving to and loading from the quick slot without the dialog. QuickLoad does nothing and
+  /// answers false while the quick slot holds no save.
+  bool QuickSave() { return SaveData(kQuickTag, std::string()); }
+  bool QuickLoad();
+  /// The gallery pictures the script has filled in so far (rows 100–126 with a picture).
+  int UnlockedPictures() const;
+
 private:
   bool LocateSlot(int TagNo);
+  void AddDateColumns();
+  void AddQuickSlot();
   TMainForm& F_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "base/GamePath.h"
 #include "sound/DDSD.h"
+#include "sound/GameFileRW.h"
 
 std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder, int32_t track) {
   char name[32];
@@ -19,6 +20,13 @@ std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder
       return path;
   }
   return std::nullopt;
+}
+
+static std::string MissingTrackNotice(const std::string& gameFolder, int32_t track) {
+  char name[32];
+  std::snprintf(name, sizeof name, "track%02d", int(track));
+  return "CDトラック" + std::to_string(track) + "の曲がありません。" + gameFolder + "CD/" + name +
+         ".ogg (.flac、.wav、.mp3 でも可) を置くと流れます。音楽なしで続けます。";
 }
 
 TCDPlayer::TCDPlayer(const TDDSD& dsd, std::string gameFolder)
@@ -52,14 +60,19 @@ void TCDPlayer::PlayTrack(int32_t track) {
   if (!FOpen)
     throw std::runtime_error("CD: the player is not open");
   auto file = FindTrackFile(GameFolder, track);
-  if (!file)
-    throw std::runtime_error("CD: no file for track " + std::to_string(track) +
-                             " (CD/trackNN.ogg, .flac, .wav or .mp3)");
   FreeMusic();
   FTrack = track;
-  if (!DSD.Initialized())
+  if (!file) {
+    if (FMissingTold.insert(track).second && OnMissingTrack)
+      OnMissingTrack(MissingTrackNotice(GameFolder, track));
+    return;
+  }
+  SDL_RWops* source = OpenGameFileRW(*file); // a FIFO or a folder is refused, loud or silent
+  if (!DSD.Initialized()) {
+    SDL_RWclose(source);
     return; // silent run: the track is found but not heard
-  Music = Mix_LoadMUS(file->c_str());
+  }
+  Music = Mix_LoadMUS_RW(source, 1);
   if (!Music)
     throw std::runtime_error("CD: cannot play " + file->string() + ": " + Mix_GetError());
   SetVolume(FVolume);

@@ -1,26 +1,14 @@
 #include "sound/DDSDWaveData.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <vector>
 
+#include "base/GameFile.h"
 #include "sound/DDSD.h"
 #include "sound/SoundBuffer.h"
 #include "sound/WaveConvert.h"
 
-static std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in)
-    throw std::runtime_error("wave: cannot open " + fileName.string());
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad())
-    throw std::runtime_error("wave: cannot read " + fileName.string());
-  return bytes;
-}
-
 TDDSDWaveData::TDDSDWaveData(const TDDSD& dsd, const std::filesystem::path& fileName) {
-  Decode(dsd, ReadWholeFile(fileName));
+  Decode(dsd, ReadGameFile(fileName));
 }
 
 TDDSDWaveData::TDDSDWaveData(const TDDSD& dsd, std::span<const uint8_t> bytes) {

@@ -6,6 +6,7 @@
 
 #include "base/GamePath.h"
 #include "sound/DDSD.h"
+#include "sound/GameFileRW.h"
 
 TSoundFilePlayer::TSoundFilePlayer(const TDDSD& dsd, std::string gameFolder)
     : DSD(dsd), GameFolder(std::move(gameFolder)) {}
@@ -18,7 +19,7 @@ void TSoundFilePlayer::Open() {
   if (!file)
     throw std::runtime_error("sound file not found: " + FileName);
   if (DSD.Initialized()) {
-    Chunk = Mix_LoadWAV(file->c_str());
+    Chunk = Mix_LoadWAV_RW(OpenGameFileRW(*file), 1);
     if (!Chunk)
       throw std::runtime_error("cannot open sound file " + FileName + ": " + Mix_GetError());
   }

@@ -10,6 +10,7 @@ TSoundSystem::TSoundSystem(std::string strExecPath, TMessageFn message)
       strExecPath(std::move(strExecPath)), Message(std::move(message)) {
   MediaPlayer1.OnNotify = [this](TMPNotifyValue v) { MediaPlayer1Notify(v); };
   mpSound.OnNotify = [this](TMPNotifyValue v) { mpSoundNotify(v); };
+  MediaPlayer1.OnMissingTrack = [this](const std::string& notice) { Report(notice); };
 }
 
 TSoundSystem::~TSoundSystem() {

@@ -1,5 +1,5 @@
 #pragma once
-// The window program's command line: quillet [--dev] [--root DIR].
+// The window program's command line: quillet [--dev] [--root DIR] | --help | --version.
 
 #include <optional>
 #include <string>
@@ -8,7 +8,11 @@ struct TCommandLine {
   bool dev = false;       // development mode (bCorvina)
   std::string root = "."; // the game folder
   bool help = false;      // print the usage and end
+  bool version = false;   // print the version and end
 };
+
+/// "quillet <version>" and a line break, as --version prints it.
+std::string VersionLine();
 
 /// The usage line printed by --help and after a bad command line.
 const char* CommandLineUsage();

@@ -26,8 +26,11 @@
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
 #include "ui/KeyMap.h"
+#include "ui/player/BacklogView.h"
+#include "ui/player/ConfirmBox.h"
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
+#include "ui/player/ScreenNote.h"
 #include "ui/workbench/LeftPanel.h"
 #include "ui/workbench/Workbench.h"
 
@@ -90,6 +93,7 @@ void TMainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   screen_ = new TGameScreen(central);
+  note_ = new TScreenNote(screen_);
   // Play keys reach the window through the screen, which keeps the focus.
   screen_->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(screen_);
@@ -142,24 +146,26 @@ void TMainWindow::ConnectMenus() {
   const TMainMenu1& m = mainMenu_;
   const TPopupMainMenu& p = popup_;
   connect(m.MI_Game, &QMenu::aboutToShow, this, &TMainWindow::MI_GameClick);
+  connect(m.MI_Option, &QMenu::aboutToShow, this, &TMainWindow::MI_OptionClick);
   connect(m.MI_Screen, &QMenu::aboutToShow, this, &TMainWindow::MI_ScreenClick);
   connect(p.menu, &QMenu::aboutToShow, this, &TMainWindow::PopupMainMenuPopup);
 
   for (QAction* a : {m.MN_ReadSkip, p.pm_ReadFFW})
     connect(a, &QAction::triggered, this, &TMainWindow::ReadSkipClicked);
+  // A restart or a return to the opening begins the story again: the backlog starts anew.
   for (QAction* a : {m.MN_SkipToStart, p.pm_SkipToStart})
-    Connect(a, &TMainForm::mn_SkipToStartClick);
+    connect(a, &QAction::triggered, this, [this] { RestartAsked(false); });
   for (QAction* a : {m.MN_BeforeSkip, p.pm_BeforeSkip})
     Connect(a, &TMainForm::mn_BeforeSkipClick);
   for (QAction* a : {m.MN_NextSkip, p.pm_NextSkip})
     Connect(a, &TMainForm::mn_NextSkipClick);
   for (QAction* a : {m.MN_ReturnOpenning, p.pm_ReturnOpenin})
-    Connect(a, &TMainForm::mn_ReturnOpeningClick);
+    connect(a, &QAction::triggered, this, [this] { RestartAsked(true); });
   for (QAction* a : {m.MN_FullWindow, p.pm_FullScreen})
     connect(a, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   connect(m.MN_Window, &QAction::triggered, this, &TMainWindow::MN_WindowClick);
   for (QAction* a : {m.MI_SysExit, p.pm_Exit})
-    Connect(a, &TMainForm::MI_SysExitClick);
+    connect(a, &QAction::triggered, this, &TMainWindow::ExitAsked);
   for (QAction* a : {m.MI_GameSave, p.N8})
     connect(a, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   for (QAction* a : {m.MI_GameLoad, p.N9})
@@ -167,8 +173,19 @@ void TMainWindow::ConnectMenus() {
   for (QAction* a : {m.MI_CFGEasy, p.pm_CFGEasy})
     connect(a, &QAction::triggered, this, &TMainWindow::MI_CFGEasyClick);
   addAction(m.MI_CFGEasy); // its shortcut works in full screen too, with the bar hidden
-  // The entry stays hidden; the full-screen menu window will offer the gallery too.
   connect(m.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
+  // The quick keys belong to the window too, so they work while the bar is hidden.
+  for (QAction* a : {m.MN_QuickSave, m.MN_QuickLoad}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  }
+  m.MI_History->setVisible(true);
+  m.MI_History->setShortcut(QKeySequence(Qt::Key_F5));
+  m.MI_History->setShortcutContext(Qt::WindowShortcut);
+  addAction(m.MI_History);
+  connect(m.MI_History, &QAction::triggered, this, &TMainWindow::MI_HistoryClick);
+  connect(m.MN_QuickSave, &QAction::triggered, this, &TMainWindow::MN_QuickSaveClick);
+  connect(m.MN_QuickLoad, &QAction::triggered, this, &TMainWindow::MN_QuickLoadClick);
 }
 
 void TMainWindow::MI_GameClick() {
@@ -224,7 +241,7 @@ void TMainWindow::ConnectExitKeys() {
   addAction(exitKeys_);
   connect(exitKeys_, &QAction::triggered, this, [this] {
     if (form_)
-      Forward(&TMainForm::MI_SysExitClick);
+      ExitAsked();
     else
       close();
   });
@@ -306,16 +323,18 @@ void TMainWindow::ConnectSubForm(TSubForm& sub) {
     ReadSkipClicked();
     SubFormGameClick();
   });
-  Connect(sub.mn_SkipToStart, &TMainForm::mn_SkipToStartClick);
+  connect(sub.mn_SkipToStart, &QAction::triggered, mainMenu_.MN_SkipToStart, &QAction::trigger);
   Connect(sub.mn_NextSkip, &TMainForm::mn_NextSkipClick);
   Connect(sub.mn_BeforeSkip, &TMainForm::mn_BeforeSkipClick);
-  Connect(sub.mn_ReturnOpening, &TMainForm::mn_ReturnOpeningClick);
+  connect(sub.mn_ReturnOpening, &QAction::triggered, mainMenu_.MN_ReturnOpenning,
+          &QAction::trigger);
   // The core closes the menu window itself before it leaves full screen.
   connect(sub.MN_FullWindow, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
   connect(sub.MI_GameSave, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
   connect(sub.MI_GameLoad, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
-  Connect(sub.Exit1, &TMainForm::MI_SysExitClick);
+  connect(sub.Exit1, &QAction::triggered, this, &TMainWindow::ExitAsked);
   connect(sub.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
+  connect(sub.MI_OPtion, &QMenu::aboutToShow, this, &TMainWindow::SubFormOptionClick);
 }
 
 void TMainWindow::SubFormGameClick() {
@@ -326,6 +345,86 @@ void TMainWindow::SubFormGameClick() {
 void TMainWindow::SubFormScreenClick() {
   if (form_ && subForm_)
     subForm_->MN_FullWindow->setChecked(form_->bFullScreen);
+}
+
+// The gallery entry shows how many of its pictures the player has unlocked.
+void TMainWindow::MI_OptionClick() {
+  Forward([this](TMainForm& f) {
+    mainMenu_.MN_Graphic->setText(
+        GraphicCaption(TSaveLoad(f).UnlockedPictures(), TSaveLoad::kGalleryRows));
+  });
+}
+
+void TMainWindow::SubFormOptionClick() {
+  Forward([this](TMainForm& f) {
+    if (subForm_)
+      subForm_->MN_Graphic->setText(
+          GraphicCaption(TSaveLoad(f).UnlockedPictures(), TSaveLoad::kGalleryRows));
+  });
+}
+
+// Like the dialog, the quick slot is not touched in the middle of a loop pass: the request is
+// kept and carried out when the loop leaves.
+void TMainWindow::MN_QuickSaveClick() {
+  Forward([this](TMainForm& f) {
+    if (!TSaveLoad::CanOpenSaveLoad(f)) {
+      pending_ = TPendingDialog::QuickSave;
+      return;
+    }
+    pending_ = TPendingDialog::None;
+    if (TSaveLoad(f).QuickSave())
+      note_->Show(QStringLiteral("クイックセーブしました"));
+  });
+}
+
+void TMainWindow::MN_QuickLoadClick() {
+  Forward([this](TMainForm& f) {
+    if (!TSaveLoad::CanOpenSaveLoad(f)) {
+      pending_ = TPendingDialog::QuickLoad;
+      return;
+    }
+    pending_ = TPendingDialog::None;
+    TSaveLoad saveLoad(f);
+    if (!saveLoad.SlotUsed(TSaveLoad::kQuickTag)) {
+      note_->Show(QStringLiteral("クイックセーブがありません"));
+      return;
+    }
+    if (!Ask(TConfirm::LoadOverGame))
+      return;
+    if (saveLoad.QuickLoad()) {
+      ClearBacklog();
+      note_->Show(QStringLiteral("クイックロードしました"));
+    }
+  });
+}
+
+// The player's settings decide which questions are asked; "いいえ" leaves everything as it was.
+bool TMainWindow::Ask(TConfirm what) {
+  if (!form_ || closed_)
+    return false;
+  form_->CloseSubForm(); // in full screen the strip would stay over the question
+  return Confirm(this, what, settings_);
+}
+
+void TMainWindow::ExitAsked() {
+  if (!form_ || Ask(TConfirm::Exit))
+    Forward(&TMainForm::MI_SysExitClick);
+}
+
+// A restart or a return to the opening begins the story again: the backlog starts anew.
+void TMainWindow::RestartAsked(bool opening) {
+  if (!Ask(opening ? TConfirm::ReturnOpening : TConfirm::Restart))
+    return;
+  ClearBacklog();
+  Forward(opening ? &TMainForm::mn_ReturnOpeningClick : &TMainForm::mn_SkipToStartClick);
+}
+
+void TMainWindow::MI_HistoryClick() {
+  if (!form_ || closed_ || (backlogView_ && backlogView_->isVisible()))
+    return;
+  form_->CloseSubForm();
+  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_);
+  connect(backlogView_, &TBacklogView::closed, this, [this] { screen_->setFocus(); });
 }
 
 void TMainWindow::MI_GameSaveClick() { OpenSaveLoad(true); }
@@ -347,9 +446,11 @@ void TMainWindow::OpenSaveLoad(bool save) {
                          save ? TSaveLoadForm::TMode::Save : TSaveLoadForm::TMode::Load,
                          DialogPlace(f));
     connect(&dialog, &TSaveLoadForm::slotLoaded, this, [this](const QImage& picture) {
+      ClearBacklog();
       if (!picture.isNull() && holdFrame_)
         screen_->ShowPicture(picture);
     });
+    dialog.SetConfirm([this, &dialog](TConfirm what) { return Confirm(&dialog, what, settings_); });
     dialog.FormShow();
     dialog.exec();
     RepaintScreen(f);
@@ -383,6 +484,14 @@ void TMainWindow::OpenPendingDialog() {
   case TPendingDialog::Gallery:
     if (TSaveLoad::CanOpenGallery(*form_))
       MN_CGCollectClick();
+    break;
+  case TPendingDialog::QuickSave:
+    if (TSaveLoad::CanOpenSaveLoad(*form_))
+      MN_QuickSaveClick();
+    break;
+  case TPendingDialog::QuickLoad:
+    if (TSaveLoad::CanOpenSaveLoad(*form_))
+      MN_QuickLoadClick();
     break;
   case TPendingDialog::None:
     break;
@@ -419,6 +528,12 @@ void TMainWindow::Attach(TMainForm* form) {
     workbench_->Attach(form);
   if (!form)
     return;
+  // The backlog follows the rows run, beside whoever else traces them.
+  form->TraceRow = [this, earlier = form->TraceRow](const TScriptRow& r) {
+    if (earlier)
+      earlier(r);
+    backlog_.Row(r);
+  };
   store_ = std::make_unique<TPlayerSettingsStore>(QString::fromStdString(form->strExecPath));
   ApplySettings(store_->Load());
   if (settings_.CBox_SaveWinPos)
@@ -433,6 +548,7 @@ void TMainWindow::Attach(TMainForm* form) {
 
 void TMainWindow::ApplySettings(const TPlayerSettings& settings) {
   settings_ = settings;
+  backlog_.SetMaxLines(static_cast<size_t>(std::max(settings_.SEdit_HisBuf, 1)));
   screen_->SetSmoothOff(settings_.CBox_GSYS_Strecth != 0);
   if (form_ && store_)
     Forward([this](TMainForm& f) { ApplyPlayerSettings(f, settings_, store_->VoiceChannels()); });
@@ -546,13 +662,20 @@ void TMainWindow::RunButtonAction(TButtonAction action) {
     return MI_GameSaveClick();
   case TButtonAction::Gallery:
     return MN_CGCollectClick();
-  case TButtonAction::History: // the backlog is still to come
+  case TButtonAction::History:
+    return MI_HistoryClick();
   case TButtonAction::None:
     return;
   }
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
+  // The desktop's close box asks as the exit entry does; a close by the program or by a signal
+  // does not.
+  if (event->spontaneous() && form_ && !closed_ && !Ask(TConfirm::Exit)) {
+    event->ignore();
+    return;
+  }
   if (store_ && settings_.CBox_SaveWinPos && !closed_)
     store_->SaveWindowPos(fullScreen_ ? normalPos_ : pos());
   if (cfgForm_)

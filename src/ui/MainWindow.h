@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "app/Host.h"
+#include "shell/Backlog.h"
+#include "shell/Confirmations.h"
 #include "ui/DialogPlace.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
@@ -69,7 +71,7 @@ protected:
 
 private:
   /// A dialog asked for while the game loop ran; it opens as soon as the loop allows.
-  enum class TPendingDialog { None, Save, Load, Gallery };
+  enum class TPendingDialog { None, Save, Load, Gallery, QuickSave, QuickLoad };
 
   void BuildLayout();
   void ConnectScreen();
@@ -93,6 +95,18 @@ private:
   void MI_GameSaveClick();
   void MI_GameLoadClick();
   void MN_CGCollectClick();
+  void MI_OptionClick();
+  void SubFormOptionClick();
+  // F6 / F7: the quick slot, without the dialog, with a note on the screen.
+  void MN_QuickSaveClick();
+  void MN_QuickLoadClick();
+  // The backlog (F5, the wheel, the entry "履歴(F5)"), over the game screen.
+  void MI_HistoryClick();
+  // The questions before progress is lost (each may be turned off in the settings).
+  bool Ask(TConfirm what);
+  void ExitAsked();
+  void RestartAsked(bool opening);
+  void ClearBacklog() { backlog_.Clear(); }
   void OpenSaveLoad(bool save);
   void OpenPendingDialog();
   TDialogPlace DialogPlace(TMainForm& form);
@@ -121,6 +135,9 @@ private:
   TColor holdColor_ = 0;
   QAction* exitKeys_ = nullptr; // Alt+F4 always, Alt+X while the menu bar is hidden
   TGameScreen* screen_ = nullptr;
+  class TScreenNote* note_ = nullptr;
+  TBacklog backlog_;
+  QPointer<class TBacklogView> backlogView_;
   TMainMenu1 mainMenu_;
   TPopupMainMenu popup_;
   QTimer timer1_;

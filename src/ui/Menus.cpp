@@ -52,6 +52,10 @@ template <class Entry> void Name(Entry* entry, const char* name) {
 
 } // namespace
 
+QString GraphicCaption(int unlocked, int rows) {
+  return QStringLiteral("グラフィック(&G)") + QStringLiteral("  %1/%2").arg(unlocked).arg(rows);
+}
+
 TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   TMainMenu1 m;
   m.MI_File = bar.addMenu(QStringLiteral("ファイル(&F)"));
@@ -65,6 +69,12 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MN_NextSkip = m.MI_Game->addAction(QStringLiteral("次へスキップ(&N)"));
   m.MN_ReturnOpenning = m.MI_Game->addAction(QStringLiteral("メインメニューへ戻る"));
   m.MI_Game->addSeparator();
+  // The keys live on the window (see TMainWindow), so they work with the bar hidden too; the
+  // entries only show them.
+  m.MN_QuickSave = m.MI_Game->addAction(QStringLiteral("クイックセーブ"));
+  m.MN_QuickLoad = m.MI_Game->addAction(QStringLiteral("クイックロード"));
+  m.MN_QuickSave->setShortcut(QKeySequence(Qt::Key_F6));
+  m.MN_QuickLoad->setShortcut(QKeySequence(Qt::Key_F7));
   m.MI_CFGEasy = m.MI_Game->addAction(QStringLiteral("設定(&O)…"));
   m.MI_CFGEasy->setObjectName(QStringLiteral("MI_CFGEasy"));
   // The window carries the shortcut too (see TMainWindow), so it works while the bar is hidden.
@@ -80,7 +90,6 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
 
   m.MI_Option = bar.addMenu(QStringLiteral("オプション(&O)"));
   m.MN_Graphic = m.MI_Option->addAction(QStringLiteral("グラフィック(&G)"));
-  m.MI_Option->menuAction()->setVisible(false);
 
   // Alt+X reaches this entry through its mnemonic; a separate shortcut on the same keys would
   // make the two ambiguous, and Qt then triggers neither every other time.
@@ -94,7 +103,8 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
 #define QUILLET_NAME(field) Name(m.field, #field)
   QUILLET_NAME(MI_File), QUILLET_NAME(MI_Game), QUILLET_NAME(MN_ReadSkip);
   QUILLET_NAME(MN_SkipToStart), QUILLET_NAME(MN_BeforeSkip), QUILLET_NAME(MN_NextSkip);
-  QUILLET_NAME(MN_ReturnOpenning), QUILLET_NAME(MI_Screen), QUILLET_NAME(MN_Window);
+  QUILLET_NAME(MN_ReturnOpenning), QUILLET_NAME(MN_QuickSave), QUILLET_NAME(MN_QuickLoad);
+  QUILLET_NAME(MI_Screen), QUILLET_NAME(MN_Window);
   QUILLET_NAME(MN_FullWindow), QUILLET_NAME(MI_GameSave), QUILLET_NAME(MI_GameLoad);
   QUILLET_NAME(MI_Option), QUILLET_NAME(MN_Graphic), QUILLET_NAME(MI_SysExit);
   QUILLET_NAME(MI_GameNext), QUILLET_NAME(MI_History), QUILLET_NAME(MI_About);

@@ -25,6 +25,8 @@ struct TMainMenu1 {
   QAction* MN_BeforeSkip = nullptr;
   QAction* MN_NextSkip = nullptr;
   QAction* MN_ReturnOpenning = nullptr;
+  QAction* MN_QuickSave = nullptr; // F6
+  QAction* MN_QuickLoad = nullptr; // F7
   QAction* MI_CFGEasy = nullptr; // the settings dialog, Ctrl+,
   QMenu* MI_Screen = nullptr;
   QAction* MN_Window = nullptr;
@@ -52,6 +54,9 @@ struct TPopupMainMenu {
   QAction* N9 = nullptr;
   QAction* pm_Exit = nullptr;
 };
+
+/// The gallery entry's caption with the count of unlocked pictures after it.
+QString GraphicCaption(int unlocked, int rows);
 
 /// Fills `bar`; the file menu shows only in development mode.
 TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina);

@@ -1,14 +1,17 @@
-// quillet: the game window. quillet [--dev] [--root DIR]
+// quillet: the game window. quillet [--dev] [--root DIR] | --help | --version
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <QtGlobal>
 
+#include "app/GameState.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "app/SingleInstance.h"
@@ -76,6 +79,10 @@ int main(int argc, char** argv) {
     std::cout << CommandLineUsage();
     return 0;
   }
+  if (line->version) {
+    std::cout << VersionLine();
+    return 0;
+  }
 
   // Before anything shows: a second copy brings the running one to the front and ends.
   TSingleInstance guard;
@@ -92,7 +99,8 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, qtArgv);
   startingQt = false;
   QApplication::setApplicationName(kProductName);
-  QApplication::setApplicationDisplayName(kProductName);
+  QApplication::setApplicationVersion(QUILLET_VERSION);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillet/quillet-256.png")));
 
   // The host comes first: FormCreate already switches Timer1 on through it.
   TMainWindow window(line->dev);
@@ -108,6 +116,8 @@ int main(int argc, char** argv) {
   }
   TMainForm& form = program->MainForm();
   window.Attach(&form);
+  // The program now works inside the game folder.
+  window.setWindowTitle(QString::fromStdString(GameName(std::filesystem::current_path())));
 
   std::unique_ptr<QSocketNotifier> raiseRequests;
   if (guard.RaiseRequests() >= 0) {

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "GameFolder.h"
+#include "app/GameState.h"
 #include "app/Program.h"
+#include "database/Database.h"
 #include "sound/SoundSystem.h"
 
 TEST(Program, AMissingOrBrokenDatabaseIsReportedWithItsFolderAndNoFileIsCreated) {
@@ -59,37 +66,6 @@ TEST(Program, ASilentRunOpensNoAudioDevice) {
   }
 }
 
-// The game writes read marks as it plays: a folder it cannot write is refused at the start,
-// naming the folder, instead of failing at the first row with SQLite's words.
-TEST(Program, AGameFolderThatCannotBeWrittenIsRefusedNamingIt) {
-  TGameFolder folder;
-  folder.AddScriptRow({{"seq_no", 1}, {"command", 84}});
-  namespace fs = std::filesystem;
-  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                     fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec);
-  const std::string path = fs::canonical(folder.Path()).string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // Root writes anywhere, so the check runs as an ordinary user there.
-    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-      _exit(30);
-    TTestHost host;
-    try {
-      TProgram program(host, {path, false, true, 0});
-    } catch (const std::runtime_error& e) {
-      const std::string what = e.what();
-      _exit(what.find(path + ": ゲームフォルダに書き込めません") == 0 ? 10 : 20);
-    }
-    _exit(40);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  fs::permissions(folder.Path(), fs::perms::owner_all);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 10);
-}
-
 TEST(Program, ADatabaseLinkedFromOutsideTheFolderIsRefusedAndLeftAlone) {
   TGameFolder folder, elsewhere;
   elsewhere.AddScriptRow({{"seq_no", 1}, {"command", 84}});
@@ -114,4 +90,122 @@ TEST(Program, ADatabaseLinkedFromOutsideTheFolderIsRefusedAndLeftAlone) {
   TTestHost host;
   TProgram program(host, {folder.Path().string(), false, true, 0});
   EXPECT_EQ(program.DataModule().adoMAIN.RecordCount(), 1);
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+void MakeReadOnly(const fs::path& p) {
+  fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read |
+                         (fs::is_directory(p) ? fs::perms::owner_exec | fs::perms::group_exec |
+                                                    fs::perms::others_exec
+                                              : fs::perms::none));
+}
+
+// Runs `body` in a child process as an ordinary user (root writes anywhere) with the data folder
+// at `dataHome`; answers the child's exit status.
+int64_t QueryIntIn(const fs::path& database, const std::string& sql) {
+  TDatabase db(database.string());
+  sqlite3_stmt* stmt = db.Prepare(sql);
+  const int64_t v = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+  sqlite3_reset(stmt);
+  return v;
+}
+
+template <class Body> int AsPlayer(const fs::path& dataHome, Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(30);
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    try {
+      _exit(body());
+    } catch (const std::exception& e) {
+      fprintf(stderr, "%s\n", e.what());
+      _exit(40);
+    }
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+} // namespace
+
+// An installed game folder is read-only: the game plays from a copy of its database in the
+// player's data folder, made on the first start and kept afterwards, and the folder is never
+// written.
+TEST(Program, AReadOnlyGameFolderPlaysFromItsCopyInTheDataFolder) {
+  TGameFolder folder;
+  folder.AddScriptRow({{"seq_no", 1}, {"command", 83}, {"label", "start"}});
+  folder.AddScriptRow({{"seq_no", 2}, {"command", 84}});
+  TGameFolder dataHome; // any temporary folder the player can write
+  fs::permissions(dataHome.Path(), fs::perms::all);
+  const fs::path game = fs::canonical(folder.Path());
+  MakeReadOnly(folder.DatabasePath());
+  MakeReadOnly(game);
+  const auto before = fs::last_write_time(game);
+
+  const auto play = [&] {
+    TTestHost host;
+    TProgram program(host, {game.string(), false, true, 0});
+    if (!program.MainForm().FormShow())
+      return 21;
+    while (host.timerEnabled)
+      program.MainForm().Timer1Timer();
+    return 10;
+  };
+  ASSERT_EQ(AsPlayer(dataHome.Path(), play), 10);
+  const fs::path copy = dataHome.Path() / "quillet" / game.filename() / "quillet.dat";
+  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_FALSE(fs::exists(copy.string() + ".part"));
+
+  // The rows run were marked read in the copy only; the second start keeps the copy.
+  TDatabase(copy.string()).Exec("UPDATE SaveLoad SET memo = 'kept' WHERE SaveNo = 1");
+  ASSERT_EQ(AsPlayer(dataHome.Path(), play), 10);
+  EXPECT_EQ(fs::last_write_time(game), before);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(game))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"quillet.dat"});
+  fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM Script WHERE TickCount >= 0"), 2);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM SaveLoad WHERE SaveNo = 1 AND memo = 'kept'"),
+            1);
+  EXPECT_EQ(folder.QueryInt("SELECT COUNT(*) FROM Script WHERE TickCount >= 0"), 0);
+}
+
+TEST(Program, AGameIsNamedByItsGameIniOrElseItsFolder) {
+  TGameFolder folder;
+  const std::string folderName = folder.Path().filename().string();
+  const struct {
+    const char* ini; // nullptr: no game.ini
+    std::string expected;
+  } cases[] = {
+      {nullptr, folderName},
+      {"\xEF\xBB\xBF[game]\r\nName =  森の小屋 \r\n", "森の小屋"},
+      {"[sound]\nName=not this\nVoiceChannels=2\n[game]\n; Name=commented\nName=灯り\n", "灯り"},
+      {"[game]\nName=   \n", folderName},
+      {"Name=outside any section\n", folderName},
+  };
+  for (const auto& c : cases) {
+    fs::remove(folder.Path() / "game.ini");
+    if (c.ini)
+      std::ofstream(folder.Path() / "game.ini") << c.ini;
+    EXPECT_EQ(GameName(folder.Path()), c.expected) << (c.ini ? c.ini : "(none)");
+  }
+}
+
+TEST(Program, TheDataFolderFollowsXdgDataHomeElseHome) {
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const std::string xdg = savedXdg ? savedXdg : "";
+  setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(GameDataFolder("/usr/share/games/forest/"), fs::path("/data/home/quillet/forest"));
+  setenv("XDG_DATA_HOME", "relative/not/allowed", 1);
+  EXPECT_EQ(GameDataFolder("/usr/share/games/forest"),
+            fs::path(std::getenv("HOME")) / ".local/share/quillet/forest");
+  if (savedXdg)
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }

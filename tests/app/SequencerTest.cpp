@@ -66,6 +66,33 @@ TEST(Sequencer, AQuietScreenStillWaitsRealTimeForExecTime) {
   EXPECT_LE(ranAt[2] - ranAt[1], 600u);
 }
 
+TEST(Sequencer, EveryTimerTickOfAClickWaitAdvancesTheClockByATick) {
+  // A timer that fires at exact multiples of d_time, as the Qt timer does.
+  for (int32_t d_time : {50, 16}) {
+    TGameFolder folder;
+    folder.AddScriptRow(Row(1, 80, 0));
+    folder.AddScriptRow(Row(2, 84, 1900));
+    TGame game(folder);
+    game.form->RunPanel.edtDTime = std::to_string(d_time);
+    Restart(game);
+    game.host.clockMovesPerPass = false;
+    const uint32_t start = game.host.clock;
+    const int ticks = 2000 / d_time;
+    for (int k = 1; k <= ticks; ++k) {
+      ASSERT_LE(game.host.clock, start + uint32_t(k * d_time)); // waits stay inside a tick
+      game.host.clock = start + uint32_t(k * d_time);
+      game.form->Timer1Timer();
+    }
+    EXPECT_TRUE(game.form->key_wait);
+    EXPECT_EQ(game.form->Total_Time, ticks * d_time) << "d_time " << d_time;
+    // The click comes late: the row due at 1900 runs in the very next tick.
+    game.Click();
+    game.host.clock = start + uint32_t((ticks + 1) * d_time);
+    game.form->Timer1Timer();
+    EXPECT_GE(folder.QueryInt("select TickCount from Script where seq_no = 2"), 0);
+  }
+}
+
 TEST(Sequencer, StopLineEndsTheRunAndExchangesTheSurfaces) {
   TGameFolder folder;
   for (int seq : {10, 20, 30})
@@ -188,6 +215,22 @@ TEST(Sequencer, AJumpOntoTheLabelAboveDoesNotHangThePump) {
   EXPECT_GE(game.host.passes, 3);
   EXPECT_FALSE(game.form->SystemRun.bRunning);
   EXPECT_GT(game.form->Total_Time, 0);
+}
+
+TEST(Sequencer, ATableThatSwitchesToItselfRestartsOncePerPass) {
+  // Every switch resets the screen; a pass of such rows without end would keep the player from
+  // the message pump for minutes.
+  TGameFolder folder;
+  folder.AddScriptRow(Row(1, 84));
+  folder.AddScriptRow({{"seq_no", 2}, {"command", 91}, {"text_exec", std::string("Script")}});
+  TGame game(folder);
+  int rows = 0;
+  game.form->TraceRow = [&rows](const TScriptRow&) { ++rows; };
+  for (int tick = 1; tick <= 3; ++tick) {
+    game.form->Timer1Timer();
+    EXPECT_LE(rows, 2 * tick);
+  }
+  EXPECT_TRUE(game.host.timerEnabled); // still running: each switch starts the table again
 }
 
 TEST(Sequencer, ReadMarksSurviveARestartAndAKilledRunLeavesASoundFile) {

@@ -2,8 +2,10 @@
 // transparent draw) with their clipping and overlap rules.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "graphics/WImage.h"
@@ -161,4 +163,11 @@ TEST(DrawTransparent, LeavesOutTheKeyAndClips) {
   EXPECT_EQ(Word(dst, 3, 1), CoordWord(1, 2));
   EXPECT_EQ(Word(dst, 1, 1), 0x00030201u);
   EXPECT_NO_THROW(src.DrawTransparent(dst, 100, 100, KeyColor));
+}
+
+TEST(WImageSize, EverySideStaysWithinThePictureLimit) {
+  // An empty picture with one vast side still needs a row length that fits.
+  for (const auto& [w, h] :
+       {std::pair{INT32_MAX, 0}, std::pair{0, INT32_MAX}, std::pair{-1, 4}, std::pair{8193, 8192}})
+    EXPECT_THROW(TWImage(w, h), std::runtime_error) << w << " × " << h;
 }

@@ -86,6 +86,28 @@ TEST(EfxSetup, TargetsStartDepthAndStep) {
   EXPECT_EQ(layer->EfxList.size(), 1u);
 }
 
+// A screen transition runs without input, so a row asking for years of it gets a bounded one
+// that still ends at its end level; a layer's own effect keeps its length.
+TEST(EfxSetup, ScreenTransitionsAreBoundedAndStillReachTheirEnd) {
+  TScene scene;
+  TImageID* layer = nullptr;
+  scene.CreateImageID(20, layer);
+  for (int32_t e_time : {INT32_MAX, INT32_MIN, kMaxScreenEffectFrames + 1}) {
+    SCOPED_TRACE(e_time);
+    EFX_Setup(scene, 10, e_time, 1, 0, 255, 0, *layer);
+    ASSERT_EQ(scene.FinalEfxID->EfxList.size(), 1u);
+    const TVarData& var = *scene.FinalEfxID->EfxList[0];
+    EXPECT_EQ(var.EndTime, kMaxScreenEffectFrames);
+    if (e_time > 0) {
+      EXPECT_GE(int64_t{var.dData1} * var.EndTime, 255 * 1024);
+    }
+  }
+  EFX_Setup(scene, 10, 30, 1, 0, 255, 0, *layer);
+  EXPECT_EQ(scene.FinalEfxID->EfxList[0]->EndTime, 30);
+  EFX_Setup(scene, 2, INT32_MAX, 1, 0, 255, 0, *layer);
+  EXPECT_EQ(layer->EfxList[0]->EndTime, INT32_MAX);
+}
+
 TEST_F(Pictures, LoadPlaceAndFitFromLooseFiles) {
   WriteFile(folder.Path() / "figure.bmp", Picture(300, 400, 0x00FF00));
   WriteFile(folder.Path() / "BG.bmp", Picture(800, 600, 0x0000FF));
@@ -242,13 +264,25 @@ TEST_F(Pictures, MoveJumpsWhenShorterThanATickElseAnimates) {
   EXPECT_EQ(std::find(tops.begin(), tops.end(), 107 * 1024) - first, 19);
 }
 
-TEST_F(Pictures, FreeImageModeOneFreesEveryImage) {
+TEST_F(Pictures, FreeImageModeOneFreesOnlyItsImageAndSparesTheTextWindows) {
   WriteFile(folder.Path() / "a.bmp", Picture(4, 4, 0x123456));
   for (int id : {3, 5, 9})
     Load(id, id, 10 + id, "a.bmp");
+  folder.AddScriptRow({{"seq_no", 10},
+                       {"command", 21},
+                       {"ID1", 1},
+                       {"Image_ID", 30},
+                       {"c3", 40},
+                       {"c4", 100},
+                       {"c7", 7}});
   folder.AddScriptRow({{"seq_no", 20}, {"command", 0}, {"command_mode", 1}, {"ID1", 3}});
+  folder.AddScriptRow({{"seq_no", 30}, {"command", 29}, {"ID1", 1}}); // needs picture 7
   Run();
-  EXPECT_TRUE(Scene().ImageFileList.empty());
+  EXPECT_TRUE(game->host.messages.empty()) << game->host.messages.front();
+  EXPECT_EQ(Image(3), nullptr);
+  EXPECT_FALSE(Layer(13)->visible());
+  for (int id : {5, 7, 9})
+    EXPECT_NE(Image(id), nullptr) << id;
 }
 
 TEST_F(Pictures, ScreenTransitionsPlayTickByTickIncludingTheWhirl) {

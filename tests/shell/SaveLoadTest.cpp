@@ -173,3 +173,82 @@ TEST_F(SaveLoadFixture, ASlotNamingNoScriptTableIsRefusedAndTheGameGoesOn) {
   game->RunTimer(5);
   EXPECT_EQ(Current(), 30); // the game goes on: waiting after row 25
 }
+
+// The quick slot is the SaveLoad row 50, outside the save slots and the gallery rows.
+TEST_F(SaveLoadFixture, QuickSaveAndLoadRoundTripThroughTheirOwnRowOnly) {
+  TSaveLoad saveLoad(F());
+  EXPECT_FALSE(saveLoad.QuickLoad()); // nothing saved yet: nothing happens
+  EXPECT_EQ(Current(), 25);
+  EXPECT_TRUE(game->host.messages.empty());
+
+  EXPECT_TRUE(saveLoad.QuickSave());
+  EXPECT_EQ(Current(), 25);
+  EXPECT_EQ(Slot("seq_no", TSaveLoad::kQuickSaveNo), 10);
+  EXPECT_EQ(Slot("flag3", TSaveLoad::kQuickSaveNo), 33);
+  EXPECT_EQ(folder.QueryInt("select count(*) from SaveLoad where ScreanShot is not null"), 1);
+  EXPECT_EQ(folder.QueryInt("select count(*) from SaveLoad"), 24 + 27 + 1);
+  EXPECT_TRUE(saveLoad.SlotUsed(TSaveLoad::kQuickTag));
+  EXPECT_FALSE(saveLoad.SlotUsed(0));
+
+  game->Click();
+  game->RunTimer(5);
+  game->Click();
+  game->RunTimer(5); // in section 30 now
+  F().Flag[3] = 0;
+  EXPECT_TRUE(saveLoad.QuickLoad());
+  EXPECT_EQ(F().Flag[3], 33);
+  game->RunTimer(5);
+  EXPECT_EQ(Current(), 25);
+  // A second quick save overwrites the same row; the dialog's pages stay as they were.
+  EXPECT_TRUE(saveLoad.QuickSave());
+  EXPECT_EQ(folder.QueryInt("select count(*) from SaveLoad"), 24 + 27 + 1);
+  const std::vector<TSlotContent> page = saveLoad.Page(1, 8);
+  EXPECT_EQ(page.front().SaveNo, 1);
+  EXPECT_EQ(page.back().SaveNo, 8);
+  EXPECT_EQ(saveLoad.Page(TSaveLoad::kQuickSaveNo, 1).front().LabelText, "a");
+}
+
+// A file written before the date columns: its slots load as they are and the file is not
+// changed by it; the first save adds the columns, and an erase empties them again.
+TEST_F(SaveLoadFixture, AnOlderSaveLoadWithoutTheDateColumnsLoadsAndSaves) {
+  const std::string dateColumns =
+      "select count(*) from pragma_table_info('SaveLoad') where name in ('SavedAt', 'LabelText')";
+  ASSERT_EQ(folder.QueryInt(dateColumns), 0);
+  folder.Exec("update SaveLoad set seq_no = '10', flag3 = 7, memo = 'old' where SaveNo = 2");
+  game->data->adoSaveLoad.Close();
+  game->data->adoSaveLoad.Open();
+
+  TSaveLoad saveLoad(F());
+  const std::vector<TSlotContent> before = saveLoad.Page(1, 8);
+  EXPECT_EQ(before[1].memo, "old");
+  EXPECT_EQ(before[1].SavedAt, "");
+  EXPECT_TRUE(saveLoad.LoadData(1));
+  EXPECT_EQ(F().Flag[3], 7);
+  EXPECT_EQ(folder.QueryInt(dateColumns), 0);
+
+  game->RunTimer(5);
+  EXPECT_TRUE(saveLoad.SaveData(4, "new"));
+  EXPECT_EQ(folder.QueryInt(dateColumns), 2);
+  const std::vector<TSlotContent> after = saveLoad.Page(1, 8);
+  EXPECT_EQ(after[1].memo, "old"); // the older slot keeps its meaning
+  EXPECT_EQ(after[1].SavedAt, "");
+  EXPECT_EQ(after[4].LabelText, "a");
+  ASSERT_EQ(after[4].SavedAt.size(), 16u) << after[4].SavedAt; // YYYY-MM-DD HH:MM
+  EXPECT_EQ(after[4].SavedAt.substr(0, 2), "20");
+  EXPECT_EQ(after[4].SavedAt[10], ' ');
+  EXPECT_EQ(Slot("seq_no", 5), 10);
+
+  EXPECT_TRUE(saveLoad.EraseData(4));
+  EXPECT_EQ(Slot("SavedAt is null and LabelText is null", 5), 1);
+  EXPECT_FALSE(saveLoad.SlotUsed(4));
+}
+
+TEST_F(SaveLoadFixture, TheUnlockedPicturesAreTheGalleryRowsWithAPicture) {
+  TSaveLoad saveLoad(F());
+  EXPECT_EQ(saveLoad.UnlockedPictures(), 0);
+  saveLoad.SaveData(0, ""); // a save slot's picture is no gallery picture
+  folder.Exec("update SaveLoad set ScreanShot = x'424d' where SaveNo in (100, 126)");
+  game->data->adoSaveLoad.Close();
+  game->data->adoSaveLoad.Open();
+  EXPECT_EQ(saveLoad.UnlockedPictures(), 2);
+}

@@ -103,10 +103,17 @@ TEST_F(CDAudio, TracksAreLookedForAsOggFlacWavMp3InThatOrder) {
   EXPECT_THROW(cmdPlayCD(*Sound, Track(4), CD_Index), std::runtime_error); // the ogg comes first
 }
 
-TEST_F(CDAudio, AMissingTrackIsTheMediaPlayersError) {
-  EXPECT_THROW(cmdPlayCD(*Sound, Track(5), CD_Index), std::runtime_error);
+TEST_F(CDAudio, AMissingTrackIsToldOnceAndTheGameGoesOnWithoutMusic) {
+  Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.5}));
+  cmdPlayCD(*Sound, Track(2), CD_Index);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_NO_THROW(cmdPlayCD(*Sound, Track(5), CD_Index));
   EXPECT_EQ(CD_Index, 5);
-  EXPECT_FALSE(Sound->MediaPlayer1.IsPlaying());
+  EXPECT_FALSE(Sound->MediaPlayer1.IsPlaying()); // the previous track stopped too
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find(Folder.Root() + "CD/track05.ogg"), std::string::npos) << Messages[0];
+  EXPECT_NO_THROW(cmdPlayCD(*Sound, Track(6), CD_Index)); // another track is told of as well
+  EXPECT_EQ(Messages.size(), 2u);
 }
 
 TEST_F(CDAudio, StoppingWithNoCDOpenDoesNothing) {

@@ -37,5 +37,5 @@ void TTestHost::SetTimer(bool enabled, int interval_ms) {
 void TTestHost::LoopPassBegins(int32_t d_time) {
   ++passes;
   if (clockMovesPerPass)
-    clock += static_cast<uint32_t>(std::max(1, d_time + 1));
+    clock += static_cast<uint32_t>(std::max<int64_t>(1, int64_t{d_time} + 1));
 }

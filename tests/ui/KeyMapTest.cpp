@@ -111,7 +111,7 @@ TEST(KeyMapWindow, TheKeyboardCanBeTurnedOff) {
 TEST(KeyMapWindow, WheelDownAdvancesByTheNotchAndUpFollowsTheButtonPage) {
   TWindowGame game;
   game.Start();
-  Wheel(game.window.get(), 120); // up: the backlog, not yet there
+  Wheel(game.window.get(), 120); // up: the backlog, which does not advance
   EXPECT_TRUE(game.form->key_wait);
   Wheel(game.window.get(), -60); // half a notch of a touchpad
   EXPECT_TRUE(game.form->key_wait);

@@ -8,28 +8,41 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include "ConfigFolder.h"
 #include "GameFolder.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "graphics/Bmp.h"
 #include "ui/MainWindow.h"
+#include "ui/PlayerSettingsStore.h"
 #include "ui/player/SaveLoadDialog.h"
+#include "ui/player/ScreenNote.h"
+#include "ui/player/SlotPicture.h"
 #include "ui/player/SubForm.h"
 
 namespace {
 
 // The window program as main() makes it, on a game folder the test fills first.
 struct PlayerWindow : ::testing::Test {
+  TConfigFolder config;
   TGameFolder folder;
   std::unique_ptr<TMainWindow> window;
   std::unique_ptr<TProgram> program;
 
+  // The questions before progress is lost are tested on their own; here they stay out.
   void Start() {
+    TPlayerSettings s;
+    s.CBox_Write = s.CBox_NoExitConfirm = s.CBox_NoRestartConfirm = s.CBox_NoLoadConfirm =
+        s.CBox_NoEraseConfirm = 1;
+    TPlayerSettingsStore(QString::fromStdString(folder.Path().string())).Save(s);
     window = std::make_unique<TMainWindow>(false);
     program = std::make_unique<TProgram>(*window,
                                          TProgramOptions{folder.Path().string(), false, true, 0});
@@ -107,6 +120,14 @@ TEST_F(PlayerWindow, AltXAndAltF4CloseTheProgramInBothModes) {
       EnterFullScreen();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The question before the exit is answered "はい".
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget())
+        if (auto* yes = box->findChild<QPushButton*>("Yes"))
+          yes->click();
+    });
+    answer.start(10);
     QTest::keyClick(window.get(), c.key, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return !window->isVisible(); }, 1000))
         << "full screen " << c.fullScreen << " key " << c.key;
@@ -266,4 +287,59 @@ TEST_F(PlayerWindow, LoadingShowsTheSlotPictureUntilTheSceneDraws) {
   QTest::qWait(300); // passes run, but nothing is drawn
   EXPECT_TRUE(F().SystemRun.bRunning || F().key_wait);
   EXPECT_EQ(ScreenPixel(), QColor(0, 255, 0));
+}
+
+// F6 saves to the quick slot and F7 loads it, each with a note on the screen; the dialog shows
+// the quick slot on its own page with its saving time, like the other slots.
+TEST_F(PlayerWindow, QuickSaveAndLoadKeysWithANoteAndTheSlotInTheDialog) {
+  WaitingScript(folder);
+  Start();
+  ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* note = window->findChild<QLabel*>("ScreenNote");
+  ASSERT_TRUE(note);
+
+  QTest::keyClick(window.get(), Qt::Key_F7); // nothing saved yet
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), QStringLiteral("クイックセーブがありません"));
+  QTest::keyClick(window.get(), Qt::Key_F6);
+  EXPECT_EQ(note->text(), QStringLiteral("クイックセーブしました"));
+  EXPECT_EQ(folder.QueryInt("select seq_no from SaveLoad where SaveNo = 50"), 10);
+  EXPECT_TRUE(WaitFor([&] { return !note->isVisible(); }, TScreenNote::kShownMs + 2000));
+
+  QTest::keyClick(window.get(), Qt::Key_F7);
+  EXPECT_EQ(note->text(), QStringLiteral("クイックロードしました"));
+  ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+
+  QTimer::singleShot(0, [&] { Entry("MI_GameLoad")->trigger(); });
+  EXPECT_TRUE(OnDialog([&](TSaveLoadForm& d) {
+    auto* tabs = d.findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("クイックセーブ"));
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(d.findChild<QLabel*>("SavedAt25")->text().size(), 16);
+    EXPECT_FALSE(d.findChild<TSlotPicture*>("Image25")->Picture().isNull());
+    EXPECT_EQ(d.findChild<QLabel*>("SavedAt1")->text(), QString()); // never saved
+  }));
+}
+
+TEST_F(PlayerWindow, TheGalleryEntryShowsWithTheCountOfUnlockedPictures) {
+  WaitingScript(folder);
+  folder.Exec("update SaveLoad set ScreanShot = x'424d' where SaveNo in (101, 105, 120)");
+  Start();
+  ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+  QAction* option = Entry("MI_Option");
+  EXPECT_TRUE(option->isVisible());
+  emit option->menu()->aboutToShow();
+  EXPECT_EQ(Entry("MN_Graphic")->text(), QStringLiteral("グラフィック(&G)  3/27"));
+
+  EnterFullScreen();
+  F().FormMouseMove(100, 5);
+  auto* sub = window->findChild<TSubForm*>();
+  ASSERT_TRUE(sub);
+  EXPECT_TRUE(sub->MI_OPtion->menuAction()->isVisible());
+  emit sub->MI_OPtion->aboutToShow();
+  EXPECT_EQ(sub->MN_Graphic->text(), QStringLiteral("グラフィック(&G)  3/27"));
 }

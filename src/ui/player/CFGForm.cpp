@@ -228,6 +228,10 @@ void BuildGameSheet(TCFGBuilder& b) {
   b.Check(save, "CBox_Write", "上書き確認の省略");
   b.Check(save, "CBox_NoComment", "コメントを省略");
   b.Check(save, "CBox_Per_SWinDisPic", "画面保存しない");
+  b.Check(save, "CBox_NoExitConfirm", "終了確認の省略");
+  b.Check(save, "CBox_NoRestartConfirm", "最初に戻る確認の省略");
+  b.Check(save, "CBox_NoLoadConfirm", "ロード確認の省略");
+  b.Check(save, "CBox_NoEraseConfirm", "消去確認の省略");
   QGroupBox* skip = b.Group("GroupBox18", "メッセージスキップ");
   b.Check(skip, "CBox_FastMove", "既読部分の自動スキップ");
   b.Check(skip, "CBox_HyperSkip", "ジャンプスキップモード");

@@ -62,6 +62,12 @@ void TSaveLoadForm::FormCreate() {
       BuildSlot(TabSheet, TSaveLoad::kSlotsPerPage * p + i);
     PageControl1->addTab(TabSheet, tabs[p]);
   }
+  // The quick slot, which F6 and F7 save to and load from, in a frame like the others.
+  auto* TabSheet4 = new QWidget;
+  BuildSlot(TabSheet4, TSaveLoad::kQuickTag);
+  PageControl1->addTab(TabSheet4, QStringLiteral("クイックセーブ"));
+  for (int p = 0; p < PageControl1->count(); ++p)
+    PageControl1->widget(p)->setObjectName(QStringLiteral("TabSheet%1").arg(p + 1));
   // Connected after the pages exist: adding the first tab already reports a page change.
   connect(PageControl1, &QTabWidget::currentChanged, this,
           [this](int p) { Guarded(this, [this, p] { PageControl1Change(p); }); });
@@ -73,10 +79,19 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
   box->setGeometry(
       QRect(kSlotPlaces[k % TSaveLoad::kSlotsPerPage], QSize(kSlotWidth, kSlotHeight)));
   AGroupBox[k] = box;
-  ALabel[k] = new QLabel(QStringLiteral("SavePoint %1").arg(k + 1), box);
+  const bool quick = k == TSaveLoad::kQuickTag;
+  ALabel[k] = new QLabel(
+      quick ? QStringLiteral("QuickSave") : QStringLiteral("SavePoint %1").arg(k + 1), box);
   ALabel[k]->setGeometry(6, 8, 144, 18);
+
   AImage[k] = new TSlotPicture(box, QSize(144, 108));
   AImage[k]->move(6, 28);
+  // The saving time lies over the picture's top edge, as the restart scene lies over its foot.
+  ASavedAt[k] = new QLabel(AImage[k]);
+  ASavedAt[k]->setGeometry(0, 0, 144, 15);
+  ASavedAt[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ASavedAt[k]->setStyleSheet(QStringLiteral(
+      "QLabel { background: rgba(0, 0, 0, 150); color: white; padding: 0 4px; font-size: 10px; }"));
   AEdit[k] = new QLineEdit(box);
   AEdit[k]->setGeometry(5, 142, 145, 20);
   AComboBox[k] = new QComboBox(box);
@@ -94,6 +109,7 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
   AImage[k]->setObjectName(QStringLiteral("Image") + n);
   AEdit[k]->setObjectName(QStringLiteral("Edit") + n);
   AEdit[k]->setAccessibleName(ALabel[k]->text());
+  ASavedAt[k]->setObjectName(QStringLiteral("SavedAt") + n);
   AComboBox[k]->setObjectName(QStringLiteral("ComboBox") + n);
   AButton[k]->setObjectName(QStringLiteral("Button") + n);
 
@@ -105,7 +121,7 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
 
 void TSaveLoadForm::SelectAction(TMode mode) {
   const int action = mode == TMode::Save ? kSave : kLoad;
-  for (int k = 0; k < TSaveLoad::kSlots; ++k) {
+  for (int k = 0; k < kFrames; ++k) {
     AComboBox[k]->setCurrentIndex(action);
     AButton[k]->setText(ButtonCaption(action));
   }
@@ -121,17 +137,33 @@ void TSaveLoadForm::FormShow() {
 void TSaveLoadForm::PageControl1Change(int p) {
   if (p < 0)
     return;
+  if (p == 3) {
+    // The quick slot's row is made by the first quick save; until then the frame is empty.
+    std::vector<TSlotContent> rows;
+    if (saveLoad_.SlotUsed(TSaveLoad::kQuickTag))
+      rows = saveLoad_.Page(TSaveLoad::kQuickSaveNo, 1);
+    ShowSlot(TSaveLoad::kQuickTag, rows.empty() ? nullptr : &rows.front());
+    return;
+  }
   const int first = TSaveLoad::kSlotsPerPage * p;
   std::vector<TSlotContent> rows = saveLoad_.Page(first + 1, TSaveLoad::kSlotsPerPage);
-  for (int i = 0; i < TSaveLoad::kSlotsPerPage; ++i) {
-    const int k = first + i;
-    const bool has = i < static_cast<int>(rows.size());
-    // A slot without a comment stores a single space; the box shows it empty, so that
-    // nothing is put before what the player types.
-    const bool blank = !has || rows[i].memo == " ";
-    AEdit[k]->setText(blank ? QString() : QString::fromStdString(rows[i].memo));
-    AImage[k]->SetPicture(has ? rows[i].picture.get() : nullptr);
-  }
+  for (int i = 0; i < TSaveLoad::kSlotsPerPage; ++i)
+    ShowSlot(first + i, i < static_cast<int>(rows.size()) ? &rows[i] : nullptr);
+}
+
+void TSaveLoadForm::ShowSlot(int k, const TSlotContent* row) {
+  // A slot without a comment stores a single space; the box shows it empty, so that nothing
+  // is put before what the player types.
+  const bool blank = !row || row->memo == " ";
+  AEdit[k]->setText(blank ? QString() : QString::fromStdString(row->memo));
+  AImage[k]->SetPicture(row ? row->picture.get() : nullptr);
+  AImage[k]->SetCaption(row ? QString::fromStdString(row->LabelText) : QString());
+  SetSavedAt(k, row ? row->SavedAt : std::string());
+}
+
+void TSaveLoadForm::SetSavedAt(int k, const std::string& savedAt) {
+  ASavedAt[k]->setText(QString::fromStdString(savedAt));
+  ASavedAt[k]->setVisible(!savedAt.empty());
 }
 
 void TSaveLoadForm::ComboBox1Change(int k) {
@@ -139,14 +171,19 @@ void TSaveLoadForm::ComboBox1Change(int k) {
 }
 
 void TSaveLoadForm::Button1Click(int k) {
+  const bool used = saveLoad_.SlotUsed(k);
   switch (AComboBox[k]->currentIndex()) {
   case kSave:
+    if (used && !Ask(TConfirm::Overwrite))
+      return;
     if (saveLoad_.SaveData(k, AEdit[k]->text().toStdString()))
       ShowSlotPicture(k); // the dialog stays open with the new picture
     else
       ShowSlotAsStored(k); // a failed save leaves the slot as the file holds it
     break;
   case kLoad: {
+    if (!Ask(used ? TConfirm::LoadOverGame : TConfirm::LoadEmpty))
+      return;
     const QImage picture = AImage[k]->Picture();
     if (saveLoad_.LoadData(k)) {
       emit slotLoaded(picture);
@@ -155,6 +192,8 @@ void TSaveLoadForm::Button1Click(int k) {
     break;
   }
   case kErase:
+    if (used && !Ask(TConfirm::Erase))
+      return;
     if (saveLoad_.EraseData(k))
       accept();
     break;
@@ -164,19 +203,19 @@ void TSaveLoadForm::Button1Click(int k) {
 }
 
 void TSaveLoadForm::ShowSlotPicture(int k) {
-  std::vector<TSlotContent> rows = saveLoad_.Page(k + 1, 1);
+  std::vector<TSlotContent> rows = saveLoad_.Page(TSaveLoad::SaveNoOf(k), 1);
   AImage[k]->SetPicture(rows.empty() ? nullptr : rows.front().picture.get());
+  AImage[k]->SetCaption(rows.empty() ? QString() : QString::fromStdString(rows.front().LabelText));
+  SetSavedAt(k, rows.empty() ? std::string() : rows.front().SavedAt);
 }
 
 void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_); }
 
 void TSaveLoadForm::ShowSlotAsStored(int k) {
   try {
-    std::vector<TSlotContent> rows = saveLoad_.Page(k + 1, 1);
-    const bool blank = rows.empty() || rows.front().memo == " "; // as the page shows it
-    AEdit[k]->setText(blank ? QString() : QString::fromStdString(rows.front().memo));
-    AImage[k]->SetPicture(rows.empty() ? nullptr : rows.front().picture.get());
+    std::vector<TSlotContent> rows = saveLoad_.Page(TSaveLoad::SaveNoOf(k), 1);
+    ShowSlot(k, rows.empty() ? nullptr : &rows.front());
   } catch (const std::exception&) {
-    AImage[k]->SetPicture(nullptr); // the slot's row is missing: already reported
+    ShowSlot(k, nullptr); // the slot's row is missing: already reported
   }
 }

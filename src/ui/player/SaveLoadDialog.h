@@ -1,14 +1,17 @@
 #pragma once
-// TSaveLoadForm: the save/load dialog — 24 slots on three pages of eight, each with its picture,
-// comment, action selector and execute button. What an action does is TSaveLoad's business; the
+// TSaveLoadForm: the save/load dialog — 24 slots on three pages of eight and the quick slot on a
+// fourth page, each with its picture (the restart scene along its foot), saving time, comment,
+// action selector and execute button. What an action does is TSaveLoad's business; the
 // dialog shows the slots and passes the clicks on.
 
 #include <array>
+#include <string>
 
 #include <QDialog>
 #include <QImage>
 
 #include "ui/DialogPlace.h"
+#include "ui/player/ConfirmBox.h"
 
 class QComboBox;
 class QGroupBox;
@@ -30,6 +33,8 @@ public:
 
   /// Places the dialog and fills the first page; errors reading the table escape to the caller.
   void FormShow();
+  /// Asked before an overwrite, a load or an erase; without one every action goes ahead.
+  void SetConfirm(TConfirmFn confirm) { confirm_ = std::move(confirm); }
 
 signals:
   /// A slot was loaded; its picture (null when it has none) may show until the game draws.
@@ -44,15 +49,23 @@ private:
   void Button1Click(int k);
   void Image1DblClick(int k);
   void ShowSlotPicture(int k);
+  void ShowSlot(int k, const struct TSlotContent* row);
+  void SetSavedAt(int k, const std::string& savedAt);
+
+  bool Ask(TConfirm what) { return !confirm_ || confirm_(what); }
   void ShowSlotAsStored(int k);
 
   TSaveLoad& saveLoad_;
+  TConfirmFn confirm_;
   const TDialogPlace place_;
   QTabWidget* PageControl1 = nullptr;
-  std::array<QGroupBox*, 24> AGroupBox{};
-  std::array<QLabel*, 24> ALabel{};
-  std::array<TSlotPicture*, 24> AImage{};
-  std::array<QLineEdit*, 24> AEdit{};
-  std::array<QComboBox*, 24> AComboBox{};
-  std::array<QPushButton*, 24> AButton{};
+  // Slots 0–23 and the quick slot 24.
+  static constexpr int kFrames = 25;
+  std::array<QGroupBox*, kFrames> AGroupBox{};
+  std::array<QLabel*, kFrames> ALabel{};
+  std::array<QLabel*, kFrames> ASavedAt{};
+  std::array<TSlotPicture*, kFrames> AImage{};
+  std::array<QLineEdit*, kFrames> AEdit{};
+  std::array<QComboBox*, kFrames> AComboBox{};
+  std::array<QPushButton*, kFrames> AButton{};
 };

@@ -1,6 +1,7 @@
 #pragma once
-// TSlotPicture: a save slot's or gallery row's picture, stretched to the widget's size (empty
-// when the row has none). A left double click asks for the picture viewer.
+// TSlotPicture: a save slot's or gallery row's picture, scaled down smoothly to the widget's size
+// (empty when the row has none), with an optional caption along its foot. A left double click
+// asks for the picture viewer.
 
 #include <QImage>
 #include <QWidget>
@@ -15,6 +16,11 @@ public:
   /// Shows a copy of `picture`; nullptr empties the frame.
   void SetPicture(const TWImage* picture);
   const QImage& Picture() const { return picture_; }
+  /// A line drawn over the foot of the picture (the scene a save restarts at); empty for none.
+  void SetCaption(const QString& caption);
+  const QString& Caption() const { return caption_; }
+  /// The picture as drawn, at the widget's size.
+  const QImage& Shown() const { return shown_; }
 
 signals:
   void doubleClicked();
@@ -25,4 +31,6 @@ protected:
 
 private:
   QImage picture_;
+  QImage shown_; // picture_ scaled once, smoothly, rather than sampled at every paint
+  QString caption_;
 };

@@ -31,7 +31,6 @@ TSubForm::TSubForm(QWidget* owner, const QRect& place)
 
   MI_OPtion = bar->addMenu(QStringLiteral("オプション(&O)"));
   MN_Graphic = MI_OPtion->addAction(QStringLiteral("グラフィック(&G)"));
-  MI_OPtion->menuAction()->setVisible(false);
 
   // Each entry carries its control name, so tests and accessibility tools can find it.
   MI_Game->setObjectName(QStringLiteral("MI_Game"));

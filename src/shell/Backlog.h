@@ -1,0 +1,54 @@
+#pragma once
+// TBacklog: the pages of text the player has been shown, for reading back. It follows the rows
+// the interpreter executes: text rows add lines to the open page in their window's colour and
+// size, choice rows add the choices offered, clearing a window closes the page, and the row a
+// choice continues at marks that choice as taken. Only the newest lines are kept.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+struct TScriptRow;
+
+struct TBacklogLine {
+  std::string text;      // UTF-8
+  int32_t FontColor = 0; // colour code 0–6 or a literal colour, as the row gave it
+  int32_t FontSize = 0;
+  int32_t window = 0; // the text window (ID1)
+  int32_t lineBreaks = 0;
+  bool choice = false;  // a choice offered
+  bool taken = false;   // the choice the player took
+  int32_t go_Label = 0; // the row a choice continues at
+};
+
+struct TBacklogPage {
+  std::vector<TBacklogLine> lines;
+};
+
+class TBacklog {
+public:
+  static constexpr size_t kDefaultLines = 100;
+
+  explicit TBacklog(size_t maxLines = kDefaultLines) : maxLines_(maxLines) {}
+
+  /// Keeps at most `lines` lines (whole pages are dropped, oldest first; the open page stays).
+  void SetMaxLines(size_t lines);
+  /// One executed row.
+  void Row(const TScriptRow& r);
+  /// Forgets everything (a load or a restart).
+  void Clear();
+
+  /// The closed pages, oldest first, then the open page when it has lines.
+  std::vector<const TBacklogPage*> Pages() const;
+  bool Empty() const { return pages_.empty() && open_.lines.empty(); }
+
+private:
+  void ClosePage();
+  void Trim();
+  size_t Lines() const;
+
+  size_t maxLines_;
+  std::deque<TBacklogPage> pages_;
+  TBacklogPage open_;
+};

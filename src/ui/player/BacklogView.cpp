@@ -1,0 +1,157 @@
+#include "ui/player/BacklogView.h"
+
+#include <algorithm>
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "text/AntiAlias.h"
+#include "text/FontLookup.h"
+
+namespace {
+constexpr int kMargin = 24;
+constexpr int kLineGap = 4;
+constexpr int kPageGap = 14;
+constexpr int kStep = 40; // pixels a wheel notch or arrow key scrolls
+
+QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Sizes in the rows are points at 96 dpi, as the text windows draw them.
+int PixelSize(int32_t points) { return std::clamp(points > 0 ? points : 16, 8, 48) * 96 / 72; }
+} // namespace
+
+TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log)
+    : QWidget(screen) {
+  setObjectName(QStringLiteral("BacklogView"));
+  setAccessibleName(QStringLiteral("履歴"));
+  setGeometry(area);
+  setFocusPolicy(Qt::StrongFocus);
+  if (const auto font = FindTextWindowFont())
+    base_.setFamily(QString::fromStdString(font->family));
+  Layout(log);
+  show();
+  raise();
+  setFocus();
+}
+
+void TBacklogView::Layout(const TBacklog& log) {
+  const int width = this->width() - 2 * kMargin;
+  int y = kMargin;
+  bool first = true;
+  for (const TBacklogPage* page : log.Pages()) {
+    if (!first) {
+      pageRules_.push_back(y + kPageGap / 2);
+      y += kPageGap;
+    }
+    first = false;
+    for (const TBacklogLine& line : page->lines) {
+      QFont font = base_;
+      font.setPixelSize(PixelSize(line.FontSize));
+      const QString text = QString::fromStdString(line.text);
+      const int indent = line.choice ? 22 : 0;
+      const QRect bound = QFontMetrics(font).boundingRect(QRect(0, 0, width - indent, 10000),
+                                                          Qt::TextWrapAnywhere, text);
+      items_.push_back({QRect(kMargin + indent, y, width - indent, bound.height()), text,
+                        ToQColor(FontColorToColor(line.FontColor)), font.pixelSize(), line.choice,
+                        line.taken});
+      y += bound.height() + kLineGap;
+    }
+  }
+  contentHeight_ = y + kMargin;
+  maxScrollUp_ = std::max(0, contentHeight_ - height());
+}
+
+void TBacklogView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0, 0, 16, 215));
+  // Scrolled to the end, the newest line sits at the bottom.
+  const int offset = height() - contentHeight_ + scrollUp_;
+  const int shift = contentHeight_ <= height() ? 0 : offset;
+  painter.setPen(QColor(255, 255, 255, 60));
+  for (int y : pageRules_)
+    painter.drawLine(kMargin, y + shift, width() - kMargin, y + shift);
+  for (const TItem& item : items_) {
+    const QRect r = item.rect.translated(0, shift);
+    if (r.bottom() < 0 || r.top() > height())
+      continue;
+    QFont font = base_;
+    font.setPixelSize(item.pixelSize);
+    painter.setFont(font);
+    if (item.choice) {
+      // The choice taken stands out; the others offered are dimmed.
+      if (item.taken) {
+        painter.fillRect(r.adjusted(-22, -1, 0, 1), QColor(255, 220, 120, 60));
+        painter.setPen(QColor(255, 220, 120));
+        painter.drawText(QRect(r.left() - 20, r.top(), 18, r.height()), Qt::AlignLeft,
+                         QStringLiteral("✔"));
+      }
+      QColor c = item.colour;
+      if (!item.taken)
+        c.setAlpha(120);
+      painter.setPen(c);
+    } else {
+      painter.setPen(item.colour);
+    }
+    painter.drawText(r, Qt::TextWrapAnywhere, item.text);
+  }
+  if (items_.empty()) {
+    painter.setPen(QColor(200, 200, 200));
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("履歴はまだありません"));
+  }
+}
+
+void TBacklogView::ScrollBy(int pixels) {
+  scrollUp_ = std::clamp(scrollUp_ + pixels, 0, maxScrollUp_);
+  update();
+}
+
+void TBacklogView::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  wheelRest_ += event->angleDelta().y();
+  while (std::abs(wheelRest_) >= 120) {
+    const bool up = wheelRest_ > 0;
+    wheelRest_ -= up ? 120 : -120;
+    if (!up && scrollUp_ == 0)
+      return Close(); // down past the end goes back to the game
+    ScrollBy(up ? kStep : -kStep);
+  }
+}
+
+void TBacklogView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+  case Qt::Key_Escape:
+  case Qt::Key_F5:
+    return Close();
+  case Qt::Key_Up:
+    return ScrollBy(kStep);
+  case Qt::Key_Down:
+    return ScrollBy(-kStep);
+  case Qt::Key_PageUp:
+    return ScrollBy(height() - kStep);
+  case Qt::Key_PageDown:
+    return ScrollBy(-(height() - kStep));
+  case Qt::Key_Home:
+    return ScrollBy(maxScrollUp_);
+  case Qt::Key_End:
+    return ScrollBy(-maxScrollUp_);
+  default:
+    event->accept(); // play keys do not reach the game while the backlog shows
+  }
+}
+
+void TBacklogView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::RightButton)
+    Close();
+}
+
+void TBacklogView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+void TBacklogView::Close() {
+  hide();
+  emit closed();
+  deleteLater();
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "database/ScriptRow.h"
+#include "shell/Backlog.h"
+
+namespace {
+TScriptRow Text(int seq, const std::string& text, int colour = 0, int window = 1) {
+  TScriptRow r;
+  r.seq_no = seq;
+  r.command = 22;
+  r.ID1 = window;
+  r.text_file = text;
+  r.c4 = colour;
+  r.c5 = 16;
+  return r;
+}
+TScriptRow Choice(int seq, const std::string& text, int goLabel) {
+  TScriptRow r = Text(seq, text);
+  r.command = 23;
+  r.c3 = goLabel;
+  return r;
+}
+TScriptRow Command(int seq, int command) {
+  TScriptRow r;
+  r.seq_no = seq;
+  r.command = command;
+  r.ID1 = 1;
+  return r;
+}
+std::vector<std::string> Texts(const TBacklogPage& p) {
+  std::vector<std::string> texts;
+  for (const TBacklogLine& l : p.lines)
+    texts.push_back(l.text);
+  return texts;
+}
+
+// Two pages of text, each ended by clearing the window, then a question with two choices, of
+// which the second is taken; the story goes on at its row.
+void PlayTwoPagesAndAChoice(TBacklog& log) {
+  for (const TScriptRow& r :
+       {Text(10, "【アカリ】", 12495615), Text(20, "「蛍だ……！」"), Text(25, ""), Command(30, 80),
+        Command(40, 29), Text(50, "夕暮れの丘。"), Text(55, ""), Command(60, 29),
+        Text(70, "どうする？"), Choice(80, "光を追う", 300), Choice(90, "引き返す", 350),
+        Command(95, 84), Command(350, 84), Command(360, 29), Text(370, "ふたりは引き返した。")})
+    log.Row(r);
+}
+} // namespace
+
+TEST(Backlog, PagesKeepTheirLinesColoursAndTheChoiceTaken) {
+  TBacklog log;
+  PlayTwoPagesAndAChoice(log);
+  const std::vector<const TBacklogPage*> pages = log.Pages();
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(Texts(*pages[0]), (std::vector<std::string>{"【アカリ】", "「蛍だ……！」"}));
+  EXPECT_EQ(pages[0]->lines[0].FontColor, 12495615);
+  EXPECT_EQ(pages[0]->lines[1].FontSize, 16);
+  EXPECT_EQ(Texts(*pages[1]), std::vector<std::string>{"夕暮れの丘。"});
+  EXPECT_EQ(Texts(*pages[2]), (std::vector<std::string>{"どうする？", "光を追う", "引き返す"}));
+  EXPECT_FALSE(pages[2]->lines[0].choice);
+  EXPECT_TRUE(pages[2]->lines[1].choice);
+  EXPECT_FALSE(pages[2]->lines[1].taken);
+  EXPECT_TRUE(pages[2]->lines[2].taken);
+  EXPECT_EQ(Texts(*pages[3]), std::vector<std::string>{"ふたりは引き返した。"}); // still open
+}
+
+// Rows that run while the choices wait (before the click) mark nothing.
+TEST(Backlog, OnlyTheRowAChoiceContinuesAtMarksIt) {
+  TBacklog log;
+  for (const TScriptRow& r :
+       {Choice(80, "a", 300), Choice(90, "b", 350), Command(95, 80), Command(96, 84)})
+    log.Row(r);
+  ASSERT_EQ(log.Pages().size(), 1u);
+  EXPECT_FALSE(log.Pages()[0]->lines[0].taken);
+  EXPECT_FALSE(log.Pages()[0]->lines[1].taken);
+  log.Row(Command(300, 84));
+  EXPECT_TRUE(log.Pages()[0]->lines[0].taken);
+}
+
+TEST(Backlog, KeepsTheNewestLinesAndIsClearedOnLoadOrRestart) {
+  TBacklog log(3);
+  PlayTwoPagesAndAChoice(log);
+  // 2 + 1 + 3 + 1 lines: the oldest pages go until at most 3 lines are left with the open one.
+  std::vector<const TBacklogPage*> pages = log.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(Texts(*pages[0]), std::vector<std::string>{"ふたりは引き返した。"});
+  log.SetMaxLines(100);
+  PlayTwoPagesAndAChoice(log);
+  EXPECT_EQ(log.Pages().size(), 4u); // the open page went on until the next clear
+  log.Clear();
+  EXPECT_TRUE(log.Empty());
+  EXPECT_TRUE(log.Pages().empty());
+}
