@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,42 @@ TEST_F(EditorFixture, QuickEntryWritesFourRowsAndEachIsAnUndoStep) {
                             "FROM Script WHERE seq_no BETWEEN 100 AND 106 ORDER BY seq_no)"),
             1);
   EXPECT_EQ(grids->Main().UndoStack().count(), 4);
-  grids->Main().UndoStack().undo();
+  // Through the grid's own undo and redo actions (Ctrl+Z, Ctrl+Y): one row a step.
+  auto* undo = grids->Main().findChild<QAction*>("actUndo");
+  auto* redo = grids->Main().findChild<QAction*>("actRedo");
+  ASSERT_TRUE(undo && redo);
+  const char* count = "SELECT count(*) FROM Script WHERE seq_no BETWEEN 100 AND 106";
+  undo->trigger();
   EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script WHERE seq_no = 106"), 0);
+  EXPECT_EQ(folder.QueryInt(count), 3);
+  for (int i = 0; i < 3; ++i)
+    undo->trigger();
+  EXPECT_EQ(folder.QueryInt(count), 0);
+  for (int i = 0; i < 4; ++i)
+    redo->trigger();
+  EXPECT_EQ(folder.QueryInt("SELECT group_concat(command) = '1,12,13,19' FROM (SELECT command "
+                            "FROM Script WHERE seq_no BETWEEN 100 AND 106 ORDER BY seq_no)"),
+            1);
+}
+
+TEST_F(EditorFixture, TextFrameIsATranslucentKeyOutlineWithThePreviewLine) {
+  QFont font(QStringLiteral("IPAMincho"));
+  font.setPixelSize(40);
+  editor->ShowTextFrame(QStringLiteral("あいう"), font, QColor(255, 0, 0));
+  const QImage shown = editor->EditImage->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(shown.size(), QSize(400, 300));
+  const QColor edge = shown.pixelColor(0, 150), inside = shown.pixelColor(200, 250);
+  for (int channel : {edge.red(), edge.green(), edge.blue()})
+    EXPECT_NEAR(channel, 95, 1); // the key grey, give or take the pixmap's rounding
+  EXPECT_GT(edge.alpha(), inside.alpha());
+  EXPECT_LT(edge.alpha(), 255);
+  EXPECT_LT(inside.alpha(), 128);
+  int red = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 160; ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      red += c.alpha() == 255 && c.red() > 200 && c.green() < 60;
+    }
+  EXPECT_GT(red, 50);
+  EXPECT_EQ(Box(editor->View()), std::make_tuple(0, 100, 400, 300)); // the frame keeps its size
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -143,6 +144,25 @@ void TEditForm::BuildMenu() {
   PopupEditMenu->addSeparator();
   add("actAssign", QStringLiteral("画像割当"), &TEditForm::AssignExecute);
   add("actDestroy", QStringLiteral("画像破棄"), &TEditForm::DestroyExecute);
+}
+
+void TEditForm::ShowTextFrame(const QString& line, const QFont& font, const QColor& colour) {
+  // The game leaves the key colour out, so an opaque key-grey box would hide what it never draws.
+  const QColor key(KeyColor & 0xFF, (KeyColor >> 8) & 0xFF, (KeyColor >> 16) & 0xFF);
+  QImage image(picture_.size(), QImage::Format_ARGB32);
+  image.fill(QColor(key.red(), key.green(), key.blue(), 48));
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setPen(QPen(QColor(key.red(), key.green(), key.blue(), 200), 2));
+  painter.drawRect(QRectF(image.rect()).adjusted(1, 1, -1, -1));
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setFont(font);
+  painter.setPen(colour);
+  painter.drawText(image.rect().adjusted(2, 2, -2, -2),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+  painter.end();
+  picture_ = QPixmap::fromImage(image);
+  StretchSetting();
 }
 
 void TEditForm::StretchSetting() {

@@ -43,6 +43,9 @@ public:
   /// Moves the picture area's top-left corner to a game-screen point.
   void MovePictureTo(QPoint game);
   void StretchSetting();
+  /// Shows the picture as a text-window frame: the key colour as a translucent outline over the
+  /// game screen, with a line of text in the font and colour its rows will use.
+  void ShowTextFrame(const QString& line, const QFont& font, const QColor& colour);
 
   bool LoadExecute();
   bool DrawExecute();

@@ -1,16 +1,19 @@
 #include "ui/workbench/ScriptTools.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/MainForm.h"
 #include "database/DataModule.h"
+#include "text/AntiAlias.h"
 #include "ui/GameScreen.h"
 #include "ui/workbench/BasicEditPanel.h"
 #include "ui/workbench/BottomPanel.h"
@@ -110,6 +113,17 @@ TEditForm* TScriptTools::EditFormOpen() {
   return editor;
 }
 
+void TScriptTools::PreviewText(TEditForm& editor) const {
+  QString line = textEdit_->Memo2->toPlainText().section(QLatin1Char('\n'), 0, 0);
+  if (line.isEmpty())
+    line = QStringLiteral("あいうえお");
+  QFont font(QStringLiteral("IPAMincho"));
+  const int points = textEdit_->edtFontSize2->text().toInt();
+  font.setPixelSize(qRound(std::max(points, 1) * 96.0 / 72.0));
+  const TColor c = FontColorToColor(textEdit_->cmbFontColor->currentIndex());
+  editor.ShowTextFrame(line, font, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+}
+
 TEditForm* TScriptTools::btnTextWinClick() {
   // The extent of "あ" in the text font at its size, an odd width made even, times the window's
   // characters per line and lines.
@@ -138,5 +152,11 @@ TEditForm* TScriptTools::btnTextWinClick() {
   TEditForm* editor = OpenEditor(frame);
   editor->TextID = textEdit_->edtTextID->text().toInt();
   editor->edtImageNo->setText(textEdit_->edtImageID->text());
+  PreviewText(*editor);
+  // The preview follows the memo, the size and the colour while the editor is open.
+  auto follow = [this, editor] { PreviewText(*editor); };
+  QObject::connect(textEdit_->Memo2, &QPlainTextEdit::textChanged, editor, follow);
+  QObject::connect(textEdit_->edtFontSize2, &QLineEdit::textChanged, editor, follow);
+  QObject::connect(textEdit_->cmbFontColor, &QComboBox::currentIndexChanged, editor, follow);
   return editor;
 }

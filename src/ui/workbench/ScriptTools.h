@@ -40,6 +40,8 @@ public:
   TEditForm* EditFormOpen();
   /// btnTextWinClick: a blank key-coloured picture the size of the text window to be placed.
   TEditForm* btnTextWinClick();
+  /// Shows the memo's first line in the text editor's font, size and colour in a text frame.
+  void PreviewText(TEditForm& editor) const;
 
 private:
   TMainForm& form_;
