@@ -149,25 +149,7 @@ TEST(Sequencer, ReadTextFastForwardStopsAtTheFirstUnreadRow) {
 TEST(Sequencer, FramesGoToNumberedFilesInsteadOfTheWindow) {
   TGameFolder folder;
   std::filesystem::create_directory(folder.Path() / "Movie");
-  TWImage picture(8, 8);
-  picture.Fill(0x0000FF);
-  WriteBmpFile(picture, (folder.Path() / "red.bmp").string());
-  folder.AddScriptRow({{"seq_no", 1},
-                       {"command", 1},
-                       {"ID1", 3},
-                       {"Image_ID", 10},
-                       {"text_exec", std::string("red.bmp")}});
-  // Fade in over four frames.
-  folder.AddScriptRow({{"seq_no", 2},
-                       {"command", 12},
-                       {"ID1", 3},
-                       {"Image_ID", 10},
-                       {"c3", 8},
-                       {"c4", 8},
-                       {"Effect", 2},
-                       {"e_time", 4},
-                       {"e_mode", 1},
-                       {"e_end", 255}});
+  folder.AddRedFadeIn(2, 4);
   TGame game(folder, true);
   game.form->SystemRun.bSaveBitmap = true;
   game.form->RunPanel.edtSaveBMP = "take";
@@ -336,23 +318,7 @@ TEST(Sequencer, AValueThatIsNoIntegerOrWiderThan32BitsRefusesItsOwnRow) {
 
 TEST(Sequencer, ALoopErrorAtTheEndOfTheTableNamesTheLastRowRun) {
   TGameFolder folder;
-  TWImage picture(8, 8);
-  WriteBmpFile(picture, (folder.Path() / "red.bmp").string());
-  folder.AddScriptRow({{"seq_no", 1},
-                       {"command", 1},
-                       {"ID1", 3},
-                       {"Image_ID", 10},
-                       {"text_exec", std::string("red.bmp")}});
-  folder.AddScriptRow({{"seq_no", 2},
-                       {"command", 12},
-                       {"ID1", 3},
-                       {"Image_ID", 10},
-                       {"c3", 8},
-                       {"c4", 8},
-                       {"Effect", 2},
-                       {"e_time", 4},
-                       {"e_mode", 1},
-                       {"e_end", 255}});
+  folder.AddRedFadeIn(2, 4);
   TGame game(folder, true);
   // The fade keeps the screen changing after the last row; its next frame cannot be written.
   game.form->TraceRow = [&game](const TScriptRow& r) {

@@ -207,24 +207,7 @@ namespace {
 // A picture faded in on the whole screen over ten frames; the frames shown in all.
 int FramesOfAScreenFade(const TPlayerSettings& s) {
   TGameFolder folder;
-  TWImage picture(8, 8);
-  picture.Fill(0x0000FF);
-  WriteBmpFile(picture, (folder.Path() / "red.bmp").string());
-  folder.AddScriptRow({{"seq_no", 1},
-                       {"command", 1},
-                       {"ID1", 3},
-                       {"Image_ID", 10},
-                       {"text_exec", std::string("red.bmp")}});
-  folder.AddScriptRow({{"seq_no", 2},
-                       {"command", 12},
-                       {"ID1", 3},
-                       {"Image_ID", 10},
-                       {"c3", 8},
-                       {"c4", 8},
-                       {"Effect", 1},
-                       {"e_time", 10},
-                       {"e_mode", 1},
-                       {"e_end", 255}});
+  folder.AddRedFadeIn(1, 10);
   TGame game(folder, true);
   ApplyPlayerSettings(*game.form, s, 0);
   game.form->btnExecClick();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "database/Database.h"
+#include "graphics/Bmp.h"
 
 TGameFolder::TGameFolder() {
   std::string templ = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
@@ -87,4 +88,25 @@ void TGame::Click(int x, int y) {
   form->FormMouseMove(x + form->Window_Left, y + form->Window_Top);
   form->FormMouseDown(x + form->Window_Left, y + form->Window_Top);
   form->FormClick();
+}
+
+void TGameFolder::AddRedFadeIn(int64_t effect, int64_t e_time) {
+  TWImage picture(8, 8);
+  picture.Fill(0x0000FF);
+  WriteBmpFile(picture, (path_ / "red.bmp").string());
+  AddScriptRow({{"seq_no", 1},
+                {"command", 1},
+                {"ID1", 3},
+                {"Image_ID", 10},
+                {"text_exec", std::string("red.bmp")}});
+  AddScriptRow({{"seq_no", 2},
+                {"command", 12},
+                {"ID1", 3},
+                {"Image_ID", 10},
+                {"c3", 8},
+                {"c4", 8},
+                {"Effect", effect},
+                {"e_time", e_time},
+                {"e_mode", 1},
+                {"e_end", 255}});
 }

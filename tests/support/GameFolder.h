@@ -30,6 +30,9 @@ public:
   /// Runs a statement on the file with a connection of its own.
   void Exec(const std::string& sql);
   int64_t QueryInt(const std::string& sql);
+  /// Rows 1 and 2: an 8 × 8 red loose picture loaded as image 3 on layer 10 and faded in over
+  /// `e_time` frames by `effect` (2 the layer, 1 the whole screen).
+  void AddRedFadeIn(int64_t effect, int64_t e_time);
 
 private:
   std::filesystem::path path_;
