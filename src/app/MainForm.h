@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Point.h"
@@ -161,7 +162,7 @@ private:
   int loopDepth_ = 0;      // Application_Loop calls on the stack
   uint64_t runStarts_ = 0; // SequenceStart calls, so a pass notices a row that restarted the run
   bool subFormShown_ = false;
-  std::string lastRowRun_; // seq_no of the row run last, for the loop error at the table's end
+  std::optional<int64_t> lastRowRun_; // seq_no of the row run last, for the loop error at the end
   bool forcedSkip_ = false;
   bool pageDone_ = false; // auto-advance: the awaited page has been typed, since pageDoneAt_
   uint32_t pageDoneAt_ = 0;

@@ -185,8 +185,8 @@ void TMainForm::Application_Loop(bool timerTick) {
       }
       // At the end of the table the last row run is the one before the failure.
       std::string seq = DataModule1->CurrentSeqNoText();
-      if (seq.empty())
-        seq = lastRowRun_;
+      if (seq.empty() && lastRowRun_)
+        seq = std::to_string(*lastRowRun_);
       ShowMessage("実行ループ  seq_no : " + seq + "の直前でErrorを生じています");
       break;
     }
@@ -233,7 +233,7 @@ void TMainForm::RunDueRows() {
     const int64_t seq = q.AsInteger(seqNo);
     if (q.AsInteger(execTime) > Total_Time || seq > limit_Seq)
       return;
-    lastRowRun_ = std::to_string(seq);
+    lastRowRun_ = seq; // formatted only when a loop error names it
     q.Edit();
     Now_Tick = Host.TickCount();
     q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));
