@@ -32,15 +32,18 @@ template <class F> double TimeBatch(F&& f, int reps) {
          reps;
 }
 
-/// Times `body` against `other` the same way; counter `name` is other / body (min, median of the
-/// per-sample ratios): how many times faster body is.
+/// Samples `body` and `other` back to back, in alternating order, once per benchmark iteration,
+/// in batches of about 2 ms of the body decided once from a warm run: their µs per call.
+struct TPairedSamples {
+  std::vector<double> bodyUs, otherUs;
+};
 template <class Body, class Other>
-void Versus(benchmark::State& state, const char* name, Body&& body, Other&& other) {
+TPairedSamples Interleave(benchmark::State& state, Body& body, Other& other) {
   body();
   other();
   const double once = std::max(1.0, TimeBatch(body, 3));
   const int reps = std::max(1, static_cast<int>(2000.0 / once));
-  std::vector<double> bodyUs, otherUs, ratio;
+  TPairedSamples s;
   bool otherFirst = false;
   for (auto _ : state) {
     double b, o;
@@ -52,11 +55,26 @@ void Versus(benchmark::State& state, const char* name, Body&& body, Other&& othe
       o = TimeBatch(other, reps);
     }
     otherFirst = !otherFirst;
-    bodyUs.push_back(b);
-    otherUs.push_back(o);
-    ratio.push_back(o / b);
+    s.bodyUs.push_back(b);
+    s.otherUs.push_back(o);
   }
-  const TStats bs = Stats(bodyUs), os = Stats(otherUs), rs = Stats(ratio);
+  return s;
+}
+
+/// The per-sample ratios numerator / denominator.
+inline std::vector<double> Ratios(const std::vector<double>& num, const std::vector<double>& den) {
+  std::vector<double> r;
+  for (size_t i = 0; i < num.size() && i < den.size(); ++i)
+    r.push_back(num[i] / den[i]);
+  return r;
+}
+
+/// Times `body` against `other` the same way; counter `name` is other / body (min, median of the
+/// per-sample ratios): how many times faster body is.
+template <class Body, class Other>
+void Versus(benchmark::State& state, const char* name, Body&& body, Other&& other) {
+  const TPairedSamples s = Interleave(state, body, other);
+  const TStats bs = Stats(s.bodyUs), os = Stats(s.otherUs), rs = Stats(Ratios(s.otherUs, s.bodyUs));
   state.counters["us_min"] = bs.min;
   state.counters["us_med"] = bs.median;
   state.counters[std::string(name) + "_us_min"] = os.min;
@@ -74,28 +92,8 @@ template <class Body> void Paired(benchmark::State& state, size_t copyBytes, Bod
     std::memcpy(to.data(), from.data(), copyBytes);
     benchmark::DoNotOptimize(to.data());
   };
-  // A batch long enough to time well (about 2 ms of the body), decided once from a warm run.
-  body();
-  copy();
-  const double once = std::max(1.0, TimeBatch(body, 3));
-  const int reps = std::max(1, static_cast<int>(2000.0 / once));
-  std::vector<double> bodyUs, copyUs, ratio;
-  bool copyFirst = false;
-  for (auto _ : state) {
-    double b, c;
-    if (copyFirst) {
-      c = TimeBatch(copy, reps);
-      b = TimeBatch(body, reps);
-    } else {
-      b = TimeBatch(body, reps);
-      c = TimeBatch(copy, reps);
-    }
-    copyFirst = !copyFirst;
-    bodyUs.push_back(b);
-    copyUs.push_back(c);
-    ratio.push_back(b / c);
-  }
-  const TStats bs = Stats(bodyUs), cs = Stats(copyUs), rs = Stats(ratio);
+  const TPairedSamples s = Interleave(state, body, copy);
+  const TStats bs = Stats(s.bodyUs), cs = Stats(s.otherUs), rs = Stats(Ratios(s.bodyUs, s.otherUs));
   state.counters["us_min"] = bs.min;
   state.counters["us_med"] = bs.median;
   state.counters["copy_us_min"] = cs.min;
