@@ -1,0 +1,175 @@
+#include "ui/Translation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include "base/Saying.h"
+
+namespace {
+const char* const kLanguageKey = "interface/Language";
+const QString kTranslations = QStringLiteral(":/quillet/i18n/");
+constexpr int kMaxDepth = 3; // a reason inside a message inside a message
+
+QString ProgramSettingsFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/quillet/quillet.ini");
+}
+
+const QRegularExpression& Hole() {
+  static const QRegularExpression hole(QStringLiteral("%([1-9])"));
+  return hole;
+}
+
+// Fills the holes of `pattern` in one pass, so that a value is never read for holes.
+QString Filled(const QString& pattern, const std::vector<QString>& values) {
+  QString out;
+  qsizetype from = 0;
+  for (auto it = Hole().globalMatch(pattern); it.hasNext();) {
+    const auto m = it.next();
+    const size_t n = size_t(m.captured(1).toInt() - 1);
+    out += pattern.mid(from, m.capturedStart() - from);
+    out += n < values.size() ? values[n] : m.captured();
+    from = m.capturedEnd();
+  }
+  return out + pattern.mid(from);
+}
+
+struct TMessage {
+  QString source, translation;
+  bool finished = false;
+};
+
+std::vector<TMessage> ReadMessages(QXmlStreamReader& xml) {
+  std::vector<TMessage> messages;
+  TMessage m;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement() && xml.name() == QLatin1String("message") && m.finished)
+      messages.push_back(std::exchange(m, {}));
+    if (!xml.isStartElement())
+      continue;
+    if (xml.name() == QLatin1String("message")) {
+      m = {};
+    } else if (xml.name() == QLatin1String("source")) {
+      m.source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("translation")) {
+      // Unfinished, vanished and obsolete entries are not translations yet.
+      const bool typed = !xml.attributes().value(QLatin1String("type")).isEmpty();
+      m.translation = xml.readElementText();
+      m.finished = !typed && !m.translation.isEmpty();
+    }
+  }
+  return messages;
+}
+} // namespace
+
+TLanguage ShownLanguage(TLanguage setting, const QLocale& desktop) {
+  if (setting != TLanguage::Automatic)
+    return setting;
+  const auto language = desktop.language();
+  return language == QLocale::Japanese || language == QLocale::C ? TLanguage::Japanese
+                                                                 : TLanguage::English;
+}
+
+TLanguage StoredLanguage() {
+  const QString v =
+      QSettings(ProgramSettingsFile(), QSettings::IniFormat).value(kLanguageKey).toString();
+  if (v == QLatin1String("ja"))
+    return TLanguage::Japanese;
+  if (v == QLatin1String("en"))
+    return TLanguage::English;
+  return TLanguage::Automatic;
+}
+
+void StoreLanguage(TLanguage language) {
+  static const char* const names[] = {"auto", "ja", "en"};
+  QSettings(ProgramSettingsFile(), QSettings::IniFormat)
+      .setValue(kLanguageKey, QLatin1String(names[int(language)]));
+}
+
+bool TMessageTranslator::LoadSource(const QString& tsFile) {
+  QFile file(tsFile);
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  QXmlStreamReader xml(&file);
+  for (const TMessage& m : ReadMessages(xml)) {
+    exact_.insert(m.source, m.translation);
+    if (!m.source.contains(Hole()))
+      continue;
+    TPattern p{{}, {}, m.translation, 0};
+    QString expression = QStringLiteral("^");
+    qsizetype from = 0;
+    for (auto it = Hole().globalMatch(m.source); it.hasNext();) {
+      const auto h = it.next();
+      const QString fixed = m.source.mid(from, h.capturedStart() - from);
+      expression += QRegularExpression::escape(fixed) + QStringLiteral("(.*)");
+      p.literal += fixed.size();
+      p.holes.push_back(h.captured(1).toInt());
+      from = h.capturedEnd();
+    }
+    p.literal += m.source.size() - from;
+    expression += QRegularExpression::escape(m.source.mid(from)) + QStringLiteral("$");
+    p.match.setPattern(expression);
+    p.match.setPatternOptions(QRegularExpression::DotMatchesEverythingOption);
+    patterns_.push_back(std::move(p));
+  }
+  return !xml.hasError() && !exact_.isEmpty();
+}
+
+QString TMessageTranslator::Translated(const QString& text, int depth) const {
+  if (const auto it = exact_.constFind(text); it != exact_.constEnd())
+    return *it;
+  if (depth >= kMaxDepth)
+    return {};
+  const TPattern* best = nullptr;
+  QRegularExpressionMatch found;
+  for (const TPattern& p : patterns_) {
+    if (best && p.literal <= best->literal)
+      continue;
+    if (auto m = p.match.match(text); m.hasMatch()) {
+      best = &p;
+      found = m;
+    }
+  }
+  if (!best)
+    return {};
+  std::vector<QString> values(9);
+  for (size_t i = 0; i < best->holes.size(); ++i) {
+    const QString value = found.captured(int(i) + 1);
+    const QString inner = Translated(value, depth + 1);
+    values[size_t(best->holes[i] - 1)] = inner.isNull() ? value : inner;
+  }
+  return Filled(best->translation, values);
+}
+
+QString TMessageTranslator::translate(const char* context, const char* sourceText,
+                                      const char* disambiguation, int n) const {
+  (void)disambiguation;
+  (void)n;
+  if (qstrcmp(context, kSayingContext) != 0 || !sourceText)
+    return {};
+  return Translated(QString::fromUtf8(sourceText));
+}
+
+bool TTranslation::Install(QCoreApplication& app, TLanguage language) {
+  if (language != TLanguage::English)
+    return true;
+  auto interface = std::make_unique<QTranslator>();
+  auto messages = std::make_unique<TMessageTranslator>();
+  if (!interface->load(kTranslations + QStringLiteral("quillet_en.qm")) ||
+      !messages->LoadSource(kTranslations + QStringLiteral("quillet_en.ts")))
+    return false;
+  interface_ = std::move(interface);
+  messages_ = std::move(messages);
+  app.installTranslator(interface_.get());
+  app.installTranslator(messages_.get());
+  return true;
+}
+
+QString TrCore(const std::string& text) {
+  return QCoreApplication::translate(kSayingContext, text.c_str());
+}
