@@ -1,4 +1,990 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>TBasicEditPanel</name>
+    <message>
+        <source>コピー元</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>コピー元のスクリプト（サブグリッドに表示）</source>
+        <translation>The script to copy from (shown in the sub grid)</translation>
+    </message>
+    <message>
+        <source>コピー先/実行</source>
+        <translation>Target/run</translation>
+    </message>
+    <message>
+        <source>作成・破棄・コピー先のスクリプト</source>
+        <translation>The script to create, drop or copy into</translation>
+    </message>
+    <message>
+        <source>開始行</source>
+        <translation>First row</translation>
+    </message>
+    <message>
+        <source>コピーするコピー元の最初の seq_no</source>
+        <translation>The first seq_no of the source to copy</translation>
+    </message>
+    <message>
+        <source>終了行</source>
+        <translation>Last row</translation>
+    </message>
+    <message>
+        <source>コピーするコピー元の最後の seq_no</source>
+        <translation>The last seq_no of the source to copy</translation>
+    </message>
+    <message>
+        <source>コピー先で最初の行が受け取る seq_no</source>
+        <translation>The seq_no the first copied row gets in the target</translation>
+    </message>
+    <message>
+        <source>コピー先 開始行</source>
+        <translation>Target first row</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>コピー先の名前で空のスクリプトを作る</source>
+        <translation>Create an empty script with the target&apos;s name</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>コピー元の全行を作業データベース db.mdb のコピー先へ追加する</source>
+        <translation>Append every row of the source to the target in the working database db.mdb</translation>
+    </message>
+    <message>
+        <source>破棄</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>コピー先のスクリプトを確認のうえ破棄する（script は破棄できない）</source>
+        <translation>Drop the target script after asking (script cannot be dropped)</translation>
+    </message>
+    <message>
+        <source>コピー(指定)</source>
+        <translation>Copy range</translation>
+    </message>
+    <message>
+        <source>開始行から終了行までを番号を付け直してコピー先へコピーする</source>
+        <translation>Copy the rows from the first to the last row into the target, numbered anew</translation>
+    </message>
+    <message>
+        <source>範囲コピー</source>
+        <translation>Copy range</translation>
+    </message>
+</context>
+<context>
+    <name>TBottomPanel</name>
+    <message>
+        <source>下パネル</source>
+        <translation>Bottom panel</translation>
+    </message>
+    <message>
+        <source>グリッドを開く</source>
+        <translation>Open grid</translation>
+    </message>
+    <message>
+        <source>グリッドをウィンドウいっぱいに広げる／元に戻す</source>
+        <translation>Spread the grid over the window, or put it back</translation>
+    </message>
+    <message>
+        <source>実行中の行</source>
+        <translation>Running row</translation>
+    </message>
+    <message>
+        <source>実行スクリプトの現在の行</source>
+        <translation>The current row of the run script</translation>
+    </message>
+    <message>
+        <source>下ページ</source>
+        <translation>Bottom pages</translation>
+    </message>
+    <message>
+        <source>実行/コピー先のグリッド (grdMAIN)</source>
+        <translation>The run/target grid (grdMAIN)</translation>
+    </message>
+    <message>
+        <source>サブ/コピー元のグリッド (grdSUB)</source>
+        <translation>The sub/source grid (grdSUB)</translation>
+    </message>
+    <message>
+        <source>読込済画像ファイル</source>
+        <translation>Loaded pictures</translation>
+    </message>
+    <message>
+        <source>読み込まれている画像（画像番号: ファイル名）</source>
+        <translation>The pictures loaded now (picture number: file name)</translation>
+    </message>
+    <message>
+        <source>実行/コピー先</source>
+        <translation>Run/target</translation>
+    </message>
+    <message>
+        <source>サブ/コピー元</source>
+        <translation>Sub/source</translation>
+    </message>
+    <message>
+        <source>現在の行: なし</source>
+        <translation>Current row: none</translation>
+    </message>
+    <message>
+        <source>▶ 実行中の行: seq_no %1</source>
+        <translation>▶ Running row: seq_no %1</translation>
+    </message>
+    <message>
+        <source>現在の行: seq_no %1</source>
+        <translation>Current row: seq_no %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCDCheck</name>
+    <message>
+        <source>CD check</source>
+        <translation>CD check</translation>
+    </message>
+    <message>
+        <source>CD トラック</source>
+        <translation>CD track</translation>
+    </message>
+    <message>
+        <source>鳴らす CD のトラック番号（CD/trackNN の曲）</source>
+        <translation>The CD track number to play (the tune CD/trackNN)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>このトラックを繰り返し鳴らす</source>
+        <translation>Play this track over and over</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>CD を止める</source>
+        <translation>Stop the CD</translation>
+    </message>
+</context>
+<context>
+    <name>TConsolePage</name>
+    <message>
+        <source>サブ/コピー元 スクリプト制御命令</source>
+        <translation>Sub/source script statements</translation>
+    </message>
+    <message>
+        <source>実 行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>メモの命令を実行する（結果は表示しない）</source>
+        <translation>Run the statement in the memo (its rows are not shown)</translation>
+    </message>
+    <message>
+        <source>サブ/コピー元のデータベースに送る SQL 命令</source>
+        <translation>SQL statements sent to the sub/source database</translation>
+    </message>
+    <message>
+        <source>表 示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>メモの命令の結果をサブグリッドに表示する</source>
+        <translation>Show the rows the memo&apos;s statement returns in the sub grid</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Success!</translation>
+    </message>
+</context>
+<context>
+    <name>TDeleteRowsCommand</name>
+    <message>
+        <source>行の削除</source>
+        <translation>Delete row</translation>
+    </message>
+</context>
+<context>
+    <name>TEditCellCommand</name>
+    <message>
+        <source>セルの編集</source>
+        <translation>Edit cell</translation>
+    </message>
+</context>
+<context>
+    <name>TEditForm</name>
+    <message>
+        <source>ドラッグで移動、矢印キーで 1 ドット、Shift+矢印で 10 ドット</source>
+        <translation>Drag to move; arrow keys move 1 pixel, Shift+arrows 10 pixels</translation>
+    </message>
+    <message>
+        <source>Seq</source>
+        <translation>Seq</translation>
+    </message>
+    <message>
+        <source>次に書く行の seq_no（書くたびに 2 進む）</source>
+        <translation>The seq_no of the next row written (goes up by 2 with each row)</translation>
+    </message>
+    <message>
+        <source> ID </source>
+        <translation> ID </translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>行が使うレイヤーと画像の番号</source>
+        <translation>The layer and picture number the rows use</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>この配置エディタを閉じる</source>
+        <translation>Close this placement editor</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>簡易入力</source>
+        <translation>Quick entry</translation>
+    </message>
+    <message>
+        <source>画像 読込</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>テキスト枠</source>
+        <translation>Text frame</translation>
+    </message>
+    <message>
+        <source>画像割当</source>
+        <translation>Assign picture</translation>
+    </message>
+    <message>
+        <source>画像破棄</source>
+        <translation>Destroy picture</translation>
+    </message>
+</context>
+<context>
+    <name>TGameCheckDialog</name>
+    <message>
+        <source>ゲームのチェック</source>
+        <translation>Game check</translation>
+    </message>
+    <message>
+        <source>見つかった問題</source>
+        <translation>Problems found</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>テーブル</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>再チェック</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>チェックできません: %1</source>
+        <translation>Cannot check: %1</translation>
+    </message>
+    <message>
+        <source>問題は見つかりませんでした</source>
+        <translation>No problems found</translation>
+    </message>
+    <message>
+        <source>%1 件の問題が見つかりました</source>
+        <translation>Problems found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGridNavigator</name>
+    <message>
+        <source>ナビゲータ</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>先頭の行</source>
+        <translation>First row</translation>
+    </message>
+    <message>
+        <source>最後の行</source>
+        <translation>Last row</translation>
+    </message>
+    <message>
+        <source>行の挿入</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>行の削除</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>編集の取消</source>
+        <translation>Cancel edit</translation>
+    </message>
+    <message>
+        <source>再表示</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>TGridPages</name>
+    <message>
+        <source>実行/コピー先</source>
+        <translation>Run/target</translation>
+    </message>
+    <message>
+        <source>サブ/コピー元</source>
+        <translation>Sub/source</translation>
+    </message>
+</context>
+<context>
+    <name>TGrpOpenDialog</name>
+    <message>
+        <source>画像を開く</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>画像ファイル (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;すべてのファイル (*)</source>
+        <translation>Pictures (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>選んだ画像のプレビュー</source>
+        <translation>A preview of the chosen picture</translation>
+    </message>
+    <message>
+        <source>プレビューなし</source>
+        <translation>No preview</translation>
+    </message>
+</context>
+<context>
+    <name>TLabelPicker</name>
+    <message>
+        <source>Seq_No</source>
+        <translation>Seq_No</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+</context>
+<context>
+    <name>TLayerTrees</name>
+    <message>
+        <source>表示中オブジェクト</source>
+        <translation>Shown objects</translation>
+    </message>
+    <message>
+        <source>いま表示されているレイヤー（ID: 画像名）</source>
+        <translation>The layers shown now (ID: picture name)</translation>
+    </message>
+    <message>
+        <source>非表示オブジェクト</source>
+        <translation>Hidden objects</translation>
+    </message>
+    <message>
+        <source>作られたが表示されていないレイヤー（ID: 画像名）</source>
+        <translation>The layers made but not shown (ID: picture name)</translation>
+    </message>
+</context>
+<context>
+    <name>TLeftPanel</name>
+    <message>
+        <source>左パネル</source>
+        <translation>Left panel</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureWindow</name>
+    <message>
+        <source>スクロール画像</source>
+        <translation>scrolling picture</translation>
+    </message>
+    <message>
+        <source>拡大縮小画像</source>
+        <translation>stretched picture</translation>
+    </message>
+    <message>
+        <source>α付画像</source>
+        <translation>alpha picture</translation>
+    </message>
+    <message>
+        <source>エフェクト範囲指定</source>
+        <translation>effect area</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>%1として読み込んだ画像（配置エディタはまだありません）</source>
+        <translation>The picture loaded as a %1 (there is no placement editor yet)</translation>
+    </message>
+    <message>
+        <source>（画像なし）</source>
+        <translation>(no picture)</translation>
+    </message>
+</context>
+<context>
+    <name>TRightPanel</name>
+    <message>
+        <source>（空のページ）
+%1はまだありません。</source>
+        <translation>(empty page)
+There is no %1 yet.</translation>
+    </message>
+    <message>
+        <source>右パネル</source>
+        <translation>Right panel</translation>
+    </message>
+    <message>
+        <source>右ページ</source>
+        <translation>Right pages</translation>
+    </message>
+    <message>
+        <source>テーブルの作成・コピーと本文の修正欄</source>
+        <translation>table tools and text correction</translation>
+    </message>
+    <message>
+        <source>BasicEdit</source>
+        <translation>BasicEdit</translation>
+    </message>
+    <message>
+        <source>命令コンソール</source>
+        <translation>statement console</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウとテキスト行の挿入ツール</source>
+        <translation>text window and text row tool</translation>
+    </message>
+    <message>
+        <source>TextEdit</source>
+        <translation>TextEdit</translation>
+    </message>
+    <message>
+        <source>イメージ オブジェクト</source>
+        <translation>Image objects</translation>
+    </message>
+</context>
+<context>
+    <name>TRunGroup</name>
+    <message>
+        <source>スクリプト実行</source>
+        <translation>Script run</translation>
+    </message>
+    <message>
+        <source>実行を始める行の seq_no（Enter でグリッドをこの行へ）</source>
+        <translation>The seq_no of the row to start at (Enter takes the grid there)</translation>
+    </message>
+    <message>
+        <source>開始行</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ラベル行を選んで開始行にする</source>
+        <translation>Pick a label row to start at</translation>
+    </message>
+    <message>
+        <source>開始行ラベル</source>
+        <translation>Start label</translation>
+    </message>
+    <message>
+        <source>開始行へ</source>
+        <translation>Go to start</translation>
+    </message>
+    <message>
+        <source>グリッドを開始行へ移す</source>
+        <translation>Move the grid to the start row</translation>
+    </message>
+    <message>
+        <source>この seq_no の行まで実行して止まる（挿入行にもなる）</source>
+        <translation>Run up to the row of this seq_no and stop (also where new rows go)</translation>
+    </message>
+    <message>
+        <source>停止行</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Timer1: タイマー / TickCount: アイドル時 / Loop: 待ちなし</source>
+        <translation>Timer1: on a timer / TickCount: when idle / Loop: without waiting</translation>
+    </message>
+    <message>
+        <source>実行モード</source>
+        <translation>Run mode</translation>
+    </message>
+    <message>
+        <source>1 ティックのミリ秒数 (d_time)</source>
+        <translation>Milliseconds per tick (d_time)</translation>
+    </message>
+    <message>
+        <source>d_Time</source>
+        <translation>d_Time</translation>
+    </message>
+    <message>
+        <source>実行するスクリプトテーブル（開くと db.mdb の一覧）</source>
+        <translation>The script table to run (opening the list reads db.mdb)</translation>
+    </message>
+    <message>
+        <source>実行スクリプト</source>
+        <translation>Run table</translation>
+    </message>
+    <message>
+        <source>実 行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>状態を初期化して現在の行から実行</source>
+        <translation>Reset the state and run from the current row</translation>
+    </message>
+    <message>
+        <source>停 止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>実行を止める</source>
+        <translation>Stop the run</translation>
+    </message>
+    <message>
+        <source>再実行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>初期化せずに止まった行から続ける</source>
+        <translation>Go on from the row it stopped at, without a reset</translation>
+    </message>
+    <message>
+        <source>再読込</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>実行スクリプトのテーブルを読み直す</source>
+        <translation>Read the run script&apos;s table again</translation>
+    </message>
+    <message>
+        <source>画像出力</source>
+        <translation>Save BMP</translation>
+    </message>
+    <message>
+        <source>画面の代わりに Movie フォルダへ BMP を書き出す</source>
+        <translation>Write BMP files to the Movie folder instead of the screen</translation>
+    </message>
+    <message>
+        <source>出力ファイル名の頭（Movie/名前_00000.bmp）</source>
+        <translation>The start of the output file names (Movie/name_00000.bmp)</translation>
+    </message>
+    <message>
+        <source>画像出力ファイル名</source>
+        <translation>BMP file name</translation>
+    </message>
+    <message>
+        <source>ナビゲータ</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>グリッドのナビゲータ（グリッドと一緒に入ります）</source>
+        <translation>The grid&apos;s navigator (comes with the grid)</translation>
+    </message>
+    <message>
+        <source>（ナビゲータはまだありません）</source>
+        <translation>(no navigator yet)</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptGrid</name>
+    <message>
+        <source>%1のスクリプト行（Enter で編集、Insert で挿入、Ctrl+Delete で削除、Ctrl+Z / Ctrl+Y で元に戻す・やり直し、Ctrl+F で検索）</source>
+        <translation>Script rows of %1 (Enter edits, Insert inserts, Ctrl+Delete deletes, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+F finds)</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>label・text_exec・text_view から探す文字（Enter で次へ）</source>
+        <translation>Text to find in label, text_exec and text_view (Enter finds the next)</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>前を検索</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>前の一致する行へ（Shift+F3）</source>
+        <translation>To the previous matching row (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>次を検索</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>次の一致する行へ（F3）</source>
+        <translation>To the next matching row (F3)</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>直前のラベル行へ</source>
+        <translation>To the label row before</translation>
+    </message>
+    <message>
+        <source>直後のラベル行へ</source>
+        <translation>To the label row after</translation>
+    </message>
+    <message>
+        <source>行の挿入</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>この行を削除しますか？</source>
+        <translation>Delete this row?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は見つかりません</source>
+        <translation>&apos;%1&apos; was not found</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptGridModel</name>
+    <message>
+        <source>&apos;%1&apos; はありません</source>
+        <translation>There is no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は有効な整数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid integer</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptTools</name>
+    <message>
+        <source>実行/コピー先</source>
+        <translation>Run/target</translation>
+    </message>
+    <message>
+        <source>サブ/コピー元</source>
+        <translation>Sub/source</translation>
+    </message>
+    <message>
+        <source>あいうえお</source>
+        <translation>Sample text</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; から窓の大きさを決められません</source>
+        <translation>Cannot size the window from &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TSoundCheck</name>
+    <message>
+        <source>Sound check</source>
+        <translation>Sound check</translation>
+    </message>
+    <message>
+        <source>サウンドファイル名</source>
+        <translation>Sound file name</translation>
+    </message>
+    <message>
+        <source>鳴らすサウンドファイル（ゲームフォルダからの名前）</source>
+        <translation>The sound file to play (its name from the game folder)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>このファイルを鳴らす</source>
+        <translation>Play this file</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>サウンドを止める</source>
+        <translation>Stop the sound</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>終わったらもう一度鳴らす</source>
+        <translation>Play it again when it ends</translation>
+    </message>
+</context>
+<context>
+    <name>TTextCorrection</name>
+    <message>
+        <source>テキスト/ファイル名 修正欄</source>
+        <translation>Text/file name correction</translation>
+    </message>
+    <message>
+        <source>実行/コピー先の現在の行の text_exec</source>
+        <translation>text_exec of the current row of run/target</translation>
+    </message>
+    <message>
+        <source>画像名</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>画像ファイルを選んで名前を行に入れる</source>
+        <translation>Choose a picture file and put its name into the row</translation>
+    </message>
+    <message>
+        <source>サウンド名</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>サウンドファイルを選んで名前を行に入れる</source>
+        <translation>Choose a sound file and put its name into the row</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>行の修正を取り消す</source>
+        <translation>Throw away the changes to the row</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>修正した文章を text_exec と text_view に書き込む</source>
+        <translation>Write the corrected text to text_exec and text_view</translation>
+    </message>
+    <message>
+        <source>サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb)</source>
+        <translation>Sound files (*.wav);;Script files (*.mdb)</translation>
+    </message>
+</context>
+<context>
+    <name>TTextEditPage</name>
+    <message>
+        <source>Text Window Create</source>
+        <translation>Text Window Create</translation>
+    </message>
+    <message>
+        <source>text_id</source>
+        <translation>text_id</translation>
+    </message>
+    <message>
+        <source>作るテキストウィンドウの番号（Image ID も同じになる）</source>
+        <translation>The number of the text window to make (the Image ID follows it)</translation>
+    </message>
+    <message>
+        <source>Image ID</source>
+        <translation>Image ID</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウのレイヤー番号</source>
+        <translation>The text window&apos;s layer number</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>1 行の文字数</source>
+        <translation>Characters per line</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Number of lines</translation>
+    </message>
+    <message>
+        <source>FontSize</source>
+        <translation>FontSize</translation>
+    </message>
+    <message>
+        <source>文字の大きさ（ポイント）</source>
+        <translation>Character size (points)</translation>
+    </message>
+    <message>
+        <source>textWin</source>
+        <translation>textWin</translation>
+    </message>
+    <message>
+        <source>この大きさのテキストウィンドウを配置エディタで開く</source>
+        <translation>Open a text window of this size in the placement editor</translation>
+    </message>
+    <message>
+        <source>Text Editor</source>
+        <translation>Text Editor</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>文章を出すテキストウィンドウの番号</source>
+        <translation>The number of the text window the text goes to</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Font Color</translation>
+    </message>
+    <message>
+        <source>文字の色</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Text Mode</source>
+        <translation>Text Mode</translation>
+    </message>
+    <message>
+        <source>Normal: 文章の行、それ以外: 選択肢の行</source>
+        <translation>Normal: a text row; anything else: a choice row</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>選択肢を選んだとき続ける行の seq_no（0: 飛ばない）</source>
+        <translation>The seq_no to go on at when the choice is taken (0: no jump)</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>選択肢を選んだとき 1 にするフラグの番号</source>
+        <translation>The number of the flag set to 1 when the choice is taken</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>メモの文章を停止行に文章（選択肢）の行として挿入する</source>
+        <translation>Insert the memo&apos;s text at the stop row as a text (choice) row</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>停止行にテキストウィンドウを消す行を挿入する</source>
+        <translation>Insert a row that clears the text window at the stop row</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>挿入する文章（選択肢は 1 行に 1 つ）</source>
+        <translation>The text to insert (one choice per line)</translation>
+    </message>
+    <message>
+        <source>テキスト行の挿入</source>
+        <translation>Insert text row</translation>
+    </message>
+    <message>
+        <source>クリア行の挿入</source>
+        <translation>Insert clear row</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkbench</name>
+    <message>
+        <source>実行スクリプトファイルを指定</source>
+        <translation>Choose the run script file</translation>
+    </message>
+    <message>
+        <source>補助スクリプトファイルを指定</source>
+        <translation>Choose the sub script file</translation>
+    </message>
+    <message>
+        <source>サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb);;すべてのファイル (*)</source>
+        <translation>Sound files (*.wav);;Script files (*.mdb);;All files (*)</translation>
+    </message>
+</context>
 </TS>

@@ -69,17 +69,12 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
   edtSrcScriptStart_ = NumberBox("edtSrcScriptStart", this);
   edtSrcScriptEnd_ = NumberBox("edtSrcScriptEnd", this);
   edtDstScriptNo_ = NumberBox("edtDstScriptNo", this);
-  label(QStringLiteral("コピー元"), cmbSrcScript_, 0, 0,
-        QStringLiteral("コピー元のスクリプト（サブグリッドに表示）"));
-  label(QStringLiteral("コピー先/実行"), edtDstScript_, 1, 0,
-        QStringLiteral("作成・破棄・コピー先のスクリプト"));
-  label(QStringLiteral("開始行"), edtSrcScriptStart_, 2, 0,
-        QStringLiteral("コピーするコピー元の最初の seq_no"));
-  label(QStringLiteral("終了行"), edtSrcScriptEnd_, 3, 0,
-        QStringLiteral("コピーするコピー元の最後の seq_no"));
-  label(QStringLiteral("開始行"), edtDstScriptNo_, 4, 0,
-        QStringLiteral("コピー先で最初の行が受け取る seq_no"));
-  edtDstScriptNo_->setAccessibleName(QStringLiteral("コピー先 開始行"));
+  label(tr("コピー元"), cmbSrcScript_, 0, 0, tr("コピー元のスクリプト（サブグリッドに表示）"));
+  label(tr("コピー先/実行"), edtDstScript_, 1, 0, tr("作成・破棄・コピー先のスクリプト"));
+  label(tr("開始行"), edtSrcScriptStart_, 2, 0, tr("コピーするコピー元の最初の seq_no"));
+  label(tr("終了行"), edtSrcScriptEnd_, 3, 0, tr("コピーするコピー元の最後の seq_no"));
+  label(tr("開始行"), edtDstScriptNo_, 4, 0, tr("コピー先で最初の行が受け取る seq_no"));
+  edtDstScriptNo_->setAccessibleName(tr("コピー先 開始行"));
 
   auto button = [&](const char* name, const QString& text, int row, int column,
                     void (TBasicEditPanel::*click)(), const QString& tip) {
@@ -90,16 +85,14 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
     connect(b, &QPushButton::clicked, this, click);
     grid->addWidget(b, row, column);
   };
-  button("btmNewTable", QStringLiteral("新規"), 0, 2, &TBasicEditPanel::btmNewTableClick,
-         QStringLiteral("コピー先の名前で空のスクリプトを作る"));
-  button("btnCopyAllScript", QStringLiteral("コピー"), 1, 2,
-         &TBasicEditPanel::btnCopyAllScriptClick,
-         QStringLiteral("コピー元の全行を作業データベース db.mdb のコピー先へ追加する"));
-  button("btnDestroyTable", QStringLiteral("破棄"), 2, 2, &TBasicEditPanel::btnDestroyTableClick,
-         QStringLiteral("コピー先のスクリプトを確認のうえ破棄する（script は破棄できない）"));
-  button("btnCopyScript", QStringLiteral("コピー(指定)"), 3, 2,
-         &TBasicEditPanel::btnCopyScriptClick,
-         QStringLiteral("開始行から終了行までを番号を付け直してコピー先へコピーする"));
+  button("btmNewTable", tr("新規"), 0, 2, &TBasicEditPanel::btmNewTableClick,
+         tr("コピー先の名前で空のスクリプトを作る"));
+  button("btnCopyAllScript", tr("コピー"), 1, 2, &TBasicEditPanel::btnCopyAllScriptClick,
+         tr("コピー元の全行を作業データベース db.mdb のコピー先へ追加する"));
+  button("btnDestroyTable", tr("破棄"), 2, 2, &TBasicEditPanel::btnDestroyTableClick,
+         tr("コピー先のスクリプトを確認のうえ破棄する（script は破棄できない）"));
+  button("btnCopyScript", tr("コピー(指定)"), 3, 2, &TBasicEditPanel::btnCopyScriptClick,
+         tr("開始行から終了行までを番号を付け直してコピー先へコピーする"));
   connect(cmbSrcScript_, &QComboBox::textActivated, this, [this] { cmbSrcScriptChange(); });
   connect(cmbSrcScript_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     if (cmbSrcScript_->currentText().toStdString() != tools_.Fields.cmbSrcScript)
@@ -159,5 +152,5 @@ void TBasicEditPanel::btnCopyScriptClick() {
   tools_.btnCopyScriptClick();
   AfterTool();
   if (!tools_.CopiedRowIds().empty())
-    main_.RowsWritten(tools_.CopiedRowIds(), QStringLiteral("範囲コピー"));
+    main_.RowsWritten(tools_.CopiedRowIds(), tr("範囲コピー"));
 }

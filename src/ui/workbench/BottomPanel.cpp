@@ -10,35 +10,35 @@
 
 TBottomPanel::TBottomPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BottomPanel"));
-  setAccessibleName(QStringLiteral("下パネル"));
-  btnGridOpen = new QPushButton(QStringLiteral("グリッドを開く"), this);
+  setAccessibleName(tr("下パネル"));
+  btnGridOpen = new QPushButton(tr("グリッドを開く"), this);
   btnGridOpen->setObjectName(QStringLiteral("btnGridOpen"));
   btnGridOpen->setAccessibleName(btnGridOpen->text());
-  btnGridOpen->setToolTip(QStringLiteral("グリッドをウィンドウいっぱいに広げる／元に戻す"));
+  btnGridOpen->setToolTip(tr("グリッドをウィンドウいっぱいに広げる／元に戻す"));
   lblRunRow = new QLabel(this);
   lblRunRow->setObjectName(QStringLiteral("lblRunRow"));
-  lblRunRow->setAccessibleName(QStringLiteral("実行中の行"));
-  lblRunRow->setToolTip(QStringLiteral("実行スクリプトの現在の行"));
+  lblRunRow->setAccessibleName(tr("実行中の行"));
+  lblRunRow->setToolTip(tr("実行スクリプトの現在の行"));
 
   BottomPage = new QTabWidget(this);
   BottomPage->setObjectName(QStringLiteral("BottomPage"));
-  BottomPage->setAccessibleName(QStringLiteral("下ページ"));
-  grdMAINArea = EmptyPage(QStringLiteral("grdMAINArea"),
-                          QStringLiteral("実行/コピー先のグリッド (grdMAIN)"), BottomPage);
-  grdSUBArea = EmptyPage(QStringLiteral("grdSUBArea"),
-                         QStringLiteral("サブ/コピー元のグリッド (grdSUB)"), BottomPage);
+  BottomPage->setAccessibleName(tr("下ページ"));
+  grdMAINArea =
+      EmptyPage(QStringLiteral("grdMAINArea"), tr("実行/コピー先のグリッド (grdMAIN)"), BottomPage);
+  grdSUBArea =
+      EmptyPage(QStringLiteral("grdSUBArea"), tr("サブ/コピー元のグリッド (grdSUB)"), BottomPage);
   lvwImageFile = new QListWidget(BottomPage);
   lvwImageFile->setObjectName(QStringLiteral("lvwImageFile"));
-  lvwImageFile->setAccessibleName(QStringLiteral("読込済画像ファイル"));
-  lvwImageFile->setToolTip(QStringLiteral("読み込まれている画像（画像番号: ファイル名）"));
+  lvwImageFile->setAccessibleName(tr("読込済画像ファイル"));
+  lvwImageFile->setToolTip(tr("読み込まれている画像（画像番号: ファイル名）"));
   // List style: short items in columns, top to bottom, then on to the right.
   lvwImageFile->setViewMode(QListView::ListMode);
   lvwImageFile->setFlow(QListView::TopToBottom);
   lvwImageFile->setWrapping(true);
   lvwImageFile->setResizeMode(QListView::Adjust);
-  BottomPage->addTab(grdMAINArea, QStringLiteral("実行/コピー先"));
-  BottomPage->addTab(grdSUBArea, QStringLiteral("サブ/コピー元"));
-  BottomPage->addTab(lvwImageFile, QStringLiteral("読込済画像ファイル"));
+  BottomPage->addTab(grdMAINArea, tr("実行/コピー先"));
+  BottomPage->addTab(grdSUBArea, tr("サブ/コピー元"));
+  BottomPage->addTab(lvwImageFile, tr("読込済画像ファイル"));
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(btnGridOpen);
@@ -52,11 +52,9 @@ TBottomPanel::TBottomPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void TBottomPanel::MarkRunRow(std::optional<qint64> seq_no, bool running) {
-  const QString text =
-      !seq_no ? QStringLiteral("現在の行: なし")
-              : QStringLiteral("%1 seq_no %2")
-                    .arg(running ? QStringLiteral("▶ 実行中の行:") : QStringLiteral("現在の行:"))
-                    .arg(*seq_no);
+  const QString text = !seq_no   ? tr("現在の行: なし")
+                       : running ? tr("▶ 実行中の行: seq_no %1").arg(*seq_no)
+                                 : tr("現在の行: seq_no %1").arg(*seq_no);
   if (lblRunRow->text() != text)
     lblRunRow->setText(text);
 }

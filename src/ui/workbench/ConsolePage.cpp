@@ -14,20 +14,20 @@ TConsolePage::TConsolePage(TDataModule1& data, TToolHost& host, TScriptGrid& sub
                            QWidget* parent)
     : QWidget(parent), data_(data), host_(host), sub_(subGrid), console_(data.Database()) {
   setObjectName("CommandPage");
-  auto* group = new QGroupBox(QStringLiteral("サブ/コピー元 スクリプト制御命令"), this);
+  auto* group = new QGroupBox(tr("サブ/コピー元 スクリプト制御命令"), this);
   group->setObjectName("grbScriptCommand");
   memo_ = new QPlainTextEdit(group);
   memo_->setObjectName("CMDMemo");
   memo_->setAccessibleName(group->title());
-  auto* run = new QPushButton(QStringLiteral("実 行"), group);
+  auto* run = new QPushButton(tr("実 行"), group);
   run->setObjectName("btnScriptEdit");
   run->setAccessibleName(run->text());
-  run->setToolTip(QStringLiteral("メモの命令を実行する（結果は表示しない）"));
-  memo_->setToolTip(QStringLiteral("サブ/コピー元のデータベースに送る SQL 命令"));
-  auto* show = new QPushButton(QStringLiteral("表 示"), group);
+  run->setToolTip(tr("メモの命令を実行する（結果は表示しない）"));
+  memo_->setToolTip(tr("サブ/コピー元のデータベースに送る SQL 命令"));
+  auto* show = new QPushButton(tr("表 示"), group);
   show->setObjectName("btnShow");
   show->setAccessibleName(show->text());
-  show->setToolTip(QStringLiteral("メモの命令の結果をサブグリッドに表示する"));
+  show->setToolTip(tr("メモの命令の結果をサブグリッドに表示する"));
   connect(run, &QPushButton::clicked, this, &TConsolePage::btnScriptEditClick);
   connect(show, &QPushButton::clicked, this, &TConsolePage::btnShowClick);
   auto* buttons = new QHBoxLayout;
@@ -55,7 +55,7 @@ bool TConsolePage::RunMemo() {
 
 void TConsolePage::btnScriptEditClick() {
   if (RunMemo())
-    host_.Message("Success!");
+    host_.Message(tr("Success!").toStdString());
 }
 
 void TConsolePage::btnShowClick() {

@@ -56,24 +56,24 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   bar->setObjectName("ToolBar1");
   bar->setCursor(Qt::SizeAllCursor);
   bar->setAutoFillBackground(true);
-  bar->setToolTip(QStringLiteral("ドラッグで移動、矢印キーで 1 ドット、Shift+矢印で 10 ドット"));
+  bar->setToolTip(tr("ドラッグで移動、矢印キーで 1 ドット、Shift+矢印で 10 ドット"));
   bar->installEventFilter(this);
-  auto* seqLabel = new QLabel(QStringLiteral("Seq"), bar);
+  auto* seqLabel = new QLabel(tr("Seq"), bar);
   seqLabel->setObjectName("lblSeq");
   edtSeq = new QSpinBox(bar);
   edtSeq->setObjectName("edtSeq");
-  edtSeq->setAccessibleName(QStringLiteral("Seq"));
-  edtSeq->setToolTip(QStringLiteral("次に書く行の seq_no（書くたびに 2 進む）"));
+  edtSeq->setAccessibleName(seqLabel->text());
+  edtSeq->setToolTip(tr("次に書く行の seq_no（書くたびに 2 進む）"));
   edtSeq->setRange(0, 30000);
   edtSeq->setSingleStep(2);
   edtSeq->setGroupSeparatorShown(false);
   seqLabel->setBuddy(edtSeq);
-  auto* idLabel = new QLabel(QStringLiteral(" ID "), bar);
+  auto* idLabel = new QLabel(tr(" ID "), bar);
   idLabel->setObjectName("lblImage");
   edtImageNo = new QLineEdit(bar);
   edtImageNo->setObjectName("edtImageNo");
-  edtImageNo->setAccessibleName(QStringLiteral("ID"));
-  edtImageNo->setToolTip(QStringLiteral("行が使うレイヤーと画像の番号"));
+  edtImageNo->setAccessibleName(tr("ID"));
+  edtImageNo->setToolTip(tr("行が使うレイヤーと画像の番号"));
   edtImageNo->setMaximumWidth(48);
   idLabel->setBuddy(edtImageNo);
   lblGeometry_ = new QLabel(bar);
@@ -83,8 +83,8 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   auto* close = new QToolButton(bar);
   close->setObjectName("btnClose");
   close->setText(QStringLiteral("×"));
-  close->setAccessibleName(QStringLiteral("閉じる"));
-  close->setToolTip(QStringLiteral("この配置エディタを閉じる"));
+  close->setAccessibleName(tr("閉じる"));
+  close->setToolTip(tr("この配置エディタを閉じる"));
   connect(close, &QToolButton::clicked, this, &QWidget::close); // FormClose: it is destroyed
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(2, 1, 2, 1);
@@ -101,7 +101,7 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   ScrollBox1->viewport()->setAutoFillBackground(false);
   EditImage = new QLabel;
   EditImage->setObjectName("EditImage");
-  EditImage->setAccessibleName(QStringLiteral("画像"));
+  EditImage->setAccessibleName(tr("画像"));
   picture_ = ShownPicture(opened.Picture, window_mode);
   EditImage->setPixmap(picture_);
   EditImage->installEventFilter(this);
@@ -134,16 +134,16 @@ void TEditForm::BuildMenu() {
     QAction* a = PopupEditMenu->addAction(text, this, [this, run] { (this->*run)(); });
     a->setObjectName(name);
   };
-  add("actEasy", QStringLiteral("簡易入力"), &TEditForm::actEasyExecute);
+  add("actEasy", tr("簡易入力"), &TEditForm::actEasyExecute);
   PopupEditMenu->addSeparator();
-  add("actLoad", QStringLiteral("画像 読込"), &TEditForm::LoadExecute);
-  add("actDraw", QStringLiteral("表示"), &TEditForm::DrawExecute);
-  add("actMove", QStringLiteral("移動"), &TEditForm::MoveExecute);
-  add("actInvisible", QStringLiteral("非表示"), &TEditForm::InvisibleExecute);
-  add("actTextFormat", QStringLiteral("テキスト枠"), &TEditForm::TextFormatExecute);
+  add("actLoad", tr("画像 読込"), &TEditForm::LoadExecute);
+  add("actDraw", tr("表示"), &TEditForm::DrawExecute);
+  add("actMove", tr("移動"), &TEditForm::MoveExecute);
+  add("actInvisible", tr("非表示"), &TEditForm::InvisibleExecute);
+  add("actTextFormat", tr("テキスト枠"), &TEditForm::TextFormatExecute);
   PopupEditMenu->addSeparator();
-  add("actAssign", QStringLiteral("画像割当"), &TEditForm::AssignExecute);
-  add("actDestroy", QStringLiteral("画像破棄"), &TEditForm::DestroyExecute);
+  add("actAssign", tr("画像割当"), &TEditForm::AssignExecute);
+  add("actDestroy", tr("画像破棄"), &TEditForm::DestroyExecute);
 }
 
 void TEditForm::ShowTextFrame(const QString& line, const QFont& font, const QColor& colour) {
@@ -318,27 +318,19 @@ bool TEditForm::Write(bool (TRowWriters::*action)(TEditorState&), const QString&
   return ok;
 }
 
-bool TEditForm::LoadExecute() {
-  return Write(&TRowWriters::LoadExecute, QStringLiteral("画像 読込"));
-}
-bool TEditForm::DrawExecute() { return Write(&TRowWriters::DrawExecute, QStringLiteral("表示")); }
-bool TEditForm::MoveExecute() { return Write(&TRowWriters::MoveExecute, QStringLiteral("移動")); }
-bool TEditForm::InvisibleExecute() {
-  return Write(&TRowWriters::InvisibleExecute, QStringLiteral("非表示"));
-}
-bool TEditForm::AssignExecute() {
-  return Write(&TRowWriters::AssignExecute, QStringLiteral("画像割当"));
-}
-bool TEditForm::DestroyExecute() {
-  return Write(&TRowWriters::DestroyExecute, QStringLiteral("画像破棄"));
-}
+bool TEditForm::LoadExecute() { return Write(&TRowWriters::LoadExecute, tr("画像 読込")); }
+bool TEditForm::DrawExecute() { return Write(&TRowWriters::DrawExecute, tr("表示")); }
+bool TEditForm::MoveExecute() { return Write(&TRowWriters::MoveExecute, tr("移動")); }
+bool TEditForm::InvisibleExecute() { return Write(&TRowWriters::InvisibleExecute, tr("非表示")); }
+bool TEditForm::AssignExecute() { return Write(&TRowWriters::AssignExecute, tr("画像割当")); }
+bool TEditForm::DestroyExecute() { return Write(&TRowWriters::DestroyExecute, tr("画像破棄")); }
 
 bool TEditForm::TextFormatExecute() {
   TEditorState s = State();
   const bool ok = writers_.TextFormatExecute(s, edtFontSize ? edtFontSize() : "20");
   if (ok) {
     TQuery& q = main_.Query();
-    main_.RowsWritten({q.RowIdAt(q.RecNo())}, QStringLiteral("テキスト枠"));
+    main_.RowsWritten({q.RowIdAt(q.RecNo())}, tr("テキスト枠"));
     edtSeq->setValue(std::stoi(s.edtSeq));
   }
   return ok;

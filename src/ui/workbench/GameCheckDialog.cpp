@@ -9,6 +9,8 @@
 
 #include <exception>
 
+#include "ui/Translation.h"
+
 namespace {
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
@@ -16,27 +18,27 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 TGameCheckDialog::TGameCheckDialog(QWidget* owner, std::filesystem::path root, bool bCorvina)
     : QDialog(owner), root_(std::move(root)), bCorvina_(bCorvina) {
   setObjectName(QStringLiteral("GameCheckDialog"));
-  setWindowTitle(QStringLiteral("ゲームのチェック"));
+  setWindowTitle(tr("ゲームのチェック"));
 
   lvFindings = new QTreeWidget(this);
   lvFindings->setObjectName(QStringLiteral("lvFindings"));
-  lvFindings->setAccessibleName(QStringLiteral("見つかった問題"));
+  lvFindings->setAccessibleName(tr("見つかった問題"));
   lvFindings->setColumnCount(4);
-  lvFindings->setHeaderLabels({QStringLiteral("ファイル"), QStringLiteral("テーブル"),
-                               QStringLiteral("seq_no"), QStringLiteral("内容")});
+  lvFindings->setHeaderLabels(
+      {tr("ファイル"), tr("テーブル"), QStringLiteral("seq_no"), tr("内容")});
   lvFindings->setRootIsDecorated(false);
   lvFindings->setUniformRowHeights(true);
   lvFindings->header()->setStretchLastSection(true);
 
   lblSummary = new QLabel(this);
   lblSummary->setObjectName(QStringLiteral("lblSummary"));
-  lblSummary->setAccessibleName(QStringLiteral("結果"));
-  btnRecheck = new QPushButton(QStringLiteral("再チェック"), this);
+  lblSummary->setAccessibleName(tr("結果"));
+  btnRecheck = new QPushButton(tr("再チェック"), this);
   btnRecheck->setObjectName(QStringLiteral("btnRecheck"));
-  btnRecheck->setAccessibleName(QStringLiteral("再チェック"));
-  btnClose = new QPushButton(QStringLiteral("閉じる"), this);
+  btnRecheck->setAccessibleName(tr("再チェック"));
+  btnClose = new QPushButton(tr("閉じる"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
-  btnClose->setAccessibleName(QStringLiteral("閉じる"));
+  btnClose->setAccessibleName(tr("閉じる"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(lblSummary, 1);
@@ -61,21 +63,20 @@ void TGameCheckDialog::Recheck() {
   try {
     findings_ = CheckGame(root_, {bCorvina_});
   } catch (const std::exception& e) {
-    lblSummary->setText(QStringLiteral("チェックできません: ") + Text(e.what()));
+    lblSummary->setText(tr("チェックできません: %1").arg(TrCore(e.what())));
     return;
   }
   for (const TGameFinding& f : findings_) {
     auto* item = new QTreeWidgetItem({Text(f.file), Text(f.table),
                                       f.seq_no ? QString::number(*f.seq_no) : QStringLiteral("-"),
-                                      Text(f.message)});
-    item->setToolTip(3, Text(f.message));
+                                      TrCore(f.message)});
+    item->setToolTip(3, item->text(3));
     lvFindings->addTopLevelItem(item);
   }
   for (int c = 0; c < 3; ++c)
     lvFindings->resizeColumnToContents(c);
-  lblSummary->setText(findings_.empty()
-                          ? QStringLiteral("問題は見つかりませんでした")
-                          : QStringLiteral("%1 件の問題が見つかりました").arg(findings_.size()));
+  lblSummary->setText(findings_.empty() ? tr("問題は見つかりませんでした")
+                                        : tr("%1 件の問題が見つかりました").arg(findings_.size()));
 }
 
 void TGameCheckDialog::ActivateItem(int index) {

@@ -8,7 +8,7 @@
 TGridNavigator::TGridNavigator(TScriptGrid& grid, const QString& name, QWidget* parent)
     : QWidget(parent) {
   setObjectName(name);
-  setAccessibleName(QStringLiteral("ナビゲータ"));
+  setAccessibleName(tr("ナビゲータ"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -19,19 +19,20 @@ TGridNavigator::TGridNavigator(TScriptGrid& grid, const QString& name, QWidget* 
     void (TScriptGrid::*run)();
   };
   const Button buttons[] = {
-      {"nbFirst", "|◀", "先頭の行", &TScriptGrid::First},
-      {"nbLast", "▶|", "最後の行", &TScriptGrid::Last},
-      {"nbInsert", "+", "行の挿入", &TScriptGrid::InsertRow},
-      {"nbDelete", "−", "行の削除", &TScriptGrid::DeleteRow},
-      {"nbCancel", "✕", "編集の取消", &TScriptGrid::CancelEdit},
-      {"nbRefresh", "↻", "再表示", &TScriptGrid::RefreshRows},
+      {"nbFirst", "|◀", QT_TRANSLATE_NOOP("TGridNavigator", "先頭の行"), &TScriptGrid::First},
+      {"nbLast", "▶|", QT_TRANSLATE_NOOP("TGridNavigator", "最後の行"), &TScriptGrid::Last},
+      {"nbInsert", "+", QT_TRANSLATE_NOOP("TGridNavigator", "行の挿入"), &TScriptGrid::InsertRow},
+      {"nbDelete", "−", QT_TRANSLATE_NOOP("TGridNavigator", "行の削除"), &TScriptGrid::DeleteRow},
+      {"nbCancel", "✕", QT_TRANSLATE_NOOP("TGridNavigator", "編集の取消"),
+       &TScriptGrid::CancelEdit},
+      {"nbRefresh", "↻", QT_TRANSLATE_NOOP("TGridNavigator", "再表示"), &TScriptGrid::RefreshRows},
   };
   for (const Button& b : buttons) {
     auto* button = new QToolButton(this);
     button->setObjectName(b.name);
     button->setText(QString::fromUtf8(b.text));
-    button->setToolTip(QString::fromUtf8(b.tip));
-    button->setAccessibleName(QString::fromUtf8(b.tip));
+    button->setToolTip(tr(b.tip));
+    button->setAccessibleName(button->toolTip());
     connect(button, &QToolButton::clicked, &grid, [&grid, run = b.run] { (grid.*run)(); });
     layout->addWidget(button);
   }

@@ -8,7 +8,7 @@ TEditCellCommand::TEditCellCommand(TScriptGridModel& model, int64_t rowid, int f
                                    TFieldValue before, TFieldValue after)
     : model_(model), rowid_(rowid), field_(field), before_(std::move(before)),
       after_(std::move(after)) {
-  setText(QStringLiteral("セルの編集"));
+  setText(QCoreApplication::translate("TEditCellCommand", "セルの編集"));
 }
 
 void TEditCellCommand::undo() { model_.WriteCellNow(rowid_, field_, before_); }
@@ -39,7 +39,7 @@ void TInsertRowsCommand::redo() {
 
 TDeleteRowsCommand::TDeleteRowsCommand(TScriptGridModel& model, std::vector<int64_t> rowids)
     : model_(model), rowids_(std::move(rowids)) {
-  setText(QStringLiteral("行の削除"));
+  setText(QCoreApplication::translate("TDeleteRowsCommand", "行の削除"));
 }
 
 void TDeleteRowsCommand::redo() {

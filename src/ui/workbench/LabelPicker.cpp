@@ -7,7 +7,7 @@
 
 TLabelPicker::TLabelPicker(QWidget* parent)
     : QComboBox(parent), model_(new QStandardItemModel(this)) {
-  model_->setHorizontalHeaderLabels({QStringLiteral("Seq_No"), QStringLiteral("Label")});
+  model_->setHorizontalHeaderLabels({tr("Seq_No"), tr("Label")});
   setModel(model_);
   auto* view = new QTreeView(this);
   view->setRootIsDecorated(false);

@@ -45,10 +45,10 @@ TLayerTrees::TLayerTrees(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ImageObjectPage"));
   splitter_ = new QSplitter(Qt::Vertical, this);
   splitter_->setObjectName(QStringLiteral("ImageObjectSplitter"));
-  trvVisible = Tree(splitter_, "trvVisible", QStringLiteral("表示中オブジェクト"),
-                    QStringLiteral("いま表示されているレイヤー（ID: 画像名）"));
-  trvInVisible = Tree(splitter_, "trvInVisible", QStringLiteral("非表示オブジェクト"),
-                      QStringLiteral("作られたが表示されていないレイヤー（ID: 画像名）"));
+  trvVisible = Tree(splitter_, "trvVisible", tr("表示中オブジェクト"),
+                    tr("いま表示されているレイヤー（ID: 画像名）"));
+  trvInVisible = Tree(splitter_, "trvInVisible", tr("非表示オブジェクト"),
+                      tr("作られたが表示されていないレイヤー（ID: 画像名）"));
   splitter_->addWidget(trvVisible->parentWidget());
   splitter_->addWidget(trvInVisible->parentWidget());
   auto* column = new QVBoxLayout(this);

@@ -7,7 +7,7 @@
 
 TLeftPanel::TLeftPanel(TCoreLink& core, int width, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("LeftPanel"));
-  setAccessibleName(QStringLiteral("左パネル"));
+  setAccessibleName(tr("左パネル"));
   setFixedWidth(width);
   RunGroup = new TRunGroup(core, this);
   CDCheck = new TCDCheck(core, this);

@@ -12,9 +12,9 @@ constexpr int kPreviewSize = 200;
 }
 
 TGrpOpenDialog::TGrpOpenDialog(QWidget* parent)
-    : QFileDialog(parent, QStringLiteral("画像を開く"), QStringLiteral("."),
-                  QStringLiteral("画像ファイル (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
-                                 "すべてのファイル (*)")) {
+    : QFileDialog(parent, tr("画像を開く"), QStringLiteral("."),
+                  tr("画像ファイル (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
+                     "すべてのファイル (*)")) {
   setObjectName(QStringLiteral("GrpOpenDialog"));
   // Our own dialog, so the preview can sit beside the file list.
   setOption(QFileDialog::DontUseNativeDialog, true);
@@ -22,8 +22,8 @@ TGrpOpenDialog::TGrpOpenDialog(QWidget* parent)
   setAcceptMode(QFileDialog::AcceptOpen);
   preview_ = new QLabel(this);
   preview_->setObjectName(QStringLiteral("GrpOpenPreview"));
-  preview_->setAccessibleName(QStringLiteral("プレビュー"));
-  preview_->setToolTip(QStringLiteral("選んだ画像のプレビュー"));
+  preview_->setAccessibleName(tr("プレビュー"));
+  preview_->setToolTip(tr("選んだ画像のプレビュー"));
   preview_->setFixedSize(kPreviewSize, kPreviewSize);
   preview_->setAlignment(Qt::AlignCenter);
   preview_->setFrameShape(QFrame::StyledPanel);
@@ -45,7 +45,7 @@ void TGrpOpenDialog::ShowPreview(const QString& path) {
   const TWImage picture = info.isFile() ? ReadPreviewPicture(path.toStdString()) : TWImage();
   if (picture.Empty() || picture.PixelFormat() != TPixelFormat::pf32bit) {
     preview_->setPixmap({});
-    preview_->setText(info.isFile() ? QStringLiteral("プレビューなし") : QString());
+    preview_->setText(info.isFile() ? tr("プレビューなし") : QString());
     return;
   }
   const QImage image = ToQImage(picture);

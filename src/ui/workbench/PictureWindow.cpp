@@ -1,5 +1,6 @@
 #include "ui/workbench/PictureWindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -10,13 +11,13 @@ namespace {
 QString KindName(int window_mode) {
   switch (window_mode) {
   case 0:
-    return QStringLiteral("スクロール画像");
+    return QCoreApplication::translate("TPictureWindow", "スクロール画像");
   case 1:
-    return QStringLiteral("拡大縮小画像");
+    return QCoreApplication::translate("TPictureWindow", "拡大縮小画像");
   case 2:
-    return QStringLiteral("α付画像");
+    return QCoreApplication::translate("TPictureWindow", "α付画像");
   default:
-    return QStringLiteral("エフェクト範囲指定");
+    return QCoreApplication::translate("TPictureWindow", "エフェクト範囲指定");
   }
 }
 
@@ -30,13 +31,13 @@ TPictureWindow::TPictureWindow(QWidget* owner, const TOpenedPicture& opened, QPo
   setAccessibleName(windowTitle());
   picture_ = new QLabel(this);
   picture_->setObjectName(QStringLiteral("EditImage"));
-  picture_->setAccessibleName(QStringLiteral("画像"));
-  picture_->setToolTip(QStringLiteral("%1として読み込んだ画像（配置エディタはまだありません）")
-                           .arg(KindName(window_mode_)));
+  picture_->setAccessibleName(tr("画像"));
+  picture_->setToolTip(
+      tr("%1として読み込んだ画像（配置エディタはまだありません）").arg(KindName(window_mode_)));
   if (!opened.Picture.Empty() && opened.Picture.PixelFormat() == TPixelFormat::pf32bit)
     picture_->setPixmap(QPixmap::fromImage(ToQImage(opened.Picture)));
   else
-    picture_->setText(QStringLiteral("（画像なし）"));
+    picture_->setText(tr("（画像なし）"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(picture_);

@@ -5,14 +5,15 @@
 #include <QTimer>
 
 #include "app/Host.h"
+#include "ui/Translation.h"
 
 void TQtToolHost::Message(const std::string& text) { host_.Message(text); }
 
 bool TQtToolHost::Confirm(const std::string& question) {
   if (confirm)
     return confirm(question);
-  return QMessageBox::question(parent_, QStringLiteral("Quillet"),
-                               QString::fromStdString(question)) == QMessageBox::Yes;
+  return QMessageBox::question(parent_, QStringLiteral("Quillet"), TrCore(question)) ==
+         QMessageBox::Yes;
 }
 
 void TQtToolHost::Wait(uint32_t ms) {

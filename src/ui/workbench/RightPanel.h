@@ -14,8 +14,8 @@ public:
   explicit TRightPanel(QWidget* parent = nullptr);
   QTabWidget* RightPage;
   TLayerTrees* Trees;
-  /// The page of that caption ("BasicEdit", "Command", "TextEdit"), for the tools to fill.
-  QWidget* Page(const QString& caption) const;
+  /// The page of that name ("BasicEdit", "Command", "TextEdit"), for the tools to fill.
+  QWidget* Page(const QString& name) const;
 };
 
 /// An empty page that says so; its tools replace the notice.

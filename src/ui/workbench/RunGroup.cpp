@@ -10,6 +10,7 @@
 
 #include "app/MainForm.h"
 #include "authoring/RunControls.h"
+#include "ui/Translation.h"
 #include "ui/workbench/DropDownCombo.h"
 #include "ui/workbench/LabelPicker.h"
 
@@ -62,7 +63,7 @@ int KeyCode(int qtKey) {
 } // namespace
 
 TRunGroup::TRunGroup(TCoreLink& core, QWidget* parent)
-    : QGroupBox(QStringLiteral("スクリプト実行"), parent), core_(core) {
+    : QGroupBox(tr("スクリプト実行"), parent), core_(core) {
   setObjectName(QStringLiteral("grbScriptExec"));
   setAccessibleName(title());
   setFixedSize(kGroupWidth, kGroupHeight);
@@ -73,63 +74,60 @@ TRunGroup::TRunGroup(TCoreLink& core, QWidget* parent)
 void TRunGroup::BuildControls() {
   const int h = kLineHeight;
   edtStartSeq = Named(new QLineEdit(QStringLiteral("1"), this), "edtStartSeq",
-                      QStringLiteral("実行を始める行の seq_no（Enter でグリッドをこの行へ）"));
+                      tr("実行を始める行の seq_no（Enter でグリッドをこの行へ）"));
   edtStartSeq->setGeometry(56, 22, 62, h);
-  Caption(this, QStringLiteral("開始行"), edtStartSeq, {4, 22, 50, h});
-  cmbStartSeq =
-      Named(new TLabelPicker(this), "cmbStartSeq", QStringLiteral("ラベル行を選んで開始行にする"));
-  cmbStartSeq->setAccessibleName(QStringLiteral("開始行ラベル"));
+  Caption(this, tr("開始行"), edtStartSeq, {4, 22, 50, h});
+  cmbStartSeq = Named(new TLabelPicker(this), "cmbStartSeq", tr("ラベル行を選んで開始行にする"));
+  cmbStartSeq->setAccessibleName(tr("開始行ラベル"));
   PlacePicker(TRunControls::kPickerClosedLeft, TRunControls::kPickerClosedWidth, true);
-  btnJump = Button(this, "btnJump", QStringLiteral("開始行へ"),
-                   QStringLiteral("グリッドを開始行へ移す"), {146, 20, 80, kButtonHeight});
+  btnJump = Button(this, "btnJump", tr("開始行へ"), tr("グリッドを開始行へ移す"),
+                   {146, 20, 80, kButtonHeight});
 
   edtStopSeq = Named(new QLineEdit(QStringLiteral("30000000"), this), "edtStopSeq",
-                     QStringLiteral("この seq_no の行まで実行して止まる（挿入行にもなる）"));
+                     tr("この seq_no の行まで実行して止まる（挿入行にもなる）"));
   edtStopSeq->setGeometry(56, 50, 84, h);
-  Caption(this, QStringLiteral("停止行"), edtStopSeq, {4, 50, 50, h});
+  Caption(this, tr("停止行"), edtStopSeq, {4, 50, 50, h});
 
   cmbExecMode = Named(new QComboBox(this), "cmbExecMode",
-                      QStringLiteral("Timer1: タイマー / TickCount: アイドル時 / Loop: 待ちなし"));
+                      tr("Timer1: タイマー / TickCount: アイドル時 / Loop: 待ちなし"));
   cmbExecMode->addItems(
       {QStringLiteral("Timer1"), QStringLiteral("TickCount"), QStringLiteral("Loop")});
   cmbExecMode->setGeometry(90, 78, 100, h);
-  Caption(this, QStringLiteral("実行モード"), cmbExecMode, {4, 78, 84, h});
+  Caption(this, tr("実行モード"), cmbExecMode, {4, 78, 84, h});
 
-  edtDTime =
-      Named(new QComboBox(this), "edtDTime", QStringLiteral("1 ティックのミリ秒数 (d_time)"));
+  edtDTime = Named(new QComboBox(this), "edtDTime", tr("1 ティックのミリ秒数 (d_time)"));
   edtDTime->setEditable(true);
   edtDTime->addItems(
       {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("64"), QStringLiteral("128")});
   edtDTime->setEditText(QStringLiteral("50"));
   edtDTime->setGeometry(90, 104, 100, h);
-  Caption(this, QStringLiteral("d_Time"), edtDTime, {4, 104, 84, h});
+  Caption(this, tr("d_Time"), edtDTime, {4, 104, 84, h});
 
   cmbTable = Named(new TDropDownCombo(this), "cmbTable",
-                   QStringLiteral("実行するスクリプトテーブル（開くと db.mdb の一覧）"));
+                   tr("実行するスクリプトテーブル（開くと db.mdb の一覧）"));
   cmbTable->setEditable(true);
   cmbTable->setInsertPolicy(QComboBox::NoInsert);
   cmbTable->addItems({QStringLiteral("script"), QStringLiteral("script_demo")});
   cmbTable->setEditText(QStringLiteral("script"));
   cmbTable->setGeometry(90, 130, 136, h);
-  Caption(this, QStringLiteral("実行スクリプト"), cmbTable, {4, 130, 84, h});
+  Caption(this, tr("実行スクリプト"), cmbTable, {4, 130, 84, h});
 
   const int w = 72, y = 158;
-  btnExec = Button(this, "btnExec", QStringLiteral("実 行"),
-                   QStringLiteral("状態を初期化して現在の行から実行"), {4, y, w, 28});
-  btnStop = Button(this, "btnStop", QStringLiteral("停 止"), QStringLiteral("実行を止める"),
-                   {80, y, w, 28});
-  btnContionue = Button(this, "btnContionue", QStringLiteral("再実行"),
-                        QStringLiteral("初期化せずに止まった行から続ける"), {156, y, w, 28});
+  btnExec =
+      Button(this, "btnExec", tr("実 行"), tr("状態を初期化して現在の行から実行"), {4, y, w, 28});
+  btnStop = Button(this, "btnStop", tr("停 止"), tr("実行を止める"), {80, y, w, 28});
+  btnContionue = Button(this, "btnContionue", tr("再実行"), tr("初期化せずに止まった行から続ける"),
+                        {156, y, w, 28});
   btnReloadMainScript =
-      Button(this, "btnReloadMainScript", QStringLiteral("再読込"),
-             QStringLiteral("実行スクリプトのテーブルを読み直す"), {4, 190, w, kButtonHeight});
-  ckbSaveBMP = Named(new QCheckBox(QStringLiteral("画像出力"), this), "ckbSaveBMP",
-                     QStringLiteral("画面の代わりに Movie フォルダへ BMP を書き出す"));
+      Button(this, "btnReloadMainScript", tr("再読込"), tr("実行スクリプトのテーブルを読み直す"),
+             {4, 190, w, kButtonHeight});
+  ckbSaveBMP = Named(new QCheckBox(tr("画像出力"), this), "ckbSaveBMP",
+                     tr("画面の代わりに Movie フォルダへ BMP を書き出す"));
   ckbSaveBMP->setAccessibleName(ckbSaveBMP->text());
   ckbSaveBMP->setGeometry(80, 192, 76, h);
-  edtSaveBMP = Named(new QLineEdit(this), "edtSaveBMP",
-                     QStringLiteral("出力ファイル名の頭（Movie/名前_00000.bmp）"));
-  edtSaveBMP->setAccessibleName(QStringLiteral("画像出力ファイル名"));
+  edtSaveBMP =
+      Named(new QLineEdit(this), "edtSaveBMP", tr("出力ファイル名の頭（Movie/名前_00000.bmp）"));
+  edtSaveBMP->setAccessibleName(tr("画像出力ファイル名"));
   // A stem names files inside Movie/: no separators, so it cannot point elsewhere.
   edtSaveBMP->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^/\\\\]*")), edtSaveBMP));
@@ -137,10 +135,10 @@ void TRunGroup::BuildControls() {
 
   navigatorArea_ = new QWidget(this);
   navigatorArea_->setObjectName(QStringLiteral("DBNavigator1Area"));
-  navigatorArea_->setAccessibleName(QStringLiteral("ナビゲータ"));
-  navigatorArea_->setToolTip(QStringLiteral("グリッドのナビゲータ（グリッドと一緒に入ります）"));
+  navigatorArea_->setAccessibleName(tr("ナビゲータ"));
+  navigatorArea_->setToolTip(tr("グリッドのナビゲータ（グリッドと一緒に入ります）"));
   navigatorArea_->setGeometry(4, 224, 222, 30);
-  auto* notice = new QLabel(QStringLiteral("（ナビゲータはまだありません）"), navigatorArea_);
+  auto* notice = new QLabel(tr("（ナビゲータはまだありません）"), navigatorArea_);
   notice->setObjectName(QStringLiteral("DBNavigator1AreaNotice"));
   notice->setEnabled(false);
   notice->setGeometry(0, 0, 222, 30);
@@ -234,8 +232,9 @@ void TRunGroup::ShowRunPanel() {
     return;
   showing_ = true;
   const TRunPanel& p = f->RunPanel;
-  if (btnExec->text() != Q(p.btnExecCaption))
-    btnExec->setText(Q(p.btnExecCaption));
+  const QString caption = TrCore(p.btnExecCaption);
+  if (btnExec->text() != caption)
+    btnExec->setText(caption);
   btnExec->setStyleSheet(p.btnExecRed ? QStringLiteral("color: red") : QString());
   btnExec->setAccessibleName(btnExec->text());
   auto show = [](QLineEdit* line, const std::string& text) {

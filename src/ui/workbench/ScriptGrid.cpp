@@ -20,6 +20,7 @@
 #include "authoring/RowSearch.h"
 #include "database/DataModule.h"
 #include "shell/GridNavigation.h"
+#include "ui/Translation.h"
 #include "ui/workbench/ConsoleResultModel.h"
 #include "ui/workbench/GridUndo.h"
 #include "ui/workbench/ScriptGridModel.h"
@@ -114,10 +115,9 @@ TScriptGrid::TScriptGrid(TQuery& query, TDataModule1& data, const QString& name,
   view_ = view;
   view_->setObjectName(name);
   view_->setAccessibleName(caption);
-  view_->setToolTip(
-      QStringLiteral("%1のスクリプト行（Enter で編集、Insert で挿入、Ctrl+Delete で削除、"
-                     "Ctrl+Z / Ctrl+Y で元に戻す・やり直し、Ctrl+F で検索）")
-          .arg(caption));
+  view_->setToolTip(tr("%1のスクリプト行（Enter で編集、Insert で挿入、Ctrl+Delete で削除、"
+                       "Ctrl+Z / Ctrl+Y で元に戻す・やり直し、Ctrl+F で検索）")
+                        .arg(caption));
   // The table's corner button is Qt's own part of the grid.
   if (auto* corner = view_->findChild<QAbstractButton*>())
     corner->setObjectName(QStringLiteral("qt_table_corner"));
@@ -142,20 +142,20 @@ TScriptGrid::TScriptGrid(TQuery& query, TDataModule1& data, const QString& name,
   findBar_->setObjectName("FindBar");
   auto* findLayout = new QHBoxLayout(findBar_);
   findLayout->setContentsMargins(0, 0, 0, 0);
-  auto* findLabel = new QLabel(QStringLiteral("検索"), findBar_);
+  auto* findLabel = new QLabel(tr("検索"), findBar_);
   findEdit_ = new QLineEdit(findBar_);
   findEdit_->setObjectName("edtFind");
-  findEdit_->setAccessibleName(QStringLiteral("検索"));
-  findEdit_->setToolTip(QStringLiteral("label・text_exec・text_view から探す文字（Enter で次へ）"));
+  findEdit_->setAccessibleName(tr("検索"));
+  findEdit_->setToolTip(tr("label・text_exec・text_view から探す文字（Enter で次へ）"));
   findLabel->setBuddy(findEdit_);
-  auto* prev = new QPushButton(QStringLiteral("前へ"), findBar_);
+  auto* prev = new QPushButton(tr("前へ"), findBar_);
   prev->setObjectName("btnFindPrev");
-  prev->setAccessibleName(QStringLiteral("前を検索"));
-  prev->setToolTip(QStringLiteral("前の一致する行へ（Shift+F3）"));
-  auto* next = new QPushButton(QStringLiteral("次へ"), findBar_);
+  prev->setAccessibleName(tr("前を検索"));
+  prev->setToolTip(tr("前の一致する行へ（Shift+F3）"));
+  auto* next = new QPushButton(tr("次へ"), findBar_);
   next->setObjectName("btnFindNext");
-  next->setAccessibleName(QStringLiteral("次を検索"));
-  next->setToolTip(QStringLiteral("次の一致する行へ（F3）"));
+  next->setAccessibleName(tr("次を検索"));
+  next->setToolTip(tr("次の一致する行へ（F3）"));
   findLayout->addWidget(findLabel);
   findLayout->addWidget(findEdit_, 1);
   findLayout->addWidget(prev);
@@ -197,15 +197,13 @@ void TScriptGrid::BuildActions() {
     connect(a, &QAction::triggered, this, std::move(run));
     return shortcut(a, name, keys);
   };
-  shortcut(undo_->createUndoAction(this, QStringLiteral("元に戻す")), "actUndo",
+  shortcut(undo_->createUndoAction(this, tr("元に戻す")), "actUndo",
            {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  shortcut(undo_->createRedoAction(this, QStringLiteral("やり直し")), "actRedo",
+  shortcut(undo_->createRedoAction(this, tr("やり直し")), "actRedo",
            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  action("actFind", QStringLiteral("検索"), {QKeySequence(Qt::CTRL | Qt::Key_F)},
-         [this] { ShowFind(); });
-  action("actFindNext", QStringLiteral("次を検索"), {QKeySequence(Qt::Key_F3)},
-         [this] { FindNext(true); });
-  action("actFindPrev", QStringLiteral("前を検索"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+  action("actFind", tr("検索"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { ShowFind(); });
+  action("actFindNext", tr("次を検索"), {QKeySequence(Qt::Key_F3)}, [this] { FindNext(true); });
+  action("actFindPrev", tr("前を検索"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
          [this] { FindNext(false); });
   auto* hideFind = action("actFindClose", QString(), {QKeySequence(Qt::Key_Escape)},
                           [this] { findBar_->hide(), view_->setFocus(); });
@@ -215,11 +213,9 @@ void TScriptGrid::BuildActions() {
 
   popup_ = new QMenu(this);
   popup_->setObjectName("PopupGrid");
-  auto* before =
-      popup_->addAction(QStringLiteral("直前のラベル行へ"), this, [this] { BeforeLabel(); });
+  auto* before = popup_->addAction(tr("直前のラベル行へ"), this, [this] { BeforeLabel(); });
   before->setObjectName("actBeforeLabel");
-  auto* after =
-      popup_->addAction(QStringLiteral("直後のラベル行へ"), this, [this] { AfterLabel(); });
+  auto* after = popup_->addAction(tr("直後のラベル行へ"), this, [this] { AfterLabel(); });
   after->setObjectName("actAfterLabel");
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this,
@@ -240,7 +236,7 @@ void TScriptGrid::CurrentRowChanged(const QModelIndex& current) {
     query_.MoveTo(row); // posts a pending edit, as leaving a row does
   } catch (const std::exception& e) {
     if (message)
-      message(QString::fromStdString(e.what()));
+      message(TrCore(e.what()));
   }
 }
 
@@ -334,14 +330,14 @@ void TScriptGrid::InsertRow() {
   const int recNo = query_.Eof() ? query_.RecordCount() : query_.RecNo();
   if (seq >= 0 && !query_.Eof())
     row[static_cast<size_t>(seq)] = query_.ValueAt(recNo, seq);
-  undo_->push(new TInsertRowsCommand(*model_, {row}, recNo, {}, QStringLiteral("行の挿入")));
+  undo_->push(new TInsertRowsCommand(*model_, {row}, recNo, {}, tr("行の挿入")));
   FollowQuery();
 }
 
 void TScriptGrid::DeleteRow() {
   if (result_ || !query_.Active() || query_.Eof())
     return;
-  if (confirm && !confirm(QStringLiteral("この行を削除しますか？")))
+  if (confirm && !confirm(tr("この行を削除しますか？")))
     return;
   undo_->push(new TDeleteRowsCommand(*model_, {query_.RowIdAt(query_.RecNo())}));
   FollowQuery();
@@ -363,7 +359,7 @@ void TScriptGrid::RefreshRows() {
     query_.Open();
   } catch (const std::exception& e) {
     if (message)
-      message(QString::fromStdString(e.what()));
+      message(TrCore(e.what()));
   }
   const int recNo = hadRow ? query_.RecNoOfRowId(rowid) : -1;
   if (recNo >= 0)
@@ -384,7 +380,7 @@ void TScriptGrid::FindNext(bool forward) {
   const int row = FindRow(query_, findEdit_->text().toStdString(), from, forward);
   if (row < 0) {
     if (message)
-      message(QStringLiteral("'%1' は見つかりません").arg(findEdit_->text()));
+      message(tr("'%1' は見つかりません").arg(findEdit_->text()));
     return;
   }
   query_.MoveTo(row);

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "database/DataModule.h"
+#include "ui/Translation.h"
 #include "ui/workbench/GridUndo.h"
 
 namespace {
@@ -183,7 +184,7 @@ bool TScriptGridModel::ParseCell(int column, const QVariant& value, TFieldValue&
         out = code;
         return true;
       }
-    return refuse(QStringLiteral("'%1' はありません").arg(text));
+    return refuse(tr("'%1' はありません").arg(text));
   }
   const std::string field = c.field;
   if (field == "label" || field == "text_view") {
@@ -198,7 +199,7 @@ bool TScriptGridModel::ParseCell(int column, const QVariant& value, TFieldValue&
   bool ok = false;
   const int v = trimmed.toInt(&ok);
   if (!ok)
-    return refuse(QStringLiteral("'%1' は有効な整数ではありません").arg(text));
+    return refuse(tr("'%1' は有効な整数ではありません").arg(text));
   out = int64_t{v};
   return true;
 }
@@ -234,7 +235,7 @@ bool TScriptGridModel::WriteCellNow(int64_t rowid, int field, const TFieldValue&
       return false;
   } catch (const std::exception& e) {
     if (onError)
-      onError(QString::fromStdString(e.what()));
+      onError(TrCore(e.what()));
     return false;
   }
   const int row = query_.RecNo();
@@ -249,7 +250,7 @@ int64_t TScriptGridModel::RestoreRowNow(const TRowImage& row, int recNo, int64_t
     rowid = RestoreRow(query_, row, recNo);
   } catch (const std::exception& e) {
     if (onError)
-      onError(QString::fromStdString(e.what()));
+      onError(TrCore(e.what()));
     return 0;
   }
   if (replaces != 0 && replaces != rowid)
@@ -270,7 +271,7 @@ bool TScriptGridModel::DeleteRowNow(int64_t rowid) {
     DeleteRowId(query_, rowid);
   } catch (const std::exception& e) {
     if (onError)
-      onError(QString::fromStdString(e.what()));
+      onError(TrCore(e.what()));
     return false;
   }
   beginRemoveRows({}, recNo, recNo);

@@ -1,6 +1,7 @@
 #include "ui/workbench/ScriptTools.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -59,9 +60,11 @@ TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form)
   host_->showTab = [&bottom](bool sub) { bottom.BottomPage->setCurrentIndex(sub ? 1 : 0); };
 
   main_ = Fill(bottom.grdMAINArea,
-               new TScriptGrid(data.adoMAIN, data, "grdMAIN", QStringLiteral("実行/コピー先")));
+               new TScriptGrid(data.adoMAIN, data, "grdMAIN",
+                               QCoreApplication::translate("TScriptTools", "実行/コピー先")));
   sub_ = Fill(bottom.grdSUBArea,
-              new TScriptGrid(data.adoSub, data, "grdSUB", QStringLiteral("サブ/コピー元")));
+              new TScriptGrid(data.adoSub, data, "grdSUB",
+                              QCoreApplication::translate("TScriptTools", "サブ/コピー元")));
   // The run's row is marked while Exec or Continue holds the red caption, up to the next stop.
   main_->SetRunningCheck([&form] { return form.RunPanel.btnExecRed; });
   navigator_ = new TGridNavigator(*main_, "DBNavigator1", run.NavigatorArea());
@@ -116,7 +119,7 @@ TEditForm* TScriptTools::EditFormOpen() {
 void TScriptTools::PreviewText(TEditForm& editor) const {
   QString line = textEdit_->Memo2->toPlainText().section(QLatin1Char('\n'), 0, 0);
   if (line.isEmpty())
-    line = QStringLiteral("あいうえお");
+    line = QCoreApplication::translate("TScriptTools", "あいうえお");
   QFont font(QStringLiteral("IPAMincho"));
   const int points = textEdit_->edtFontSize2->text().toInt();
   font.setPixelSize(qRound(std::max(points, 1) * 96.0 / 72.0));
@@ -132,8 +135,10 @@ TEditForm* TScriptTools::btnTextWinClick() {
   const int line = textEdit_->edtTextLine->text().toInt(&ok) * ok;
   const int rows = textEdit_->edtTextRow->text().toInt(&ok) * ok;
   if (points <= 0 || line <= 0 || rows <= 0) {
-    host_->Message("'" + textEdit_->edtFontSize->text().toStdString() + "' " +
-                   "から窓の大きさを決められません");
+    host_->Message(
+        QCoreApplication::translate("TScriptTools", "'%1' から窓の大きさを決められません")
+            .arg(textEdit_->edtFontSize->text())
+            .toStdString());
     return nullptr;
   }
   QFont font(QStringLiteral("IPAMincho"));

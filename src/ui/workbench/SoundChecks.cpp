@@ -36,16 +36,14 @@ void Arrange(QGroupBox* group, std::initializer_list<QWidget*> widgets) {
 
 } // namespace
 
-TCDCheck::TCDCheck(TCoreLink& core, QWidget* parent)
-    : QGroupBox(QStringLiteral("CD check"), parent) {
+TCDCheck::TCDCheck(TCoreLink& core, QWidget* parent) : QGroupBox(tr("CD check"), parent) {
   setObjectName(QStringLiteral("grbCDCheck"));
   setAccessibleName(title());
-  edtCDTrack = Line(this, "edtCDTrack", QStringLiteral("1"), QStringLiteral("CD トラック"),
-                    QStringLiteral("鳴らす CD のトラック番号（CD/trackNN の曲）"));
+  edtCDTrack = Line(this, "edtCDTrack", QStringLiteral("1"), tr("CD トラック"),
+                    tr("鳴らす CD のトラック番号（CD/trackNN の曲）"));
   edtCDTrack->setMaximumWidth(48);
-  btnCDStart = Button(this, "btnCDStart", QStringLiteral("Start"),
-                      QStringLiteral("このトラックを繰り返し鳴らす"));
-  btnCDStop = Button(this, "btnCDStop", QStringLiteral("Stop"), QStringLiteral("CD を止める"));
+  btnCDStart = Button(this, "btnCDStart", tr("Start"), tr("このトラックを繰り返し鳴らす"));
+  btnCDStop = Button(this, "btnCDStop", tr("Stop"), tr("CD を止める"));
   Arrange(this, {edtCDTrack, btnCDStart, btnCDStop});
   connect(btnCDStart, &QPushButton::clicked, this, [this, &core] {
     const std::string track = edtCDTrack->text().toStdString();
@@ -56,19 +54,17 @@ TCDCheck::TCDCheck(TCoreLink& core, QWidget* parent)
 }
 
 TSoundCheck::TSoundCheck(TCoreLink& core, QWidget* parent)
-    : QGroupBox(QStringLiteral("Sound check"), parent), core_(core) {
+    : QGroupBox(tr("Sound check"), parent), core_(core) {
   setObjectName(QStringLiteral("grbSoundCheck"));
   setAccessibleName(title());
-  edtSoundName = Line(this, "edtSoundName", QString(), QStringLiteral("サウンドファイル名"),
-                      QStringLiteral("鳴らすサウンドファイル（ゲームフォルダからの名前）"));
-  btnSoundStart = Button(this, "btnSoundStart", QStringLiteral("Start"),
-                         QStringLiteral("このファイルを鳴らす"));
-  btnSoundStop =
-      Button(this, "btnSoundStop", QStringLiteral("Stop"), QStringLiteral("サウンドを止める"));
-  ckReplay = new QCheckBox(QStringLiteral("Replay"), this);
+  edtSoundName = Line(this, "edtSoundName", QString(), tr("サウンドファイル名"),
+                      tr("鳴らすサウンドファイル（ゲームフォルダからの名前）"));
+  btnSoundStart = Button(this, "btnSoundStart", tr("Start"), tr("このファイルを鳴らす"));
+  btnSoundStop = Button(this, "btnSoundStop", tr("Stop"), tr("サウンドを止める"));
+  ckReplay = new QCheckBox(tr("Replay"), this);
   ckReplay->setObjectName(QStringLiteral("ckReplay"));
   ckReplay->setAccessibleName(ckReplay->text());
-  ckReplay->setToolTip(QStringLiteral("終わったらもう一度鳴らす"));
+  ckReplay->setToolTip(tr("終わったらもう一度鳴らす"));
   ckReplay->setChecked(true);
   ckReplay->setVisible(false);
   Arrange(this, {edtSoundName, btnSoundStart, btnSoundStop});

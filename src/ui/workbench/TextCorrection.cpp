@@ -18,13 +18,13 @@ constexpr int kFollowMs = 150;
 
 TTextCorrection::TTextCorrection(TDataModule1& data, TToolHost& host, TScriptGrid& mainGrid,
                                  std::string gameFolder, QWidget* parent)
-    : QGroupBox(QStringLiteral("テキスト/ファイル名 修正欄"), parent), data_(data),
-      writers_(data, host), main_(mainGrid), gameFolder_(std::move(gameFolder)) {
+    : QGroupBox(tr("テキスト/ファイル名 修正欄"), parent), data_(data), writers_(data, host),
+      main_(mainGrid), gameFolder_(std::move(gameFolder)) {
   setObjectName("grbTextCorrection");
   DBMemo1 = new QPlainTextEdit(this);
   DBMemo1->setObjectName("DBMemo1");
   DBMemo1->setAccessibleName(title());
-  DBMemo1->setToolTip(QStringLiteral("実行/コピー先の現在の行の text_exec"));
+  DBMemo1->setToolTip(tr("実行/コピー先の現在の行の text_exec"));
   auto button = [this](const char* name, const QString& text, void (TTextCorrection::*click)(),
                        const QString& tip) {
     auto* b = new QPushButton(text, this);
@@ -35,17 +35,16 @@ TTextCorrection::TTextCorrection(TDataModule1& data, TToolHost& host, TScriptGri
     return b;
   };
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(button("btnImageName_Get", QStringLiteral("画像名"),
+  buttons->addWidget(button("btnImageName_Get", tr("画像名"),
                             &TTextCorrection::btnImageName_GetClick,
-                            QStringLiteral("画像ファイルを選んで名前を行に入れる")));
-  buttons->addWidget(button("btnSoundName_Get", QStringLiteral("サウンド名"),
+                            tr("画像ファイルを選んで名前を行に入れる")));
+  buttons->addWidget(button("btnSoundName_Get", tr("サウンド名"),
                             &TTextCorrection::btnSoundName_GetClick,
-                            QStringLiteral("サウンドファイルを選んで名前を行に入れる")));
-  buttons->addWidget(button("btnCancel", QStringLiteral("ｷｬﾝｾﾙ"), &TTextCorrection::btnCancelClick,
-                            QStringLiteral("行の修正を取り消す")));
-  buttons->addWidget(button("btnTextPost", QStringLiteral("確定"),
-                            &TTextCorrection::btnTextPostClick,
-                            QStringLiteral("修正した文章を text_exec と text_view に書き込む")));
+                            tr("サウンドファイルを選んで名前を行に入れる")));
+  buttons->addWidget(
+      button("btnCancel", tr("ｷｬﾝｾﾙ"), &TTextCorrection::btnCancelClick, tr("行の修正を取り消す")));
+  buttons->addWidget(button("btnTextPost", tr("確定"), &TTextCorrection::btnTextPostClick,
+                            tr("修正した文章を text_exec と text_view に書き込む")));
   auto* column = new QVBoxLayout(this);
   column->addWidget(DBMemo1, 1);
   column->addLayout(buttons);
@@ -109,6 +108,6 @@ void TTextCorrection::btnImageName_GetClick() { PutFileName(TGrpOpenDialog::GetP
 
 void TTextCorrection::btnSoundName_GetClick() {
   PutFileName(QFileDialog::getOpenFileName(
-      this, QStringLiteral("サウンド名"), QString::fromStdString(gameFolder_),
-      QStringLiteral("サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb)")));
+      this, tr("サウンド名"), QString::fromStdString(gameFolder_),
+      tr("サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb)")));
 }

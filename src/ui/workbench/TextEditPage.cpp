@@ -39,7 +39,7 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
                              std::string& stopLine, QWidget* parent)
     : QWidget(parent), writers_(data, host), main_(mainGrid), stopLine_(stopLine) {
   setObjectName("TextEditPage");
-  auto* create = new QGroupBox(QStringLiteral("Text Window Create"), this);
+  auto* create = new QGroupBox(tr("Text Window Create"), this);
   create->setObjectName("grbTextWindowCreate");
   auto* createForm = new QFormLayout(create);
   edtTextID = Box("edtTextID", "18", create);
@@ -47,17 +47,14 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   edtTextLine = Box("edtTextLine", "25", create);
   edtTextRow = Box("edtTextRow", "8", create);
   edtFontSize = Box("edtFontSize", "20", create);
-  Row(createForm, QStringLiteral("text_id"), edtTextID,
-      QStringLiteral("作るテキストウィンドウの番号（Image ID も同じになる）"));
-  Row(createForm, QStringLiteral("Image ID"), edtImageID,
-      QStringLiteral("テキストウィンドウのレイヤー番号"));
-  Row(createForm, QStringLiteral("Line"), edtTextLine, QStringLiteral("1 行の文字数"));
-  Row(createForm, QStringLiteral("Raw"), edtTextRow, QStringLiteral("行数"));
-  Row(createForm, QStringLiteral("FontSize"), edtFontSize,
-      QStringLiteral("文字の大きさ（ポイント）"));
-  auto* textWin =
-      Button("btnTextWin", QStringLiteral("textWin"),
-             QStringLiteral("この大きさのテキストウィンドウを配置エディタで開く"), create);
+  Row(createForm, tr("text_id"), edtTextID,
+      tr("作るテキストウィンドウの番号（Image ID も同じになる）"));
+  Row(createForm, tr("Image ID"), edtImageID, tr("テキストウィンドウのレイヤー番号"));
+  Row(createForm, tr("Line"), edtTextLine, tr("1 行の文字数"));
+  Row(createForm, tr("Raw"), edtTextRow, tr("行数"));
+  Row(createForm, tr("FontSize"), edtFontSize, tr("文字の大きさ（ポイント）"));
+  auto* textWin = Button("btnTextWin", tr("textWin"),
+                         tr("この大きさのテキストウィンドウを配置エディタで開く"), create);
   createForm->addRow(textWin);
   // edtTextIDChange: the window's layer follows its ID.
   connect(edtTextID, &QLineEdit::textChanged, edtImageID, &QLineEdit::setText);
@@ -66,14 +63,16 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
       onTextWin();
   });
 
-  auto* editor = new QGroupBox(QStringLiteral("Text Editor"), this);
+  auto* editor = new QGroupBox(tr("Text Editor"), this);
   editor->setObjectName("grbTextEditor");
   auto* editorForm = new QFormLayout(editor);
   edtTextID2 = Box("edtTextID2", "18", editor);
   edtFontSize2 = Box("edtFontSize2", "20", editor);
   cmbFontColor = new QComboBox(editor);
   cmbFontColor->setObjectName("cmbFontColor");
-  cmbFontColor->addItems({"White", "Black", "Red", "Blue", "Yellow", "Green"});
+  // Picked by position: the rows take the colour's number, never its name.
+  cmbFontColor->addItems(
+      {tr("White"), tr("Black"), tr("Red"), tr("Blue"), tr("Yellow"), tr("Green")});
   cmbTextMode = new QComboBox(editor);
   cmbTextMode->setObjectName("cmbTextMode");
   cmbTextMode->setEditable(true);
@@ -83,22 +82,16 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   edtJump->setRange(0, INT_MAX);
   edtJump->setSingleStep(10);
   edtFlag = Box("edtFlag", "0", editor);
-  Row(editorForm, QStringLiteral("text_id"), edtTextID2,
-      QStringLiteral("文章を出すテキストウィンドウの番号"));
-  Row(editorForm, QStringLiteral("FontSize"), edtFontSize2,
-      QStringLiteral("文字の大きさ（ポイント）"));
-  Row(editorForm, QStringLiteral("Font Color"), cmbFontColor, QStringLiteral("文字の色"));
-  Row(editorForm, QStringLiteral("Text Mode"), cmbTextMode,
-      QStringLiteral("Normal: 文章の行、それ以外: 選択肢の行"));
-  Row(editorForm, QStringLiteral("Jump"), edtJump,
-      QStringLiteral("選択肢を選んだとき続ける行の seq_no（0: 飛ばない）"));
-  Row(editorForm, QStringLiteral("Flag"), edtFlag,
-      QStringLiteral("選択肢を選んだとき 1 にするフラグの番号"));
-  auto* add =
-      Button("btnAddText", QStringLiteral("Text"),
-             QStringLiteral("メモの文章を停止行に文章（選択肢）の行として挿入する"), editor);
-  auto* clear = Button("btnClrText", QStringLiteral("Clear"),
-                       QStringLiteral("停止行にテキストウィンドウを消す行を挿入する"), editor);
+  Row(editorForm, tr("text_id"), edtTextID2, tr("文章を出すテキストウィンドウの番号"));
+  Row(editorForm, tr("FontSize"), edtFontSize2, tr("文字の大きさ（ポイント）"));
+  Row(editorForm, tr("Font Color"), cmbFontColor, tr("文字の色"));
+  Row(editorForm, tr("Text Mode"), cmbTextMode, tr("Normal: 文章の行、それ以外: 選択肢の行"));
+  Row(editorForm, tr("Jump"), edtJump, tr("選択肢を選んだとき続ける行の seq_no（0: 飛ばない）"));
+  Row(editorForm, tr("Flag"), edtFlag, tr("選択肢を選んだとき 1 にするフラグの番号"));
+  auto* add = Button("btnAddText", tr("Text"),
+                     tr("メモの文章を停止行に文章（選択肢）の行として挿入する"), editor);
+  auto* clear =
+      Button("btnClrText", tr("Clear"), tr("停止行にテキストウィンドウを消す行を挿入する"), editor);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(clear);
@@ -108,8 +101,8 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
 
   Memo2 = new QPlainTextEdit(this);
   Memo2->setObjectName("Memo2");
-  Memo2->setAccessibleName(QStringLiteral("文章"));
-  Memo2->setToolTip(QStringLiteral("挿入する文章（選択肢は 1 行に 1 つ）"));
+  Memo2->setAccessibleName(tr("文章"));
+  Memo2->setToolTip(tr("挿入する文章（選択肢は 1 行に 1 つ）"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(2, 2, 2, 2);
   column->addWidget(create);
@@ -141,9 +134,9 @@ void TTextEditPage::Written(bool ok, const QString& what) {
 }
 
 void TTextEditPage::btnAddTextClick() {
-  Written(writers_.btnAddTextClick(Fields(), stopLine_), QStringLiteral("テキスト行の挿入"));
+  Written(writers_.btnAddTextClick(Fields(), stopLine_), tr("テキスト行の挿入"));
 }
 
 void TTextEditPage::btnClrTextClick() {
-  Written(writers_.btnClrTextClick(Fields(), stopLine_), QStringLiteral("クリア行の挿入"));
+  Written(writers_.btnClrTextClick(Fields(), stopLine_), tr("クリア行の挿入"));
 }

@@ -17,6 +17,7 @@
 #include "database/DataModule.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
+#include "ui/Translation.h"
 #include "ui/workbench/BottomPanel.h"
 #include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LayerTrees.h"
@@ -164,7 +165,7 @@ void TWorkbench::SetBottomHeight(int height) {
 void TWorkbench::btnGridOpenClick() {
   const int height = ::btnGridOpenClick(gridButton_, splitter_->height(), left_->RunGroup->height(),
                                         right_->RightPage->tabBar()->height(), true);
-  bottom_->btnGridOpen->setText(QString::fromStdString(gridButton_.Caption));
+  bottom_->btnGridOpen->setText(TrCore(gridButton_.Caption));
   bottom_->btnGridOpen->setAccessibleName(bottom_->btnGridOpen->text());
   SetBottomHeight(height);
 }
@@ -212,12 +213,10 @@ void TWorkbench::LoadMDB(bool main) {
   if (!core_.Form())
     return;
   const QString path = QFileDialog::getOpenFileName(
-      &window_,
-      main ? QStringLiteral("実行スクリプトファイルを指定")
-           : QStringLiteral("補助スクリプトファイルを指定"),
+      &window_, main ? tr("実行スクリプトファイルを指定") : tr("補助スクリプトファイルを指定"),
       QStringLiteral("."),
-      QStringLiteral("サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb);;"
-                     "すべてのファイル (*)"));
+      tr("サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb);;"
+         "すべてのファイル (*)"));
   if (path.isEmpty())
     return;
   const std::string file = path.toStdString();
