@@ -79,6 +79,11 @@
         <source>範囲コピー</source>
         <translation>Copy range</translation>
     </message>
+    <message>
+        <source>開始行</source>
+        <comment>the first seq_no in the target</comment>
+        <translation>Target first</translation>
+    </message>
 </context>
 <context>
     <name>TBottomPanel</name>

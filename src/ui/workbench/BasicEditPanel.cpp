@@ -73,7 +73,8 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
   label(tr("コピー先/実行"), edtDstScript_, 1, 0, tr("作成・破棄・コピー先のスクリプト"));
   label(tr("開始行"), edtSrcScriptStart_, 2, 0, tr("コピーするコピー元の最初の seq_no"));
   label(tr("終了行"), edtSrcScriptEnd_, 3, 0, tr("コピーするコピー元の最後の seq_no"));
-  label(tr("開始行"), edtDstScriptNo_, 4, 0, tr("コピー先で最初の行が受け取る seq_no"));
+  label(tr("開始行", "the first seq_no in the target"), edtDstScriptNo_, 4, 0,
+        tr("コピー先で最初の行が受け取る seq_no"));
   edtDstScriptNo_->setAccessibleName(tr("コピー先 開始行"));
 
   auto button = [&](const char* name, const QString& text, int row, int column,

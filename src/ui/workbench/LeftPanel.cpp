@@ -9,14 +9,19 @@ TLeftPanel::TLeftPanel(TCoreLink& core, int width, QWidget* parent) : QWidget(pa
   setObjectName(QStringLiteral("LeftPanel"));
   setAccessibleName(tr("左パネル"));
   setFixedWidth(width);
-  RunGroup = new TRunGroup(core, this);
-  CDCheck = new TCDCheck(core, this);
-  SoundCheck = new TSoundCheck(core, this);
-  auto* column = new QVBoxLayout(this);
+  // The groups keep their heights: when the open grid leaves the panel less room, the lower
+  // groups are cut off at its bottom instead of being squeezed over the run group.
+  groups_ = new QWidget(this);
+  RunGroup = new TRunGroup(core, groups_);
+  CDCheck = new TCDCheck(core, groups_);
+  SoundCheck = new TSoundCheck(core, groups_);
+  auto* column = new QVBoxLayout(groups_);
   column->setContentsMargins(4, 2, 4, 2);
   column->setSpacing(4);
   column->addWidget(RunGroup);
   column->addWidget(CDCheck);
   column->addWidget(SoundCheck);
-  column->addStretch(1);
+  groups_->setGeometry(0, 0, width, groups_->sizeHint().height());
 }
+
+QSize TLeftPanel::sizeHint() const { return {width(), groups_->height()}; }

@@ -14,7 +14,11 @@ class TLeftPanel : public QWidget {
   Q_OBJECT
 public:
   TLeftPanel(TCoreLink& core, int width, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
   TRunGroup* RunGroup;
   TCDCheck* CDCheck;
   TSoundCheck* SoundCheck;
+
+private:
+  QWidget* groups_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +22,18 @@ QWidget* EmptyPage(const QString& objectName, const QString& what, QWidget* pare
   return page;
 }
 
+namespace {
+// A tool page scrolls when the open grid leaves the panel less room than its tools need.
+QWidget* Scrolled(QWidget* page) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);
+  return scroll;
+}
+} // namespace
+
 TRightPanel::TRightPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("RightPanel"));
   setAccessibleName(tr("右パネル"));
@@ -28,13 +41,13 @@ TRightPanel::TRightPanel(QWidget* parent) : QWidget(parent) {
   RightPage->setObjectName(QStringLiteral("RightPage"));
   RightPage->setAccessibleName(tr("右ページ"));
   RightPage->setUsesScrollButtons(false); // every page's tab in sight
-  RightPage->addTab(
-      EmptyPage(QStringLiteral("BasicEdit"), tr("テーブルの作成・コピーと本文の修正欄"), RightPage),
-      tr("BasicEdit"));
-  RightPage->addTab(EmptyPage(QStringLiteral("Command"), tr("命令コンソール"), RightPage),
+  RightPage->addTab(Scrolled(EmptyPage(QStringLiteral("BasicEdit"),
+                                       tr("テーブルの作成・コピーと本文の修正欄"), nullptr)),
+                    tr("BasicEdit"));
+  RightPage->addTab(Scrolled(EmptyPage(QStringLiteral("Command"), tr("命令コンソール"), nullptr)),
                     tr("Command"));
-  RightPage->addTab(EmptyPage(QStringLiteral("TextEdit"),
-                              tr("テキストウィンドウとテキスト行の挿入ツール"), RightPage),
+  RightPage->addTab(Scrolled(EmptyPage(QStringLiteral("TextEdit"),
+                                       tr("テキストウィンドウとテキスト行の挿入ツール"), nullptr)),
                     tr("TextEdit"));
   Trees = new TLayerTrees(RightPage);
   RightPage->addTab(Trees, tr("イメージ オブジェクト"));
@@ -46,8 +59,12 @@ TRightPanel::TRightPanel(QWidget* parent) : QWidget(parent) {
 
 QWidget* TRightPanel::Page(const QString& name) const {
   // By the page's name: its caption is in the interface's language.
-  for (int i = 0; i < RightPage->count(); ++i)
-    if (RightPage->widget(i)->objectName() == name)
-      return RightPage->widget(i);
+  for (int i = 0; i < RightPage->count(); ++i) {
+    QWidget* page = RightPage->widget(i);
+    if (auto* scroll = qobject_cast<QScrollArea*>(page))
+      page = scroll->widget();
+    if (page->objectName() == name)
+      return page;
+  }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "ui/workbench/RunGroup.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -124,14 +126,16 @@ void TRunGroup::BuildControls() {
   ckbSaveBMP = Named(new QCheckBox(tr("画像出力"), this), "ckbSaveBMP",
                      tr("画面の代わりに Movie フォルダへ BMP を書き出す"));
   ckbSaveBMP->setAccessibleName(ckbSaveBMP->text());
-  ckbSaveBMP->setGeometry(80, 192, 76, h);
+  // The check box takes what its caption needs; the name box beside it gives way.
+  const int boxWidth = std::max(76, ckbSaveBMP->sizeHint().width());
+  ckbSaveBMP->setGeometry(80, 192, boxWidth, h);
   edtSaveBMP =
       Named(new QLineEdit(this), "edtSaveBMP", tr("出力ファイル名の頭（Movie/名前_00000.bmp）"));
   edtSaveBMP->setAccessibleName(tr("画像出力ファイル名"));
   // A stem names files inside Movie/: no separators, so it cannot point elsewhere.
   edtSaveBMP->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^/\\\\]*")), edtSaveBMP));
-  edtSaveBMP->setGeometry(158, 192, 68, h);
+  edtSaveBMP->setGeometry(82 + boxWidth, 192, 144 - boxWidth, h);
 
   navigatorArea_ = new QWidget(this);
   navigatorArea_->setObjectName(QStringLiteral("DBNavigator1Area"));
