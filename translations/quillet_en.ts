@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>グリッドを開く</source>
-        <translation>Open grid</translation>
+        <translation>Open Grid</translation>
     </message>
     <message>
         <source>グリッドをウィンドウいっぱいに広げる／元に戻す</source>

@@ -84,7 +84,7 @@ TEST_F(WorkbenchEnglishTest, ThePanelsAndThePlacementEditorReadEnglish) {
   const struct {
     const char* name;
     const char* text;
-  } buttons[] = {{"btnExec", "Run"},     {"btnContionue", "Continue"}, {"btnGridOpen", "Open grid"},
+  } buttons[] = {{"btnExec", "Run"},     {"btnContionue", "Continue"}, {"btnGridOpen", "Open Grid"},
                  {"btmNewTable", "New"}, {"btnTextPost", "Apply"},     {"btnShow", "Show"}};
   for (const auto& b : buttons)
     EXPECT_EQ(Find<QPushButton>(b.name)->text(), b.text) << b.name;
@@ -111,7 +111,7 @@ TEST_F(WorkbenchEnglishTest, TheCoreCaptionsOfTheRunAndGridButtonsReadEnglish) {
   EXPECT_FALSE(Japanese(grid->text())) << grid->text().toStdString();
   EXPECT_EQ(grid->accessibleName(), grid->text());
   QTest::mouseClick(grid, Qt::LeftButton);
-  EXPECT_EQ(grid->text(), "Open grid");
+  EXPECT_EQ(grid->text(), "Open Grid");
 
   auto* exec = Find<QPushButton>("btnExec");
   QTest::mouseClick(exec, Qt::LeftButton);
