@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -104,26 +108,51 @@ TEST_F(WorkbenchEnglishTest, ThePanelsAndThePlacementEditorReadEnglish) {
   editor->close();
 }
 
-TEST_F(WorkbenchEnglishTest, TheCoreCaptionsOfTheRunAndGridButtonsReadEnglish) {
+// The core's own English for a few of its texts, so the window's display points are seen to
+// translate whatever the core hands over, caption or question.
+class TCoreEnglish {
+public:
+  TCoreEnglish() {
+    QFile file(dir_.filePath(QStringLiteral("core.ts")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS><TS version="2.1" language="en"><context><name>Quillet</name>
+<message><source>グリッドを閉じる</source><translation>Grid: close</translation></message>
+<message><source>実行中</source><translation>Under way</translation></message>
+<message><source>スクリプト%1を破棄しますか？</source><translation>Drop script %1?</translation></message>
+</context></TS>
+)");
+    file.close();
+    EXPECT_TRUE(translator_.LoadSource(file.fileName()));
+    QCoreApplication::installTranslator(&translator_);
+  }
+
+private:
+  QTemporaryDir dir_;
+  TMessageTranslator translator_; // leaves the application with the object
+};
+
+TEST_F(WorkbenchEnglishTest, TheCoreCaptionsAndQuestionsItShowsAreTranslated) {
+  TCoreEnglish core;
   auto* grid = Find<QPushButton>("btnGridOpen");
   QTest::mouseClick(grid, Qt::LeftButton);
-  EXPECT_FALSE(grid->text().isEmpty());
-  EXPECT_FALSE(Japanese(grid->text())) << grid->text().toStdString();
-  EXPECT_EQ(grid->accessibleName(), grid->text());
-  QTest::mouseClick(grid, Qt::LeftButton);
-  EXPECT_EQ(grid->text(), "Open Grid");
+  EXPECT_EQ(grid->text(), "Grid: close");
+  EXPECT_EQ(grid->accessibleName(), "Grid: close");
 
   auto* exec = Find<QPushButton>("btnExec");
   QTest::mouseClick(exec, Qt::LeftButton);
   ASSERT_TRUE(dev->Form().RunPanel.btnExecRed);
-  const QString running = exec->text();
-  EXPECT_FALSE(running.isEmpty());
-  EXPECT_FALSE(Japanese(running)) << running.toStdString();
-  EXPECT_NE(running, "Run");
+  EXPECT_EQ(exec->text(), "Under way");
   ASSERT_TRUE(WaitFor([this] { return !dev->Form().RunPanel.btnExecRed; }));
-  dev->Window().Workbench()->Refresh();
-  EXPECT_FALSE(Japanese(exec->text())) << exec->text().toStdString();
-  EXPECT_NE(exec->text(), running);
+
+  // A table tool's question, asked through the window's tool host.
+  TMessageCatcher boxes;
+  Find<QLineEdit>("edtDstScript")->setText("scratch");
+  QTest::mouseClick(Find<QPushButton>("btmNewTable"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("btnDestroyTable"), Qt::LeftButton);
+  EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Drop script scratch?"),
+            boxes.texts.end())
+      << ::testing::PrintToString(boxes.texts);
 }
 
 TEST_F(WorkbenchEnglishTest, TheGameCheckReadsEnglishWithTheFindingsInIt) {
