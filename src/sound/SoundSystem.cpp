@@ -51,8 +51,6 @@ std::unique_ptr<TDDSDWDataEx> TSoundSystem::CreateWave(const TWaveSource& source
 }
 
 void TSoundSystem::ReplayVoice(const TWaveSource& source) {
-  TDDSDChannel& channel = DDSD1.ReplayVoice();
-  channel.setWaveData(nullptr); // halts the voice replayed before
   std::unique_ptr<TDDSDWDataEx> wave;
   try {
     wave = CreateWave(source);
@@ -60,7 +58,9 @@ void TSoundSystem::ReplayVoice(const TWaveSource& source) {
     Report("サウンドファイルが見つかりません");
     return;
   }
-  // The channel keeps its own reference to the sound, so the wave object need not outlive this.
+  // Attaching halts the voice replayed before; the channel keeps its own reference to the
+  // sound, so the wave object need not outlive this.
+  TDDSDChannel& channel = DDSD1.ReplayVoice();
   channel.setWaveData(wave.get());
   channel.setGroupGain(Volumes.Gain(TSoundGroup::Voice));
   channel.Play();

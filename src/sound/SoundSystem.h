@@ -42,7 +42,8 @@ public:
   /// the file, the archive or its entry is missing or is not a wave.
   std::unique_ptr<TDDSDWDataEx> CreateWave(const TWaveSource& source) const;
   /// Plays a voice again once, at the voice volume, outside the numbered channels and their
-  /// slots, stopping the voice replayed before. A wave that cannot be made is reported.
+  /// slots, stopping the voice replayed before. A wave that cannot be made is reported and
+  /// changes nothing.
   void ReplayVoice(const TWaveSource& source);
   void StopReplayVoice();
   /// Stops the CD if it plays and closes it if it is open.

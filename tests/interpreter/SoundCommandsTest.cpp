@@ -273,14 +273,14 @@ TEST_F(SoundCommands, AReplayedVoiceLeavesTheGameChannelsAndTheirSlotsAlone) {
   EXPECT_EQ(replay.getStatus(), 0);
 }
 
-TEST_F(SoundCommands, AReplayedVoiceThatCannotBeMadeIsReportedAndStopsTheOneBefore) {
+TEST_F(SoundCommands, AReplayedVoiceThatCannotBeMadeIsReportedAndChangesNothing) {
   TDDSDChannel& replay = Sound->DDSD1.ReplayVoice();
   cmdPlayWave(*Sound, SoundRow(2, "a.wav", 500, 0, 0), true);
   Sound->ReplayVoice({"b.wav", "", true});
   Sound->ReplayVoice({"gone.wav", "", true});
   Sound->ReplayVoice({"se.wav", "none.qda", false});
   EXPECT_EQ(Messages, std::vector<std::string>(2, kNotFound));
-  EXPECT_EQ(replay.getStatus(), 0);
+  EXPECT_NE(replay.getStatus(), 0); // the voice replayed before goes on
   EXPECT_NE(Channel(2).getStatus(), 0);
   EXPECT_EQ(Slot(2)->WaveName, Folder.Root() + "a.wav");
 }
