@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Host.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "graphics/Cpu.h"
 #include "sound/SoundSystem.h"
@@ -40,7 +41,7 @@ void TMainForm::FormCreate() {
 bool TMainForm::FormShow() {
   if (MMXCheck())
     return true;
-  ShowMessage("このプログラムはMMX対応CPUでしか動きません");
+  ShowMessage(Say("Quillet", "このプログラムはMMX対応CPUでしか動きません"));
   Host.Close();
   return false;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/Point.h"
+#include "base/Saying.h"
 #include "graphics/Whirl.h"
 #include "interpreter/RunContext.h"
 #include "interpreter/Script.h"
@@ -37,7 +38,7 @@ struct TRunPanel {
   std::string edtStartSeq = "1";
   int cmbExecMode = 0; // -1 = no item selected
   std::string edtSaveBMP;
-  std::string btnExecCaption = "実 行";
+  std::string btnExecCaption = Say("Quillet", "実 行");
   bool btnExecRed = false;
   bool btnSoundVisible = true; // btnSoundStart and btnSoundStop
 };

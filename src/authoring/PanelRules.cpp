@@ -1,5 +1,7 @@
 #include "authoring/PanelRules.h"
 
+#include "base/Saying.h"
+
 #include <algorithm>
 
 int FormResizeBottomHeight(int clientHeight) {
@@ -10,11 +12,11 @@ int btnGridOpenClick(TGridButton& button, int clientHeight, int grbScriptExecHei
                      int rightPageTabHeight, bool bCorvina) {
   if (button.Tag == 0) {
     button.Tag = 1;
-    button.Caption = "グリッドを閉じる";
+    button.Caption = Say("Quillet", "グリッドを閉じる");
     return clientHeight - grbScriptExecHeight - rightPageTabHeight;
   }
   button.Tag = 0;
-  button.Caption = "グリッドを開く";
+  button.Caption = Say("Quillet", "グリッドを開く");
   const int rest = clientHeight - kAboveBottomPanel;
   return bCorvina && rest > kBottomPanelHeight ? rest : kBottomPanelHeight;
 }

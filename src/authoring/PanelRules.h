@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "base/Saying.h"
+
 /// The grid button's state: its tag and caption, and the bottom panel's height it asks for.
 struct TGridButton {
   int Tag = 0;
-  std::string Caption = "グリッドを開く";
+  std::string Caption = Say("Quillet", "グリッドを開く");
 };
 
 /// The bottom panel's normal height.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/GamePath.h"
+#include "base/Saying.h"
 #include "interpreter/SoundCommands.h"
 #include "sound/SoundSystem.h"
 
@@ -38,7 +39,7 @@ bool LoadWave(TSoundSystem& sound, TDDSDChannel& channel, const TScriptRow& r, b
   try {
     slot = CreateWave(sound, r, bCorvina);
   } catch (const std::exception&) {
-    sound.Report("サウンドファイルが見つかりません");
+    sound.Report(Say("Quillet", "サウンドファイルが見つかりません"));
     return false;
   }
   channel.setWaveData(slot.get());
