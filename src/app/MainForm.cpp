@@ -38,6 +38,8 @@ void TMainForm::FormCreate() {
     SequenceStart(0);
 }
 
+std::string IdleExecCaption() { return Say("Quillet", "実 行"); }
+
 bool TMainForm::FormShow() {
   if (MMXCheck())
     return true;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+std::string OpenGridCaption() { return Say("Quillet", "グリッドを開く"); }
+
 int FormResizeBottomHeight(int clientHeight) {
   return std::max(kBottomPanelHeight, clientHeight - kAboveBottomPanel);
 }
@@ -16,7 +18,7 @@ int btnGridOpenClick(TGridButton& button, int clientHeight, int grbScriptExecHei
     return clientHeight - grbScriptExecHeight - rightPageTabHeight;
   }
   button.Tag = 0;
-  button.Caption = Say("Quillet", "グリッドを開く");
+  button.Caption = OpenGridCaption();
   const int rest = clientHeight - kAboveBottomPanel;
   return bCorvina && rest > kBottomPanelHeight ? rest : kBottomPanelHeight;
 }

@@ -1,0 +1,155 @@
+// The core's finished Japanese messages in English: the translator must find the pattern each
+// text was made from, among all the others, and put the same values into its translation.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include "database/Database.h"
+#include "shell/Confirmations.h"
+#include "shell/PlayerSettings.h"
+#include "ui/Translation.h"
+
+namespace {
+
+const QString kSource = QStringLiteral(QUILLET_SOURCE_DIR "/translations/quillet_en.ts");
+
+struct TCoreMessage {
+  QString source, translation;
+};
+
+// The messages of the core's context, as the shipped source file holds them.
+std::vector<TCoreMessage> CoreMessages() {
+  QFile file(kSource);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  std::vector<TCoreMessage> messages;
+  bool core = false;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement())
+      continue;
+    if (xml.name() == QLatin1String("name"))
+      core = xml.readElementText() == QLatin1String("Quillet");
+    else if (core && xml.name() == QLatin1String("source"))
+      messages.push_back({xml.readElementText(), {}});
+    else if (core && xml.name() == QLatin1String("translation"))
+      messages.back().translation = xml.readElementText();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return messages;
+}
+
+// Values that are no message and hold none of the patterns' fixed words.
+QString Filled(QString pattern) {
+  for (int n = 9; n >= 1; --n)
+    pattern.replace(QStringLiteral("%%1").arg(n), QStringLiteral("<v%1>").arg(n));
+  return pattern;
+}
+
+class CoreMessagesEnglish : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(translator_.LoadSource(kSource)); }
+  std::string English(const std::string& japanese) const {
+    return translator_.Translated(QString::fromStdString(japanese)).toStdString();
+  }
+  TMessageTranslator translator_;
+};
+
+TEST_F(CoreMessagesEnglish, EveryMessageHasAnEnglishTextWithTheSameHoles) {
+  const std::vector<TCoreMessage> messages = CoreMessages();
+  ASSERT_FALSE(messages.empty());
+  static const QRegularExpression hole(QStringLiteral("%[1-9]"));
+  auto holes = [](const QString& text) {
+    QStringList found;
+    for (auto it = hole.globalMatch(text); it.hasNext();)
+      found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+  };
+  for (const TCoreMessage& m : messages) {
+    EXPECT_FALSE(m.translation.isEmpty()) << m.source.toStdString();
+    EXPECT_EQ(holes(m.translation), holes(m.source)) << m.source.toStdString();
+    EXPECT_EQ(m.translation.count(u'\n'), m.source.count(u'\n')) << m.source.toStdString();
+  }
+}
+
+// Each pattern, filled in, is found again among all the others with its values in their holes.
+// Holes that stand side by side cannot be told apart in the finished text, so those patterns
+// are left to the cases below.
+TEST_F(CoreMessagesEnglish, EveryPatternIsFoundAgainWithItsValues) {
+  static const QRegularExpression adjacent(QStringLiteral("%[1-9]%[1-9]"));
+  for (const TCoreMessage& m : CoreMessages()) {
+    if (m.source.contains(adjacent))
+      continue;
+    EXPECT_EQ(translator_.Translated(Filled(m.source)).toStdString(),
+              Filled(m.translation).toStdString())
+        << m.source.toStdString();
+  }
+}
+
+struct TCase {
+  std::string japanese, english;
+};
+
+TEST_F(CoreMessagesEnglish, FinishedMessagesOfTheCoreReadInEnglish) {
+  std::string refused;
+  try {
+    CheckTableName("bad name");
+  } catch (const EDatabaseError& e) {
+    refused = e.what();
+  }
+  const TPlayerSettings settings{};
+  const std::vector<TCase> cases = {
+      {refused, "The table name 'bad name' cannot be used (use only letters, digits and _)"},
+      {*ConfirmQuestion(TConfirm::LoadEmpty, settings),
+       "This slot holds no save.\nStart a new game?"},
+      // A reason in parentheses is a message of its own.
+      {"セーブできませんでした (ディスクがいっぱいです)", "Could not save (the disk is full)"},
+      {"ロードできませんでした (テーブル 'old' がありません)",
+       "Could not load (There is no table 'old')"},
+      {"a.dat を変換できません: a.dat.jet がすでにあります (上書きしません)",
+       "Cannot convert a.dat: a.dat.jet already exists (it is not overwritten)"},
+      // The longer of two patterns that both fit wins.
+      {"テーブル 'x' がありません", "There is no table 'x'"},
+      {"テーブル 'x' には列 'ID1' がありません", "The table 'x' has no column 'ID1'"},
+      {"Data/bg.bmp: ファイルが見つかりません", "Data/bg.bmp: file not found"},
+      {"work.dat が見つかりません", "work.dat was not found"},
+      // The program puts the game folder before the database's own message.
+      {"/games/a/quillet.dat: ゲームフォルダの中にファイルが見つかりません",
+       "/games/a/quillet.dat: the file is not in the game folder"},
+      {"/games/a/quillet.dat: 他のプログラムがデータベースをロックしています",
+       "/games/a/quillet.dat: another program has locked the database"},
+      {"TextID[3]のウィンドウ(高さ10)が1文字分(16)より小さいため表示できません",
+       "the window of TextID[3] (height 10) is smaller than one character (16), so the text "
+       "cannot be shown"},
+      {"実行ループ  seq_no : 12の直前でErrorを生じています",
+       "Run loop: an error occurred just before seq_no 12"},
+      {"実行中!", "Running!"},
+      {"実行中", "Running"},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(English(c.japanese), c.english) << c.japanese;
+  EXPECT_TRUE(translator_.Translated(QStringLiteral("どこにもない文")).isNull());
+}
+
+// The translation built into the program turns the run button's captions into English and
+// leaves them alone once it is gone.
+TEST(CoreMessagesInstalled, CaptionsFollowTheInstalledLanguage) {
+  {
+    TTranslation english;
+    ASSERT_TRUE(english.Install(*QCoreApplication::instance(), TLanguage::English));
+    EXPECT_EQ(TrCore("実 行"), QStringLiteral("Run"));
+    EXPECT_EQ(TrCore("グリッドを開く"), QStringLiteral("Open Grid"));
+  }
+  EXPECT_EQ(TrCore("実 行"), QStringLiteral("実 行"));
+}
+
+} // namespace
