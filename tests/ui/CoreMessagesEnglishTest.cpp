@@ -82,8 +82,8 @@ TEST_F(CoreMessagesEnglish, EveryMessageHasAnEnglishTextWithTheSameHoles) {
 }
 
 // Each pattern, filled in, is found again among all the others with its values in their holes.
-// Holes that stand side by side cannot be told apart in the finished text, so those patterns
-// are left to the cases below.
+// Holes that stand side by side ("Script Error: seq%1%2") are not checked here: the matcher
+// gives the first of them everything, so their split cannot come out right.
 TEST_F(CoreMessagesEnglish, EveryPatternIsFoundAgainWithItsValues) {
   static const QRegularExpression adjacent(QStringLiteral("%[1-9]%[1-9]"));
   for (const TCoreMessage& m : CoreMessages()) {
