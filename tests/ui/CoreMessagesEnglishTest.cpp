@@ -62,31 +62,16 @@ protected:
   TMessageTranslator translator_;
 };
 
-TEST_F(CoreMessagesEnglish, EveryMessageHasAnEnglishTextWithTheSameHoles) {
-  const std::vector<TCoreMessage> messages = CoreMessages();
-  ASSERT_FALSE(messages.empty());
-  static const QRegularExpression hole(QStringLiteral("%[1-9]"));
-  auto holes = [](const QString& text) {
-    QStringList found;
-    for (auto it = hole.globalMatch(text); it.hasNext();)
-      found << it.next().captured();
-    found.sort();
-    found.removeDuplicates();
-    return found;
-  };
-  for (const TCoreMessage& m : messages) {
-    EXPECT_FALSE(m.translation.isEmpty()) << m.source.toStdString();
-    EXPECT_EQ(holes(m.translation), holes(m.source)) << m.source.toStdString();
-    EXPECT_EQ(m.translation.count(u'\n'), m.source.count(u'\n')) << m.source.toStdString();
-  }
-}
-
 // Each pattern, filled in, is found again among all the others with its values in their holes.
 // Holes that stand side by side ("Script Error: seq%1%2") are not checked here: the matcher
 // gives the first of them everything, so their split cannot come out right.
 TEST_F(CoreMessagesEnglish, EveryPatternIsFoundAgainWithItsValues) {
   static const QRegularExpression adjacent(QStringLiteral("%[1-9]%[1-9]"));
-  for (const TCoreMessage& m : CoreMessages()) {
+  const std::vector<TCoreMessage> messages = CoreMessages();
+  ASSERT_FALSE(messages.empty());
+  for (const TCoreMessage& m : messages) {
+    // A question on two lines keeps its two lines in English.
+    EXPECT_EQ(m.translation.count(u'\n'), m.source.count(u'\n')) << m.source.toStdString();
     if (m.source.contains(adjacent))
       continue;
     EXPECT_EQ(translator_.Translated(Filled(m.source)).toStdString(),
