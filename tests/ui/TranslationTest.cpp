@@ -128,7 +128,8 @@ TEST(ShippedTranslationTest, EveryEntryIsTranslatedWithTheSameHoles) {
   QString context, source;
   int entries = 0;
   while (!xml.atEnd()) {
-    if (!xml.readNextStartElement())
+    // readNextStartElement would read past the root's end and report the document cut short.
+    if (xml.readNext() != QXmlStreamReader::StartElement)
       continue;
     if (xml.name() == QLatin1String("name")) {
       context = xml.readElementText();
