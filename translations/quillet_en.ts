@@ -12,6 +12,10 @@
         <translation>%1: cannot create the folder for saves and read marks (%2)</translation>
     </message>
     <message>
+        <source>実 行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
         <source>このプログラムはMMX対応CPUでしか動きません</source>
         <translation>This program runs only on a CPU with MMX support</translation>
     </message>
@@ -48,12 +52,12 @@
         <translation>%1: file not found</translation>
     </message>
     <message>
-        <source>グリッドを閉じる</source>
-        <translation>Close Grid</translation>
-    </message>
-    <message>
         <source>グリッドを開く</source>
         <translation>Open Grid</translation>
+    </message>
+    <message>
+        <source>グリッドを閉じる</source>
+        <translation>Close Grid</translation>
     </message>
     <message>
         <source>%1: JPEG でも BMP でもないので読み込めません</source>
@@ -378,10 +382,6 @@ Start a new game?</translation>
     <message>
         <source>アーカイブファイル %1 からの %2 のオープンに失敗しました</source>
         <translation>Could not open %2 from the archive file %1</translation>
-    </message>
-    <message>
-        <source>実 行</source>
-        <translation>Run</translation>
     </message>
 </context>
 </TS>
