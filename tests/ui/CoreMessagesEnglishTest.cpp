@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include "database/Database.h"
@@ -46,11 +47,21 @@ std::vector<TCoreMessage> CoreMessages() {
   return messages;
 }
 
-// Values that are no message and hold none of the patterns' fixed words.
-QString Filled(QString pattern) {
-  for (int n = 9; n >= 1; --n)
-    pattern.replace(QStringLiteral("%%1").arg(n), QStringLiteral("<v%1>").arg(n));
-  return pattern;
+// `text` with values that are no message and hold none of the patterns' fixed words. A hole
+// right before another in the Japanese `source` holds a row number, as in every such message.
+QString Filled(const QString& text, const QString& source) {
+  static const QRegularExpression beforeHole(QStringLiteral("%([1-9])%[1-9]"));
+  static const QRegularExpression hole(QStringLiteral("%([1-9])"));
+  QSet<QString> numbers;
+  for (auto it = beforeHole.globalMatch(source); it.hasNext();)
+    numbers.insert(it.next().captured(1));
+  QString out = text;
+  for (auto it = hole.globalMatch(text); it.hasNext();) {
+    const QString n = it.next().captured(1);
+    out.replace(QStringLiteral("%") + n,
+                numbers.contains(n) ? QStringLiteral("4") + n : QStringLiteral("<v%1>").arg(n));
+  }
+  return out;
 }
 
 class CoreMessagesEnglish : public ::testing::Test {
@@ -63,19 +74,14 @@ protected:
 };
 
 // Each pattern, filled in, is found again among all the others with its values in their holes.
-// Holes that stand side by side ("Script Error: seq%1%2") are not checked here: the matcher
-// gives the first of them everything, so their split cannot come out right.
 TEST_F(CoreMessagesEnglish, EveryPatternIsFoundAgainWithItsValues) {
-  static const QRegularExpression adjacent(QStringLiteral("%[1-9]%[1-9]"));
   const std::vector<TCoreMessage> messages = CoreMessages();
   ASSERT_FALSE(messages.empty());
   for (const TCoreMessage& m : messages) {
     // A question on two lines keeps its two lines in English.
     EXPECT_EQ(m.translation.count(u'\n'), m.source.count(u'\n')) << m.source.toStdString();
-    if (m.source.contains(adjacent))
-      continue;
-    EXPECT_EQ(translator_.Translated(Filled(m.source)).toStdString(),
-              Filled(m.translation).toStdString())
+    EXPECT_EQ(translator_.Translated(Filled(m.source, m.source)).toStdString(),
+              Filled(m.translation, m.source).toStdString())
         << m.source.toStdString();
   }
 }
@@ -117,6 +123,9 @@ TEST_F(CoreMessagesEnglish, FinishedMessagesOfTheCoreReadInEnglish) {
        "cannot be shown"},
       {"実行ループ  seq_no : 12の直前でErrorを生じています",
        "Run loop: an error occurred just before seq_no 12"},
+      // Two holes side by side: a row number, then its reason.
+      {"Script Error: seq-12出力先ImageID[5]が存在しません",
+       "Script error at seq -12: the target ImageID[5] does not exist"},
       {"実行中!", "Running!"},
       {"実行中", "Running"},
   };
