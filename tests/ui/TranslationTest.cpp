@@ -128,7 +128,7 @@ TEST(ShippedTranslationTest, EveryEntryIsTranslatedWithTheSameHoles) {
   QString context, source;
   int entries = 0;
   while (!xml.atEnd()) {
-    // readNextStartElement would read on past the document's end and call that an error.
+    // readNextStartElement would read past the root's end and report the document cut short.
     if (xml.readNext() != QXmlStreamReader::StartElement)
       continue;
     if (xml.name() == QLatin1String("name")) {
