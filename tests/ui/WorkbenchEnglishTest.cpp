@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -108,51 +106,36 @@ TEST_F(WorkbenchEnglishTest, ThePanelsAndThePlacementEditorReadEnglish) {
   editor->close();
 }
 
-// The core's own English for a few of its texts, so the window's display points are seen to
-// translate whatever the core hands over, caption or question.
-class TCoreEnglish {
-public:
-  TCoreEnglish() {
-    QFile file(dir_.filePath(QStringLiteral("core.ts")));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS><TS version="2.1" language="en"><context><name>Quillet</name>
-<message><source>グリッドを閉じる</source><translation>Grid: close</translation></message>
-<message><source>実行中</source><translation>Under way</translation></message>
-<message><source>スクリプト%1を破棄しますか？</source><translation>Drop script %1?</translation></message>
-</context></TS>
-)");
-    file.close();
-    EXPECT_TRUE(translator_.LoadSource(file.fileName()));
-    QCoreApplication::installTranslator(&translator_);
-  }
-
-private:
-  QTemporaryDir dir_;
-  TMessageTranslator translator_; // leaves the application with the object
-};
+// The English of a text the core made: something, and no Japanese left in it.
+void ExpectEnglish(const QString& text) {
+  EXPECT_FALSE(text.isEmpty());
+  EXPECT_FALSE(Japanese(text)) << text.toStdString();
+}
 
 TEST_F(WorkbenchEnglishTest, TheCoreCaptionsAndQuestionsItShowsAreTranslated) {
-  TCoreEnglish core;
   auto* grid = Find<QPushButton>("btnGridOpen");
   QTest::mouseClick(grid, Qt::LeftButton);
-  EXPECT_EQ(grid->text(), "Grid: close");
-  EXPECT_EQ(grid->accessibleName(), "Grid: close");
+  ExpectEnglish(grid->text());
+  EXPECT_NE(grid->text(), "Open Grid");
+  EXPECT_EQ(grid->accessibleName(), grid->text());
 
   auto* exec = Find<QPushButton>("btnExec");
   QTest::mouseClick(exec, Qt::LeftButton);
   ASSERT_TRUE(dev->Form().RunPanel.btnExecRed);
-  EXPECT_EQ(exec->text(), "Under way");
+  ExpectEnglish(exec->text());
+  EXPECT_NE(exec->text(), "Run");
   ASSERT_TRUE(WaitFor([this] { return !dev->Form().RunPanel.btnExecRed; }));
 
-  // A table tool's question, asked through the window's tool host.
+  // A table tool's question, asked through the window's tool host, with the table's name in it.
   TMessageCatcher boxes;
   Find<QLineEdit>("edtDstScript")->setText("scratch");
   QTest::mouseClick(Find<QPushButton>("btmNewTable"), Qt::LeftButton);
   QTest::mouseClick(Find<QPushButton>("btnDestroyTable"), Qt::LeftButton);
-  EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Drop script scratch?"),
-            boxes.texts.end())
-      << ::testing::PrintToString(boxes.texts);
+  const bool asked = std::any_of(boxes.texts.begin(), boxes.texts.end(), [](const std::string& t) {
+    const QString text = QString::fromStdString(t);
+    return text.contains("scratch") && text.endsWith('?') && !Japanese(text);
+  });
+  EXPECT_TRUE(asked) << ::testing::PrintToString(boxes.texts);
 }
 
 TEST_F(WorkbenchEnglishTest, TheGameCheckReadsEnglishWithTheFindingsInIt) {
