@@ -373,7 +373,7 @@ void TMainWindow::MN_QuickSaveClick() {
     }
     pending_ = TPendingDialog::None;
     if (TSaveLoad(f).QuickSave())
-      note_->Show(QStringLiteral("クイックセーブしました"));
+      note_->Show(tr("クイックセーブしました"));
   });
 }
 
@@ -386,14 +386,14 @@ void TMainWindow::MN_QuickLoadClick() {
     pending_ = TPendingDialog::None;
     TSaveLoad saveLoad(f);
     if (!saveLoad.SlotUsed(TSaveLoad::kQuickTag)) {
-      note_->Show(QStringLiteral("クイックセーブがありません"));
+      note_->Show(tr("クイックセーブがありません"));
       return;
     }
     if (!Ask(TConfirm::LoadOverGame))
       return;
     if (saveLoad.QuickLoad()) {
       ClearBacklog();
-      note_->Show(QStringLiteral("クイックロードしました"));
+      note_->Show(tr("クイックロードしました"));
     }
   });
 }

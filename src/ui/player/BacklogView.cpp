@@ -26,7 +26,7 @@ int PixelSize(int32_t points) { return std::clamp(points > 0 ? points : 16, 8, 4
 TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log)
     : QWidget(screen) {
   setObjectName(QStringLiteral("BacklogView"));
-  setAccessibleName(QStringLiteral("履歴"));
+  setAccessibleName(tr("履歴"));
   setGeometry(area);
   setFocusPolicy(Qt::StrongFocus);
   if (const auto font = FindTextWindowFont())
@@ -99,7 +99,7 @@ void TBacklogView::paintEvent(QPaintEvent*) {
   }
   if (items_.empty()) {
     painter.setPen(QColor(200, 200, 200));
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("履歴はまだありません"));
+    painter.drawText(rect(), Qt::AlignCenter, tr("履歴はまだありません"));
   }
 }
 
