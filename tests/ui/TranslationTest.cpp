@@ -127,8 +127,9 @@ TEST(ShippedTranslationTest, EveryEntryIsTranslatedWithTheSameHoles) {
   };
   QString context, source;
   int entries = 0;
+  // One token at a time: readNextStartElement would read on past the end of the document.
   while (!xml.atEnd()) {
-    if (!xml.readNextStartElement())
+    if (xml.readNext() != QXmlStreamReader::StartElement)
       continue;
     if (xml.name() == QLatin1String("name")) {
       context = xml.readElementText();
