@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>イベントCG閲覧</source>
-        <translation>Event picture gallery</translation>
+        <translation>Gallery</translation>
     </message>
     <message>
         <source>Default</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>自動（デスクトップに合わせる）</source>
-        <translation>Automatic (as the desktop)</translation>
+        <translation>Automatic (follow the desktop)</translation>
     </message>
     <message>
         <source>日本語</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>簡易設定</source>
-        <translation>Quick</translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>基本設定</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>最初に戻る確認の省略</source>
-        <translation>Don&apos;t ask before starting over</translation>
+        <translation>Don&apos;t ask before restarting</translation>
     </message>
     <message>
         <source>ロード確認の省略</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>待機時間</source>
-        <translation>Wait</translation>
+        <translation>Delay</translation>
     </message>
     <message>
         <source> SEC</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>起動時の画面設定</source>
-        <translation>At start</translation>
+        <translation>At start-up</translation>
     </message>
     <message>
         <source>起動時はフルスクリーン</source>
@@ -833,6 +833,10 @@
         <source>クイックロードしました</source>
         <translation>Loaded the quick save</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>TPopupMainMenu</name>
@@ -901,15 +905,15 @@
     </message>
     <message>
         <source>データー １</source>
-        <translation>Data 1</translation>
+        <translation>Page 1</translation>
     </message>
     <message>
         <source>データー ２</source>
-        <translation>Data 2</translation>
+        <translation>Page 2</translation>
     </message>
     <message>
         <source>データー ３</source>
-        <translation>Data 3</translation>
+        <translation>Page 3</translation>
     </message>
     <message>
         <source>クイックセーブ</source>

@@ -26,6 +26,7 @@
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
 #include "ui/KeyMap.h"
+#include "ui/Translation.h"
 #include "ui/player/BacklogView.h"
 #include "ui/player/ConfirmBox.h"
 #include "ui/player/GalleryDialog.h"
@@ -558,9 +559,8 @@ void TMainWindow::MI_CFGEasyClick() {
   if (!form_ || closed_)
     return;
   if (!cfgForm_) {
-    const QString sound = form_->Sound
-                              ? QString::fromStdString(form_->Sound->DDSD1.DeviceDescription())
-                              : QStringLiteral("none");
+    const QString sound =
+        form_->Sound ? TrCore(form_->Sound->DDSD1.DeviceDescription()) : tr("none");
     cfgForm_ = new TCFGForm(this, settings_, ThisMachine(sound));
     cfgForm_->setAttribute(Qt::WA_DeleteOnClose);
     connect(cfgForm_, &TCFGForm::applied, this, [this](const TPlayerSettings& s) {
