@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <stdexcept>
 
-#include "base/GamePath.h"
 #include "interpreter/SoundCommands.h"
 #include "sound/SoundSystem.h"
 
@@ -16,27 +14,12 @@ std::string UpperCase(std::string s) {
   return s;
 }
 
-std::unique_ptr<TDDSDWDataEx> CreateWave(const TSoundSystem& sound, const TScriptRow& r,
-                                         bool bCorvina) {
-  const std::string& strExecPath = sound.strExecPath;
-  if (bCorvina) {
-    auto file = ResolveGamePath(strExecPath, r.text_file);
-    if (!file)
-      throw std::runtime_error("wave file not found: " + r.text_file);
-    return std::make_unique<TDDSDWDataEx>(sound.DDSD1, *file, strExecPath + r.text_file);
-  }
-  auto archive = ResolveGamePath(strExecPath, r.LabelName);
-  if (!archive)
-    throw std::runtime_error("archive not found: " + r.LabelName);
-  return TDDSDWDataEx::CreateFromQDA(sound.DDSD1, r.text_file, archive->string());
-}
-
 // Loads the row's wave into the channel's slot and attaches it; a failure is reported, leaves
 // the slot empty and lets the run go on.
 bool LoadWave(TSoundSystem& sound, TDDSDChannel& channel, const TScriptRow& r, bool bCorvina) {
   auto& slot = sound.WaveData[size_t(channel.Index())];
   try {
-    slot = CreateWave(sound, r, bCorvina);
+    slot = sound.CreateWave(WaveSourceOf(r, bCorvina));
   } catch (const std::exception&) {
     sound.Report("サウンドファイルが見つかりません");
     return false;
@@ -64,6 +47,12 @@ void StartPlay(TDDSDChannel& channel, const TScriptRow& r) {
     channel.Play();
 }
 } // namespace
+
+TWaveSource WaveSourceOf(const TScriptRow& r, bool bCorvina) {
+  if (bCorvina)
+    return {r.text_file, {}, true};
+  return {r.text_file, r.LabelName, false};
+}
 
 void cmdPlayCD(TSoundSystem& sound, const TScriptRow& r, int32_t& CD_Index) {
   sound.MediaPlayer1.Open();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "database/ScriptRow.h"
+#include "sound/WaveSource.h"
 
 class TSoundSystem;
 
@@ -16,6 +17,10 @@ void cmdLoadWave(TSoundSystem& sound, const TScriptRow& r, bool bCorvina);   // 
 void cmdFreeIdleWave(TSoundSystem& sound, const TScriptRow& r);              // 76
 void cmdReplayWave(TSoundSystem& sound, const TScriptRow& r);                // 77
 void cmdStopWave(TSoundSystem& sound, const TScriptRow& r);                  // 78
+
+/// The wave a wave row names: the loose file text_exec in development mode, else the entry
+/// text_exec of the archive named in label.
+TWaveSource WaveSourceOf(const TScriptRow& r, bool bCorvina);
 
 /// The volume a row's c1 asks for: c1 − 500 up to 500, full (0) above.
 /// Far below −10000 everything is silent, so the attenuation saturates instead of wrapping.

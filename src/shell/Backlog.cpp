@@ -1,29 +1,39 @@
 #include "shell/Backlog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "database/ScriptRow.h"
 #include "interpreter/CommandCodes.h"
+#include "interpreter/SoundCommands.h"
 
 void TBacklog::SetMaxLines(size_t lines) {
   maxLines_ = std::max<size_t>(lines, 1);
   Trim();
 }
 
+void TBacklog::SetVoiceChannels(uint32_t channels, bool looseWaves) {
+  voiceChannels_ = channels;
+  looseWaves_ = looseWaves;
+}
+
 void TBacklog::Row(const TScriptRow& r) {
+  WaveRow(r);
   switch (r.command) {
   case Code::cmdShowText:
     // The empty row that ends a page only waits for the click.
     if (!r.text_file.empty()) {
-      open_.lines.push_back({r.text_file, r.c4, r.c5, r.ID1, r.c1, false, false, 0});
+      open_.lines.push_back({r.text_file, r.c4, r.c5, r.ID1, r.c1, false, false, 0,
+                             std::exchange(pendingVoice_, std::nullopt)});
       Trim();
     }
     return;
   case Code::cmdAddChoice:
-    open_.lines.push_back({r.text_file, r.c4, r.c5, r.ID1, 1, true, false, r.c3});
+    open_.lines.push_back({r.text_file, r.c4, r.c5, r.ID1, 1, true, false, r.c3, std::nullopt});
     Trim();
     return;
   case Code::cmdClearTextWindow:
+    pendingVoice_.reset(); // a voice never reaches across pages
     ClosePage();
     return;
   default:
@@ -41,9 +51,37 @@ void TBacklog::Row(const TScriptRow& r) {
     ClosePage();
 }
 
+// Voices are played from a channel either at once (73) or after loading (75, then 77).
+void TBacklog::WaveRow(const TScriptRow& r) {
+  if (r.ID1 < 0 || r.ID1 >= TDDSD::ChannelCount || (voiceChannels_ >> r.ID1 & 1u) == 0)
+    return;
+  std::optional<TWaveSource>& loaded = loaded_[size_t(r.ID1)];
+  switch (r.command) {
+  case Code::cmdPlayWave:
+    loaded = WaveSourceOf(r, looseWaves_);
+    pendingVoice_ = loaded;
+    break;
+  case Code::cmdLoadWave:
+    loaded = WaveSourceOf(r, looseWaves_);
+    break;
+  case Code::cmdReplayWave:
+    if (loaded)
+      pendingVoice_ = loaded;
+    break;
+  case Code::cmdStopFreeWave:
+  case Code::cmdFreeIdleWave:
+    loaded.reset();
+    break;
+  default:
+    break;
+  }
+}
+
 void TBacklog::Clear() {
   pages_.clear();
   open_.lines.clear();
+  pendingVoice_.reset();
+  loaded_.fill(std::nullopt);
 }
 
 std::vector<const TBacklogPage*> TBacklog::Pages() const {

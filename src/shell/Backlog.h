@@ -3,11 +3,17 @@
 // the interpreter executes: text rows add lines to the open page in their window's colour and
 // size, choice rows add the choices offered, clearing a window closes the page, and the row a
 // choice continues at marks that choice as taken. Only the newest lines are kept.
+// A wave played on one of the game's voice channels is the voice of the next text line.
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "sound/DDSD.h"
+#include "sound/WaveSource.h"
 
 struct TScriptRow;
 
@@ -17,9 +23,10 @@ struct TBacklogLine {
   int32_t FontSize = 0;
   int32_t window = 0; // the text window (ID1)
   int32_t lineBreaks = 0;
-  bool choice = false;  // a choice offered
-  bool taken = false;   // the choice the player took
-  int32_t go_Label = 0; // the row a choice continues at
+  bool choice = false;              // a choice offered
+  bool taken = false;               // the choice the player took
+  int32_t go_Label = 0;             // the row a choice continues at
+  std::optional<TWaveSource> voice; // the voice that went with a text line
 };
 
 struct TBacklogPage {
@@ -34,6 +41,9 @@ public:
 
   /// Keeps at most `lines` lines (whole pages are dropped, oldest first; the open page stays).
   void SetMaxLines(size_t lines);
+  /// The wave channels that carry voices (bit n for channel n) and whether wave rows name
+  /// loose files (development mode) rather than archive entries.
+  void SetVoiceChannels(uint32_t channels, bool looseWaves);
   /// One executed row.
   void Row(const TScriptRow& r);
   /// Forgets everything (a load or a restart).
@@ -47,8 +57,15 @@ private:
   void ClosePage();
   void Trim();
   size_t Lines() const;
+  void WaveRow(const TScriptRow& r);
 
   size_t maxLines_;
   std::deque<TBacklogPage> pages_;
   TBacklogPage open_;
+  uint32_t voiceChannels_ = 0;
+  bool looseWaves_ = false;
+  // The wave each voice channel was last given (a load row plays it later), and the voice
+  // waiting for the text it goes with.
+  std::array<std::optional<TWaveSource>, TDDSD::ChannelCount> loaded_;
+  std::optional<TWaveSource> pendingVoice_;
 };

@@ -80,8 +80,8 @@ const std::vector<TSettingField>& PlayerSettingFields() {
       Box("CBox_SaveWinPos", &S::CBox_SaveWinPos, kUsed),
       Box("CBox_GSYS_Strecth", &S::CBox_GSYS_Strecth, kUsed),
       {"ComBox_MlDisplay", &S::ComBox_MlDisplay, 0, 2, kUnused},
-      {"SEdit_HisBuf", &S::SEdit_HisBuf, 100, 65535, kUnused},
-      Box("CBox_Per_HisVoice", &S::CBox_Per_HisVoice, kUnused),
+      {"SEdit_HisBuf", &S::SEdit_HisBuf, 100, 65535, kUsed},
+      Box("CBox_Per_HisVoice", &S::CBox_Per_HisVoice, kUsed),
       {"ComBox_BtnU", &S::ComBox_BtnU, 0, 6, kUsed},
       {"ComBox_BtnD", &S::ComBox_BtnD, 0, 6, kUsed},
       {"ComBox_Right", &S::ComBox_Right, 0, 1, kUsed},
@@ -123,6 +123,10 @@ std::optional<uint32_t> ParseVoiceChannels(std::string_view text) {
       bits |= 1u << c;
   }
   return bits;
+}
+
+bool BacklogReplaysVoices(const TPlayerSettings& s) {
+  return s.CBox_Voiceplay != 0 && s.CBox_Per_HisVoice == 0;
 }
 
 void ApplyPlayerSettings(TMainForm& form, const TPlayerSettings& s, uint32_t voiceChannels) {

@@ -104,6 +104,10 @@ enum class TSkipKey { Shift, Ctrl, Space };
 /// Nothing when the text is not such a list.
 std::optional<uint32_t> ParseVoiceChannels(std::string_view text);
 
+/// Whether a click on a voiced line of the backlog plays its voice again: voices are on and the
+/// player did not turn the replay off (CBox_Per_HisVoice).
+bool BacklogReplaysVoices(const TPlayerSettings& settings);
+
 /// Applies the settings the core acts on: text speed, effects, fast-forward, auto-advance and the
 /// volume groups (`voiceChannels`: the game's voice channels).
 void ApplyPlayerSettings(TMainForm& form, const TPlayerSettings& settings, uint32_t voiceChannels);

@@ -9,6 +9,7 @@ static constexpr int kMixChunkFrames = 1024;
 TDDSD::TDDSD(TMessageFn message) : Message(std::move(message)) {
   for (int i = 0; i < ChannelCount; ++i)
     Channels[size_t(i)] = std::make_unique<TDDSDChannel>(*this, i);
+  Replay = std::make_unique<TDDSDChannel>(*this, ReplayVoiceChannel);
 }
 
 TDDSD::~TDDSD() { CloseDevice(); }
@@ -29,8 +30,8 @@ void TDDSD::SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo
     return;
   }
   Mix_QuerySpec(&FSpec.Freq, &FSpec.Format, &FSpec.Channels);
-  Mix_AllocateChannels(ChannelCount + 1);
-  Mix_ReserveChannels(ChannelCount + 1); // nothing may pick a channel by itself
+  Mix_AllocateChannels(ReplayVoiceChannel + 1);
+  Mix_ReserveChannels(ReplayVoiceChannel + 1); // nothing may pick a channel by itself
   // Decoders for CD tracks and sound files; whichever are missing simply fail to load later.
   Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
   FOpenError.clear();

@@ -18,6 +18,8 @@ public:
   static constexpr int ChannelCount = 8;
   /// A mixer channel past the wave channels, kept for the media-player sound.
   static constexpr int SoundFileChannel = ChannelCount;
+  /// The mixer channel after it, kept for voices replayed from the backlog: no script reaches it.
+  static constexpr int ReplayVoiceChannel = ChannelCount + 1;
 
   /// `message` shows the device's reports (an invalid channel number) to the player.
   explicit TDDSD(TMessageFn message);
@@ -29,6 +31,8 @@ public:
   void SetPrimaryBufferFotmat(int frequency, int bitsPerSample, bool stereo);
   /// Channel `index`, or null after reporting an index outside 0..ChannelCount−1.
   TDDSDChannel* GetChannels(int index);
+  /// The channel that replays voices outside the numbered ones.
+  TDDSDChannel& ReplayVoice() { return *Replay; }
 
   bool Initialized() const { return FInitialized; }
   /// The format the device really mixes in; meaningful once Initialized().
@@ -47,4 +51,5 @@ private:
   TAudioSpec FSpec;
   std::string FOpenError;
   std::array<std::unique_ptr<TDDSDChannel>, ChannelCount> Channels;
+  std::unique_ptr<TDDSDChannel> Replay;
 };

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
+
+#include "base/GamePath.h"
 
 TSoundSystem::TSoundSystem(std::string strExecPath, TMessageFn message)
     : DDSD1(message), MediaPlayer1(DDSD1, strExecPath), mpSound(DDSD1, strExecPath),
@@ -31,7 +34,39 @@ void TSoundSystem::StopAllWaves() {
       channel->Stop();
     WaveData[size_t(i)].reset();
   }
+  StopReplayVoice();
 }
+
+std::unique_ptr<TDDSDWDataEx> TSoundSystem::CreateWave(const TWaveSource& source) const {
+  if (source.Loose) {
+    auto file = ResolveGamePath(strExecPath, source.File);
+    if (!file)
+      throw std::runtime_error("wave file not found: " + source.File);
+    return std::make_unique<TDDSDWDataEx>(DDSD1, *file, strExecPath + source.File);
+  }
+  auto archive = ResolveGamePath(strExecPath, source.Archive);
+  if (!archive)
+    throw std::runtime_error("archive not found: " + source.Archive);
+  return TDDSDWDataEx::CreateFromQDA(DDSD1, source.File, archive->string());
+}
+
+void TSoundSystem::ReplayVoice(const TWaveSource& source) {
+  std::unique_ptr<TDDSDWDataEx> wave;
+  try {
+    wave = CreateWave(source);
+  } catch (const std::exception&) {
+    Report("サウンドファイルが見つかりません");
+    return;
+  }
+  // Attaching halts the voice replayed before; the channel keeps its own reference to the
+  // sound, so the wave object need not outlive this.
+  TDDSDChannel& channel = DDSD1.ReplayVoice();
+  channel.setWaveData(wave.get());
+  channel.setGroupGain(Volumes.Gain(TSoundGroup::Voice));
+  channel.Play();
+}
+
+void TSoundSystem::StopReplayVoice() { DDSD1.ReplayVoice().setWaveData(nullptr); }
 
 void TSoundSystem::StopCD() {
   if (MediaPlayer1.IsPlaying())
@@ -82,6 +117,7 @@ void TSoundSystem::SetGroupVolumes(const TGroupVolumes& volumes) {
   Volumes = volumes;
   for (int i = 0; i < TDDSD::ChannelCount; ++i)
     DDSD1.GetChannels(i)->setGroupGain(Volumes.Gain(Volumes.GroupOf(i)));
+  DDSD1.ReplayVoice().setGroupGain(Volumes.Gain(TSoundGroup::Voice));
   MediaPlayer1.SetVolume(Volumes.Gain(TSoundGroup::Music));
   if (DDSD1.Initialized())
     Mix_Volume(TDDSD::SoundFileChannel,

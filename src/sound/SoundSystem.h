@@ -17,6 +17,7 @@
 #include "sound/SoundFilePlayer.h"
 #include "sound/SoundGain.h"
 #include "sound/SoundPlay.h"
+#include "sound/WaveSource.h"
 
 class TSoundSystem {
 public:
@@ -35,8 +36,16 @@ public:
   /// A run nobody hears (the headless renderer) opens no device at all: opening and closing one
   /// is most of its start-up.
   void KeepDeviceClosed() { keepClosed_ = true; }
-  /// Stops every playing channel and frees every wave slot.
+  /// Stops every playing channel and frees every wave slot; a replayed voice stops too.
   void StopAllWaves();
+  /// Makes the wave `source` names; throws std::runtime_error (EWaveError for a bad wave) when
+  /// the file, the archive or its entry is missing or is not a wave.
+  std::unique_ptr<TDDSDWDataEx> CreateWave(const TWaveSource& source) const;
+  /// Plays a voice again once, at the voice volume, outside the numbered channels and their
+  /// slots, stopping the voice replayed before. A wave that cannot be made is reported and
+  /// changes nothing.
+  void ReplayVoice(const TWaveSource& source);
+  void StopReplayVoice();
   /// Stops the CD if it plays and closes it if it is open.
   void StopCD();
   /// Stops mpSound if it plays and closes it if it is open.

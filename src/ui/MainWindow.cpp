@@ -424,8 +424,18 @@ void TMainWindow::MI_HistoryClick() {
   if (!form_ || closed_ || (backlogView_ && backlogView_->isVisible()))
     return;
   form_->CloseSubForm();
-  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_);
-  connect(backlogView_, &TBacklogView::closed, this, [this] { screen_->setFocus(); });
+  const bool voices = form_->Sound && BacklogReplaysVoices(settings_);
+  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_, voices);
+  connect(backlogView_, &TBacklogView::closed, this, [this] {
+    if (form_ && form_->Sound)
+      form_->Sound->StopReplayVoice();
+    screen_->setFocus();
+  });
+  if (voices)
+    connect(backlogView_, &TBacklogView::voiceRequested, this, [this](const TWaveSource& voice) {
+      if (form_ && form_->Sound)
+        form_->Sound->ReplayVoice(voice);
+    });
 }
 
 void TMainWindow::MI_GameSaveClick() { OpenSaveLoad(true); }
@@ -536,6 +546,7 @@ void TMainWindow::Attach(TMainForm* form) {
     backlog_.Row(r);
   };
   store_ = std::make_unique<TPlayerSettingsStore>(QString::fromStdString(form->strExecPath));
+  backlog_.SetVoiceChannels(store_->VoiceChannels(), form->bCorvina);
   ApplySettings(store_->Load());
   if (settings_.CBox_SaveWinPos)
     if (const auto pos = store_->WindowPos())

@@ -243,3 +243,45 @@ TEST(SoundSilent, ADeviceThatCannotOpenLeavesTheRulesRunningSilently) {
 }
 
 } // namespace
+
+namespace {
+// A voice replayed from the backlog plays beside the game's channels and never touches them.
+TEST_F(SoundCommands, AReplayedVoiceLeavesTheGameChannelsAndTheirSlotsAlone) {
+  WriteArchive("voice.qda", 0.3);
+  cmdLoadWave(*Sound, SoundRow(2, "a.wav", 300, 0, 1), true);
+  const TDDSDWDataEx* held = Slot(2);
+  TDDSDChannel& replay = Sound->DDSD1.ReplayVoice();
+  Sound->ReplayVoice({"se.wav", "voice.qda", false});
+  EXPECT_NE(replay.getStatus(), 0);
+  Sound->ReplayVoice({"b.wav", "", true}); // the previous replay gives way
+  EXPECT_NE(replay.getStatus(), 0);
+  for (int i = 0; i < TDDSD::ChannelCount; ++i)
+    EXPECT_EQ(Channel(i).getStatus(), 0) << i;
+  EXPECT_EQ(Slot(2), held);
+  // The game's own replay finds its wave, not the backlog's.
+  cmdReplayWave(*Sound, SoundRow(2, "", 300, 0, 1));
+  EXPECT_NE(Channel(2).getStatus(), 0);
+  EXPECT_EQ(Slot(2)->WaveName, Folder.Root() + "a.wav");
+  EXPECT_EQ(Slot(2)->Frames(), 8820u);
+  Sound->StopReplayVoice();
+  EXPECT_EQ(replay.getStatus(), 0);
+  EXPECT_NE(Channel(2).getStatus(), 0);
+  EXPECT_TRUE(Messages.empty());
+
+  Sound->ReplayVoice({"a.wav", "", true});
+  Sound->StopAllWaves();
+  EXPECT_EQ(replay.getStatus(), 0);
+}
+
+TEST_F(SoundCommands, AReplayedVoiceThatCannotBeMadeIsReportedAndChangesNothing) {
+  TDDSDChannel& replay = Sound->DDSD1.ReplayVoice();
+  cmdPlayWave(*Sound, SoundRow(2, "a.wav", 500, 0, 0), true);
+  Sound->ReplayVoice({"b.wav", "", true});
+  Sound->ReplayVoice({"gone.wav", "", true});
+  Sound->ReplayVoice({"se.wav", "none.qda", false});
+  EXPECT_EQ(Messages, std::vector<std::string>(2, kNotFound));
+  EXPECT_NE(replay.getStatus(), 0); // the voice replayed before goes on
+  EXPECT_NE(Channel(2).getStatus(), 0);
+  EXPECT_EQ(Slot(2)->WaveName, Folder.Root() + "a.wav");
+}
+} // namespace

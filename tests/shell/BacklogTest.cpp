@@ -90,3 +90,64 @@ TEST(Backlog, KeepsTheNewestLinesAndIsClearedOnLoadOrRestart) {
   EXPECT_TRUE(log.Empty());
   EXPECT_TRUE(log.Pages().empty());
 }
+
+namespace {
+TScriptRow Wave(int command, int channel, const std::string& file = "v.wav") {
+  TScriptRow r;
+  r.command = command;
+  r.ID1 = channel;
+  r.text_file = file;
+  r.LabelName = "voice.qda";
+  return r;
+}
+} // namespace
+
+// Channel 2 carries voices. Each case runs its rows, then one text line, and names the voice
+// that line should carry ("" for none).
+TEST(Backlog, AVoiceGoesWithTheNextTextLineOfItsPage) {
+  struct Case {
+    const char* what;
+    std::vector<TScriptRow> rows;
+    std::string voice;
+  };
+  const std::vector<Case> cases = {
+      {"played", {Wave(73, 2)}, "v.wav"},
+      {"on an effect channel", {Wave(73, 0)}, ""},
+      {"taken by the line before", {Wave(73, 2), Text(1, "先")}, ""},
+      {"replaced by a later voice", {Wave(73, 2, "a.wav"), Wave(73, 2, "b.wav")}, "b.wav"},
+      {"dropped by a page clear", {Wave(73, 2), Command(2, 29)}, ""},
+      {"only loaded", {Wave(75, 2)}, ""},
+      {"loaded, then replayed", {Wave(75, 2), Text(1, "先"), Wave(77, 2, "")}, "v.wav"},
+      {"replayed after a free", {Wave(75, 2), Wave(76, 2, ""), Wave(77, 2, "")}, ""},
+      {"out of the channels", {Wave(73, 40)}, ""},
+  };
+  for (const Case& c : cases) {
+    TBacklog log;
+    log.SetVoiceChannels(1u << 2, false);
+    for (const TScriptRow& r : c.rows)
+      log.Row(r);
+    log.Row(Text(100, "「ありがとう……！」"));
+    const TBacklogLine& line = log.Pages().back()->lines.back();
+    EXPECT_EQ(line.voice ? line.voice->File : "", c.voice) << c.what;
+    if (line.voice) {
+      EXPECT_EQ(line.voice->Archive, "voice.qda") << c.what;
+      EXPECT_FALSE(line.voice->Loose) << c.what;
+    }
+  }
+}
+
+// In development mode waves are loose files; a load or a restart forgets the voices held.
+TEST(Backlog, VoicesAreLooseFilesInDevelopmentModeAndForgottenOnClear) {
+  TBacklog log;
+  log.SetVoiceChannels(1u << 2, true);
+  log.Row(Wave(73, 2, "voice/a.wav"));
+  log.Row(Text(1, "一"));
+  ASSERT_TRUE(log.Pages()[0]->lines[0].voice);
+  EXPECT_EQ(*log.Pages()[0]->lines[0].voice, (TWaveSource{"voice/a.wav", "", true}));
+  log.Row(Wave(75, 2, "voice/b.wav"));
+  log.Row(Wave(73, 2, "voice/c.wav"));
+  log.Clear();
+  log.Row(Wave(77, 2, ""));
+  log.Row(Text(2, "二"));
+  EXPECT_FALSE(log.Pages()[0]->lines[0].voice);
+}

@@ -82,6 +82,22 @@ TEST_F(SoundOutput, ThePlayersGroupVolumesScaleWhatIsHeard) {
   EXPECT_NEAR(PeakOf(out, 0, runs[0].first, runs[0].second), kFull * 0.5, kFull * 0.02);
 }
 
+TEST_F(SoundOutput, AReplayedVoiceIsHeardOnceAtTheVoiceVolume) {
+  TGroupVolumes v;
+  v.Voice = 0.5f;
+  Sound->SetGroupVolumes(v);
+  Sound->ReplayVoice({"tone.wav", "", true});
+  TDDSDChannel& replay = Sound->DDSD1.ReplayVoice();
+  ASSERT_NE(replay.getStatus(), 0);
+  ASSERT_TRUE(WaitWhile([&] { return replay.getStatus() != 0; }));
+  ASSERT_TRUE(Capture.WaitForFrames(kRate / 10));
+  std::vector<int16_t> out = Heard();
+  EXPECT_EQ(SoundingRuns(out).size(), 1u);
+  EXPECT_NEAR(PeakOf(out, 0), kFull * 0.5, kFull * 0.02);
+  EXPECT_NEAR(PeakOf(out, 1), kFull * 0.5, kFull * 0.02);
+  EXPECT_NEAR(double(SoundingFrames(out)), 0.15 * kRate, 0.03 * kRate);
+}
+
 TEST_F(SoundOutput, PanToTheLeftSilencesTheRightAndHalfwayHalvesIt) {
   PlayThrough(SoundRow(0, "tone.wav", 500, -10000, 1));
   PlayThrough(SoundRow(1, "tone.wav", 500, 600, 1)); // the left side 6 dB down

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "SoundTestFiles.h"
 #include "WindowGame.h"
+#include "archive/QDAPack.h"
 #include "database/ScriptRow.h"
 #include "ui/player/BacklogView.h"
 
@@ -110,4 +114,91 @@ TEST_F(BacklogWindow, ARestartStartsItAnew) {
   game.window->findChild<QAction*>("MI_History")->trigger();
   ASSERT_TRUE(View());
   EXPECT_TRUE(View()->Items().empty());
+}
+
+namespace {
+TScriptRow VoiceRow(int seq, const std::string& entry) {
+  TScriptRow r = Row(seq, 73);
+  r.ID1 = 2;
+  r.text_file = entry;
+  r.LabelName = "voice.qda";
+  return r;
+}
+
+// A page whose second line is voiced: the name, then the voiced words.
+TBacklog VoicedPage() {
+  TBacklog log;
+  log.SetVoiceChannels(1u << 2, false);
+  for (const TScriptRow& r :
+       {Row(10, 22, "【アカリ】"), VoiceRow(15, "voice.wav"), Row(20, 22, "「ありがとう……！」")})
+    log.Row(r);
+  return log;
+}
+} // namespace
+
+TEST(BacklogVoice, ALeftClickOnAVoicedLineAsksForItsVoice) {
+  QWidget screen;
+  screen.resize(640, 480);
+  for (bool replay : {true, false}) {
+    auto* view = new TBacklogView(&screen, QRect(0, 0, 640, 480), VoicedPage(), replay);
+    std::vector<TWaveSource> asked;
+    QObject::connect(view, &TBacklogView::voiceRequested,
+                     [&](const TWaveSource& v) { asked.push_back(v); });
+    const auto& items = view->Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FALSE(items[0].voice);
+    EXPECT_EQ(items[1].voice.has_value(), replay);
+    QTest::mouseClick(view, Qt::LeftButton, {}, items[0].rect.center());
+    EXPECT_TRUE(asked.empty());
+    QTest::mouseClick(view, Qt::LeftButton, {}, items[1].rect.center());
+    QTest::mouseClick(view, Qt::LeftButton, {}, items[1].rect.topLeft() + QPoint(-10, 2)); // mark
+    const std::vector<TWaveSource> expected =
+        replay ? std::vector<TWaveSource>(2, {"voice.wav", "voice.qda", false})
+               : std::vector<TWaveSource>{};
+    EXPECT_EQ(asked, expected);
+    QTest::mouseClick(view, Qt::RightButton, {}, items[1].rect.center()); // still closes
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(asked, expected);
+    delete view;
+  }
+}
+
+// On the real window with sound: a click replays the voice unless the settings say no, and
+// closing the backlog stops it; the game's voice channel keeps its own wave.
+TEST(BacklogVoice, TheWindowReplaysAVoiceUnlessTheSettingsTurnItOff) {
+  struct Case {
+    const char* what;
+    int32_t TPlayerSettings::*setting;
+    int32_t value;
+    bool replays;
+  };
+  for (const Case& c : {Case{"default", &TPlayerSettings::CBox_Per_HisVoice, 0, true},
+                        Case{"replay off", &TPlayerSettings::CBox_Per_HisVoice, 1, false},
+                        Case{"voices off", &TPlayerSettings::CBox_Voiceplay, 0, false}}) {
+    TWindowGame game;
+    const std::string folder = game.folder.Path().string() + "/";
+    std::ofstream(folder + "game.ini") << "[sound]\nVoiceChannels=2\n";
+    const TBytes archive = PackQDA({{"voice.wav", ToneWave({.Seconds = 2.0})}}, false);
+    std::ofstream(folder + "voice.qda", std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
+    TPlayerSettings s;
+    s.*c.setting = c.value;
+    game.withSound = true;
+    game.Start(s);
+    ASSERT_TRUE(game.sound->DDSD1.Initialized()) << game.sound->DDSD1.OpenError();
+    for (const TScriptRow& r :
+         {Row(10, 22, "【アカリ】"), VoiceRow(15, "voice.wav"), Row(20, 22, "「ありがとう……！」")})
+      game.form->TraceRow(r);
+    game.window->findChild<QAction*>("MI_History")->trigger();
+    auto* view = game.window->findChild<TBacklogView*>();
+    ASSERT_TRUE(view) << c.what;
+    ASSERT_EQ(view->Items().size(), 2u) << c.what;
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->Items()[1].rect.center());
+    TDDSDChannel& replay = game.sound->DDSD1.ReplayVoice();
+    EXPECT_EQ(replay.getStatus() != 0, c.replays) << c.what;
+    EXPECT_EQ(game.sound->WaveData[2], nullptr) << c.what;
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(replay.getStatus(), 0) << c.what;
+    EXPECT_TRUE(game.soundMessages.empty()) << c.what;
+  }
 }

@@ -1,15 +1,19 @@
 #pragma once
 // The game core on the real Qt main window, as the program makes it, over a throw-away game
 // folder whose first row waits for a click; the player's settings come from a throw-away XDG
-// config folder.
+// config folder. With `withSound` set before Start, the game has a sound system on whatever
+// device SDL's driver gives; its reports are kept in soundMessages.
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ConfigFolder.h"
 #include "GameFolder.h"
 #include "app/MainForm.h"
 #include "database/DataModule.h"
+#include "sound/SoundSystem.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayerSettingsStore.h"
 
@@ -29,7 +33,11 @@ struct TWindowGame {
       TPlayerSettingsStore(GameDir()).Save(*stored);
     std::filesystem::current_path(folder.Path());
     window = std::make_unique<TMainWindow>(false);
-    form = std::make_unique<TMainForm>(*window, nullptr, nullptr,
+    if (withSound)
+      sound = std::make_unique<TSoundSystem>(
+          folder.Path().string() + "/",
+          [this](const std::string& m) { soundMessages.push_back(m); });
+    form = std::make_unique<TMainForm>(*window, sound.get(), nullptr,
                                        TMainForm::Options{folder.Path().string() + "/", false});
     form->FormCreate();
     data = std::make_unique<TDataModule1>(folder.DatabasePath());
@@ -45,6 +53,7 @@ struct TWindowGame {
     window->close();
     window->Attach(nullptr);
     form.reset();
+    sound.reset();
     data.reset();
     window.reset();
   }
@@ -52,7 +61,10 @@ struct TWindowGame {
 
   TConfigFolder config;
   TGameFolder folder;
+  bool withSound = false;
   std::unique_ptr<TMainWindow> window;
+  std::unique_ptr<TSoundSystem> sound;
+  std::vector<std::string> soundMessages;
   std::unique_ptr<TMainForm> form;
   std::unique_ptr<TDataModule1> data;
 };

@@ -23,12 +23,14 @@ QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 int PixelSize(int32_t points) { return std::clamp(points > 0 ? points : 16, 8, 48) * 96 / 72; }
 } // namespace
 
-TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log)
-    : QWidget(screen) {
+TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log,
+                           bool replayVoices)
+    : QWidget(screen), replayVoices_(replayVoices) {
   setObjectName(QStringLiteral("BacklogView"));
   setAccessibleName(tr("履歴"));
   setGeometry(area);
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(replayVoices); // the hand cursor over voiced lines
   if (const auto font = FindTextWindowFont())
     base_.setFamily(QString::fromStdString(font->family));
   Layout(log);
@@ -56,7 +58,7 @@ void TBacklogView::Layout(const TBacklog& log) {
                                                           Qt::TextWrapAnywhere, text);
       items_.push_back({QRect(kMargin + indent, y, width - indent, bound.height()), text,
                         ToQColor(FontColorToColor(line.FontColor)), font.pixelSize(), line.choice,
-                        line.taken});
+                        line.taken, replayVoices_ ? line.voice : std::nullopt});
       y += bound.height() + kLineGap;
     }
   }
@@ -67,9 +69,7 @@ void TBacklogView::Layout(const TBacklog& log) {
 void TBacklogView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0, 0, 16, 215));
-  // Scrolled to the end, the newest line sits at the bottom.
-  const int offset = height() - contentHeight_ + scrollUp_;
-  const int shift = contentHeight_ <= height() ? 0 : offset;
+  const int shift = Shift();
   painter.setPen(QColor(255, 255, 255, 60));
   for (int y : pageRules_)
     painter.drawLine(kMargin, y + shift, width() - kMargin, y + shift);
@@ -80,6 +80,13 @@ void TBacklogView::paintEvent(QPaintEvent*) {
     QFont font = base_;
     font.setPixelSize(item.pixelSize);
     painter.setFont(font);
+    if (item.voice) {
+      QColor mark = item.colour;
+      mark.setAlpha(150);
+      painter.setPen(mark);
+      painter.drawText(QRect(r.left() - kMargin + 4, r.top(), kMargin - 6, r.height()),
+                       Qt::AlignLeft, QStringLiteral("♪"));
+    }
     if (item.choice) {
       // The choice taken stands out; the others offered are dimmed.
       if (item.taken) {
@@ -101,6 +108,18 @@ void TBacklogView::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(200, 200, 200));
     painter.drawText(rect(), Qt::AlignCenter, tr("履歴はまだありません"));
   }
+}
+
+// Scrolled to the end, the newest line sits at the bottom.
+int TBacklogView::Shift() const {
+  return contentHeight_ <= height() ? 0 : height() - contentHeight_ + scrollUp_;
+}
+
+const TBacklogView::TItem* TBacklogView::VoicedItemAt(const QPoint& at) const {
+  for (const TItem& item : items_)
+    if (item.voice && item.rect.translated(0, Shift()).adjusted(-kMargin, 0, 0, 0).contains(at))
+      return &item;
+  return nullptr;
 }
 
 void TBacklogView::ScrollBy(int pixels) {
@@ -145,7 +164,18 @@ void TBacklogView::keyPressEvent(QKeyEvent* event) {
 void TBacklogView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::RightButton)
-    Close();
+    return Close();
+  if (event->button() == Qt::LeftButton)
+    if (const TItem* item = VoicedItemAt(event->position().toPoint()))
+      emit voiceRequested(*item->voice);
+}
+
+void TBacklogView::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (VoicedItemAt(event->position().toPoint()))
+    setCursor(Qt::PointingHandCursor);
+  else
+    unsetCursor();
 }
 
 void TBacklogView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
