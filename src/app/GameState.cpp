@@ -1,5 +1,7 @@
 #include "app/GameState.h"
 
+#include "base/Saying.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -78,8 +80,8 @@ fs::path PlayDatabase(const fs::path& gameFolder) {
   const fs::path own = gameFolder / kDatabase;
   std::error_code ec;
   if (!fs::is_regular_file(own, ec))
-    throw std::runtime_error(gameFolder.string() +
-                             ": ゲームのデータベース quillet.dat がありません");
+    throw std::runtime_error(Say("Quillet", "%1: ゲームのデータベース quillet.dat がありません")
+                                 .arg(gameFolder.string()));
   if (Writable(gameFolder) && Writable(own))
     return own;
   const fs::path folder = GameDataFolder(gameFolder);
@@ -97,8 +99,9 @@ fs::path PlayDatabase(const fs::path& gameFolder) {
       CopyWritable(wal, copy.string() + "-wal");
     fs::rename(part, copy);
   } catch (const fs::filesystem_error& e) {
-    throw std::runtime_error(folder.string() + ": セーブと既読の記録を置くフォルダを作れません (" +
-                             e.code().message() + ")");
+    throw std::runtime_error(Say("Quillet", "%1: セーブと既読の記録を置くフォルダを作れません (%2)")
+                                 .arg(folder.string())
+                                 .arg(e.code().message()));
   }
   return copy;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Host.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "graphics/Cpu.h"
 #include "sound/SoundSystem.h"
@@ -37,10 +38,12 @@ void TMainForm::FormCreate() {
     SequenceStart(0);
 }
 
+std::string IdleExecCaption() { return Say("Quillet", "実 行"); }
+
 bool TMainForm::FormShow() {
   if (MMXCheck())
     return true;
-  ShowMessage("このプログラムはMMX対応CPUでしか動きません");
+  ShowMessage(Say("Quillet", "このプログラムはMMX対応CPUでしか動きません"));
   Host.Close();
   return false;
 }

@@ -30,6 +30,9 @@ struct TSystemRun {
   int32_t iLoopMode = 0;
 };
 
+/// The run button's caption while nothing runs.
+std::string IdleExecCaption();
+
 /// The run panel's controls as far as the core reads them; the Qt panel only shows them.
 struct TRunPanel {
   std::string edtStopSeq = "30000000";
@@ -37,7 +40,7 @@ struct TRunPanel {
   std::string edtStartSeq = "1";
   int cmbExecMode = 0; // -1 = no item selected
   std::string edtSaveBMP;
-  std::string btnExecCaption = "実 行";
+  std::string btnExecCaption = IdleExecCaption();
   bool btnExecRed = false;
   bool btnSoundVisible = true; // btnSoundStart and btnSoundStop
 };

@@ -1,5 +1,7 @@
 #include "app/PanelInteger.h"
 
+#include "base/Saying.h"
+
 #include <stdexcept>
 
 int32_t PanelInteger(const std::string& text) {
@@ -11,6 +13,6 @@ int32_t PanelInteger(const std::string& text) {
     used = 0;
   }
   if (used == 0 || used != text.size() || v < INT32_MIN || v > INT32_MAX)
-    throw std::runtime_error("'" + text + "' は有効な整数ではありません");
+    throw std::runtime_error(Say("Quillet", "'%1' は有効な整数ではありません").arg(text));
   return static_cast<int32_t>(v);
 }

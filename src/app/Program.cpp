@@ -10,6 +10,7 @@
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "base/GamePath.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "database/JetImport.h"
 #include "sound/SoundSystem.h"
@@ -20,7 +21,8 @@ std::string EnterGameFolder(const std::string& root) {
   std::error_code ec;
   std::filesystem::current_path(root, ec);
   if (ec)
-    throw std::runtime_error(root + ": ゲームフォルダを開けません (" + ec.message() + ")");
+    throw std::runtime_error(
+        Say("Quillet", "%1: ゲームフォルダを開けません (%2)").arg(root).arg(ec.message()));
   std::string path = std::filesystem::current_path().string();
   if (path.empty() || path.back() != '/')
     path += '/';
@@ -32,7 +34,9 @@ std::string EnterGameFolder(const std::string& root) {
 std::string DatabaseFile(const std::string& folder) {
   const std::optional<std::filesystem::path> file = ResolveGamePath(folder, "quillet.dat");
   if (!file)
-    throw EDatabaseError("quillet.dat: ゲームフォルダの中にファイルが見つかりません");
+    // The file name is a value: the caller puts the folder in front of it.
+    throw EDatabaseError(
+        Say("Quillet", "%1: ゲームフォルダの中にファイルが見つかりません").arg("quillet.dat"));
   return file->filename().string(); // the program works inside the folder
 }
 

@@ -9,6 +9,7 @@
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "app/PanelInteger.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "graphics/Bmp.h"
 #include "scene/Choices.h"
@@ -87,7 +88,7 @@ void TMainForm::SwitchScript(const std::string& table, int32_t start) {
 
 void TMainForm::SequenceStop_Btn_Sound() {
   RunPanel.btnSoundVisible = true;
-  RunPanel.btnExecCaption = "実行";
+  RunPanel.btnExecCaption = Say("Quillet", "実行");
   RunPanel.btnExecRed = false;
   if (Sound) {
     Sound->StopMpSound();
@@ -187,7 +188,7 @@ void TMainForm::Application_Loop(bool timerTick) {
       std::string seq = DataModule1->CurrentSeqNoText();
       if (seq.empty() && lastRowRun_)
         seq = std::to_string(*lastRowRun_);
-      ShowMessage("実行ループ  seq_no : " + seq + "の直前でErrorを生じています");
+      ShowMessage(Say("Quillet", "実行ループ  seq_no : %1の直前でErrorを生じています").arg(seq));
       break;
     }
   }

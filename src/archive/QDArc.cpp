@@ -9,11 +9,11 @@
 
 #include "base/Encoding.h"
 #include "base/GameFile.h"
+#include "base/Saying.h"
 
 namespace {
 
-const std::string kNotQDA = "Quadruple D Archiveの扱えるデータではありません";
-const std::string kNotFound = "アーカイブ内には指定されたID '%s' を持つデータが見つかりません";
+std::string NotQDA() { return Say("Quillet", "Quadruple D Archiveの扱えるデータではありません"); }
 
 constexpr uint32_t kCacheBytes = 16;       // codes restoring to at most this are copied whole
 constexpr uint32_t kLongest = 0xFFFFFFFEu; // saturated restored length of a code
@@ -290,14 +290,14 @@ TQDADirectory ReadQDADirectory(std::istream& Source) {
     throw EQDAError("QDA archive cannot be read: no size");
   dir.ArchiveSize = static_cast<uint64_t>(end - dir.Base);
   if (dir.ArchiveSize < QDAFileHeaderSize)
-    throw EQDAError(kNotQDA);
+    throw EQDAError(NotQDA());
 
   std::vector<uint8_t> head = ReadRange(Source, dir, 0, QDAFileHeaderSize, "the header");
   dir.Header.Compress = ReadLE32(head.data());
   std::memcpy(dir.Header.Signature, head.data() + 4, 4);
   dir.Header.DataCount = ReadLE32(head.data() + 8);
   if (!CheckFileHeader(dir.Header))
-    throw EQDAError(kNotQDA);
+    throw EQDAError(NotQDA());
 
   uint64_t dirBytes = uint64_t(dir.Header.DataCount) * QDADataHeaderSize;
   if (dirBytes > dir.ArchiveSize - QDAFileHeaderSize)
@@ -347,9 +347,8 @@ const TQDADataHeader& LookUpQDAEntry(const TQDADirectory& Directory, const std::
     // A name with no CP932 form cannot be in the archive.
   }
   if (!entry) {
-    std::string message = kNotFound;
-    message.replace(message.find("%s"), 2, ID);
-    throw EQDAError(message);
+    throw EQDAError(
+        Say("Quillet", "アーカイブ内には指定されたID '%1' を持つデータが見つかりません").arg(ID));
   }
   return *entry;
 }

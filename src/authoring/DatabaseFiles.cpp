@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/Saying.h"
 #include "database/Database.h"
 #include "database/Query.h"
 
@@ -28,7 +29,7 @@ void Attach(TDatabase& db, const std::string& schema, const std::string& path) {
   // ATTACH would make a new, empty file of a name that is not there.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
-    throw EDatabaseError(path + ": ファイルが見つかりません");
+    throw EDatabaseError(Say("Quillet", "%1: ファイルが見つかりません").arg(path));
   sqlite3_stmt* s = db.Prepare("ATTACH DATABASE ? AS " + schema);
   sqlite3_bind_text(s, 1, path.c_str(), -1, SQLITE_TRANSIENT);
   Step(db, s, path);

@@ -1,6 +1,10 @@
 #include "authoring/PanelRules.h"
 
+#include "base/Saying.h"
+
 #include <algorithm>
+
+std::string OpenGridCaption() { return Say("Quillet", "グリッドを開く"); }
 
 int FormResizeBottomHeight(int clientHeight) {
   return std::max(kBottomPanelHeight, clientHeight - kAboveBottomPanel);
@@ -10,11 +14,11 @@ int btnGridOpenClick(TGridButton& button, int clientHeight, int grbScriptExecHei
                      int rightPageTabHeight, bool bCorvina) {
   if (button.Tag == 0) {
     button.Tag = 1;
-    button.Caption = "グリッドを閉じる";
+    button.Caption = Say("Quillet", "グリッドを閉じる");
     return clientHeight - grbScriptExecHeight - rightPageTabHeight;
   }
   button.Tag = 0;
-  button.Caption = "グリッドを開く";
+  button.Caption = OpenGridCaption();
   const int rest = clientHeight - kAboveBottomPanel;
   return bCorvina && rest > kBottomPanelHeight ? rest : kBottomPanelHeight;
 }

@@ -3,10 +3,13 @@
 
 #include <string>
 
+/// The grid button's caption while the grid is closed.
+std::string OpenGridCaption();
+
 /// The grid button's state: its tag and caption, and the bottom panel's height it asks for.
 struct TGridButton {
   int Tag = 0;
-  std::string Caption = "グリッドを開く";
+  std::string Caption = OpenGridCaption();
 };
 
 /// The bottom panel's normal height.

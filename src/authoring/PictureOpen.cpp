@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "base/Saying.h"
 #include "graphics/Bmp.h"
 #include "graphics/FileBytes.h"
 #include "graphics/Jpeg.h"
@@ -15,7 +16,8 @@ TWImage ReadByContent(const std::string& path) {
     return ReadJpeg(bytes.data(), bytes.size());
   if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
     return ReadBmp(bytes.data(), bytes.size());
-  throw std::runtime_error(path + ": JPEG でも BMP でもないので読み込めません");
+  throw std::runtime_error(
+      Say("Quillet", "%1: JPEG でも BMP でもないので読み込めません").arg(path));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/PanelInteger.h"
 #include "authoring/ToolHost.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "interpreter/CommandCodes.h"
 
@@ -121,7 +122,7 @@ template <class Fill> bool TRowWriters::WriteEditorRow(TEditorState& editor, Fil
 bool TRowWriters::LoadExecute(TEditorState& e) {
   const bool noId = e.edtImageNo.empty();
   if (noId)
-    host_.Message("対応するImage_IDが未設定なのでAssignは行いません");
+    host_.Message(Say("Quillet", "対応するImage_IDが未設定なのでAssignは行いません"));
   return WriteEditorRow(e, [&](TQuery& q) {
     SetInt(q, "command", Code::cmdLoadImage);
     SetInt(q, "command_mode", noId ? 10 : e.window_mode);
@@ -233,7 +234,7 @@ template <class Fill> bool TRowWriters::WriteStopLineRow(std::string& edtStopSeq
 bool TRowWriters::btnAddTextClick(const TTextEditFields& f, std::string& edtStopSeq) {
   const std::string cleaned = RemoveControlChars(f.Memo2);
   if (cleaned.empty()) {
-    host_.Message("文章を入力してください");
+    host_.Message(Say("Quillet", "文章を入力してください"));
     return false;
   }
   return WriteStopLineRow(edtStopSeq, [&](TQuery& q) {
@@ -276,10 +277,10 @@ bool TRowWriters::btnTextPostClick() {
   TQuery& q = data_.adoMAIN;
   try {
     if (!q.Editing())
-      throw std::runtime_error(q.Name() + ": 編集状態ではありません");
+      throw std::runtime_error(Say("Quillet", "%1: 編集状態ではありません").arg(q.Name()));
     const std::string cleaned = RemoveControlChars(q.AsString("text_exec"));
     if (cleaned.empty()) {
-      host_.Message("文章を入力してください");
+      host_.Message(Say("Quillet", "文章を入力してください"));
       return false;
     }
     q.SetField("text_view", CutTextView(cleaned));

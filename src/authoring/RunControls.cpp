@@ -6,6 +6,7 @@
 #include "app/PanelInteger.h"
 #include "authoring/DatabaseFiles.h"
 #include "authoring/TableNames.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "sound/SoundSystem.h"
 
@@ -87,8 +88,9 @@ bool TRunControls::btnReloadMainScriptClick(const std::string& cmbTable) {
   const std::string rememberedTable = F.table_name;
   const std::optional<int64_t> rememberedSeq = CurrentSeqNo();
   if (!IsPlainIdentifier(cmbTable)) {
-    F.ShowMessage("テーブル名 '" + cmbTable +
-                  "' は使えません (英数字と _ だけの名前にしてください)");
+    F.ShowMessage(
+        Say("Quillet", "テーブル名 '%1' は使えません (英数字と _ だけの名前にしてください)")
+            .arg(cmbTable));
     return false;
   }
   F.table_name = cmbTable;

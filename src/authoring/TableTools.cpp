@@ -9,6 +9,7 @@
 #include "app/PanelInteger.h"
 #include "authoring/ScriptColumns.h"
 #include "authoring/ToolHost.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 
 namespace {
@@ -46,7 +47,7 @@ public:
   TWorkAttachment(TDatabase& db, const std::filesystem::path& file) : db_(db) {
     // ATTACH would make a missing file; an absent working database is an error instead.
     if (!std::filesystem::is_regular_file(file))
-      throw std::runtime_error(file.filename().string() + " が見つかりません");
+      throw std::runtime_error(Say("Quillet", "%1 が見つかりません").arg(file.filename().string()));
     const std::string path = file.string();
     db_.CommitDeferred(); // attaching is refused inside a transaction
     Execute(db_, "ATTACH DATABASE ? AS work", &path);
@@ -102,17 +103,17 @@ void TTableTools::NewTable() {
   data_.adoSub.Close();
   data_.Database().CreateScriptTable(name);
   host_.Wait(kToolWait);
-  host_.Message("新規スクリプト" + name + "を作成しました");
+  host_.Message(Say("Quillet", "新規スクリプト%1を作成しました").arg(name));
   host_.ReloadTable(name);
 }
 
 void TTableTools::DestroyTable() {
   const std::string name = Fields.edtDstScript;
   if (Upper(name) == "SCRIPT")
-    throw std::runtime_error(name + "は破棄できません");
+    throw std::runtime_error(Say("Quillet", "%1は破棄できません").arg(name));
   CheckTableName(name);
   // Dropping cannot be undone, so a misclick must not cost a scenario.
-  if (!host_.Confirm("スクリプト" + name + "を破棄しますか？")) {
+  if (!host_.Confirm(Say("Quillet", "スクリプト%1を破棄しますか？").arg(name))) {
     declined_ = true;
     return;
   }
@@ -120,7 +121,7 @@ void TTableTools::DestroyTable() {
   data_.adoSub.Close();
   Execute(data_.Database(), "DROP TABLE " + name);
   host_.Wait(kToolWait);
-  host_.Message("スクリプト" + name + "を破棄しました");
+  host_.Message(Say("Quillet", "スクリプト%1を破棄しました").arg(name));
   host_.ReloadTable("script");
 }
 
@@ -138,7 +139,7 @@ void TTableTools::CopyAll() {
                                   columns + " FROM main." + source + " ORDER BY seq_no, rowid");
   }
   host_.Wait(kToolWait);
-  host_.Message(source + "から" + destination + "を全行コピーしました");
+  host_.Message(Say("Quillet", "%1から%2を全行コピーしました").arg(source).arg(destination));
   host_.ReloadTable(destination);
 }
 

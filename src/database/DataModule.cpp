@@ -1,5 +1,7 @@
 #include "database/DataModule.h"
 
+#include "base/Saying.h"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -55,11 +57,12 @@ void TDataModule1::CheckScriptTable(const std::string& table_name) {
   CheckTableName(table_name);
   const std::vector<std::string> columns = db_->TableColumns(table_name, adoMAIN.Schema);
   if (columns.empty())
-    throw EDatabaseError("テーブル '" + Shown(table_name) + "' がありません");
+    throw EDatabaseError(Say("Quillet", "テーブル '%1' がありません").arg(Shown(table_name)));
   for (const char* wanted : kScriptColumns)
     if (std::none_of(columns.begin(), columns.end(),
                      [wanted](const std::string& c) { return SameName(c, wanted); }))
-      throw EDatabaseError("テーブル '" + table_name + "' には列 '" + wanted + "' がありません");
+      throw EDatabaseError(
+          Say("Quillet", "テーブル '%1' には列 '%2' がありません").arg(table_name).arg(wanted));
 }
 
 void TDataModule1::ScriptRead(const std::string& table_name) {
@@ -131,7 +134,7 @@ TScriptRow TDataModule1::ReadCurrentRow() const {
   auto i32 = [&](int f) {
     const int64_t v = q.AsInteger(f);
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-      throw EDatabaseError(q.FieldNames()[f] + " の値 " + std::to_string(v) + " は範囲外です");
+      throw EDatabaseError(Say("Quillet", "%1 の値 %2 は範囲外です").arg(q.FieldNames()[f]).arg(v));
     return static_cast<int32_t>(v);
   };
   TScriptRow r;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "base/Saying.h"
 #include "database/Schema.h"
 
 namespace {
@@ -15,15 +16,18 @@ int Primary(int code) { return code & 0xff; }
 void CheckDatabaseFile(const std::string& fileName) {
   struct stat st {};
   if (::stat(fileName.c_str(), &st) != 0)
-    throw EDatabaseError(fileName + ": ファイルが見つかりません", SQLITE_CANTOPEN);
+    throw EDatabaseError(Say("Quillet", "%1: ファイルが見つかりません").arg(fileName),
+                         SQLITE_CANTOPEN);
   if (!S_ISREG(st.st_mode))
-    throw EDatabaseError(fileName + ": 普通のファイルではありません", SQLITE_CANTOPEN);
+    throw EDatabaseError(Say("Quillet", "%1: 普通のファイルではありません").arg(fileName),
+                         SQLITE_CANTOPEN);
   static constexpr char kHeader[16] = "SQLite format 3";
   char header[sizeof kHeader] = {};
   std::ifstream in(fileName, std::ios::binary);
   in.read(header, sizeof header);
   if (!in || std::memcmp(header, kHeader, sizeof kHeader) != 0)
-    throw EDatabaseError(fileName + ": データベースファイルではありません", SQLITE_NOTADB);
+    throw EDatabaseError(Say("Quillet", "%1: データベースファイルではありません").arg(fileName),
+                         SQLITE_NOTADB);
 }
 } // namespace
 
@@ -34,22 +38,22 @@ bool EDatabaseError::Locked() const {
 std::string PlainReason(const EDatabaseError& e) {
   switch (Primary(e.Code())) {
   case SQLITE_FULL:
-    return "ディスクがいっぱいです";
+    return Say("Quillet", "ディスクがいっぱいです");
   case SQLITE_READONLY:
   case SQLITE_PERM:
-    return "データベースに書き込めません (書き込み禁止です)";
+    return Say("Quillet", "データベースに書き込めません (書き込み禁止です)");
   case SQLITE_BUSY:
   case SQLITE_LOCKED:
-    return "データベースが他のプログラムに使われています";
+    return Say("Quillet", "データベースが他のプログラムに使われています");
   case SQLITE_IOERR:
-    return "ディスクの読み書きに失敗しました";
+    return Say("Quillet", "ディスクの読み書きに失敗しました");
   case SQLITE_CORRUPT:
   case SQLITE_NOTADB:
-    return "データベースが壊れています";
+    return Say("Quillet", "データベースが壊れています");
   case SQLITE_NOMEM:
-    return "メモリが足りません";
+    return Say("Quillet", "メモリが足りません");
   default:
-    return "データベースに書き込めませんでした";
+    return Say("Quillet", "データベースに書き込めませんでした");
   }
 }
 
@@ -64,8 +68,9 @@ bool IsPlainIdentifier(std::string_view name) {
 
 void CheckTableName(std::string_view name) {
   if (!IsPlainIdentifier(name))
-    throw EDatabaseError("テーブル名 '" + std::string(name.substr(0, 64)) +
-                         "' は使えません (英数字と _ だけの名前にしてください)");
+    throw EDatabaseError(
+        Say("Quillet", "テーブル名 '%1' は使えません (英数字と _ だけの名前にしてください)")
+            .arg(name.substr(0, 64)));
 }
 
 std::string QuoteIdentifier(std::string_view name) {
@@ -134,7 +139,8 @@ void TDatabase::Fail(const std::string& what) const {
   const int code = sqlite3_extended_errcode(db_);
   const int primary = Primary(code);
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    throw EDatabaseError(fileName_ + ": 他のプログラムがデータベースをロックしています", code);
+    throw EDatabaseError(
+        Say("Quillet", "%1: 他のプログラムがデータベースをロックしています").arg(fileName_), code);
   throw EDatabaseError(what + ": " + sqlite3_errmsg(db_), code);
 }
 

@@ -10,6 +10,8 @@
 
 #include "database/JetImport.h"
 
+#include "base/Saying.h"
+
 namespace {
 // A copy that never replaces an existing file, for file systems without hard links.
 void CopyExclusive(const std::string& from, const std::string& to) {
@@ -37,7 +39,8 @@ void KeepOldFile(const std::string& fileName, const std::string& kept) {
   if (link(fileName.c_str(), kept.c_str()) == 0)
     return;
   if (errno == EEXIST)
-    throw EJetImportError(kept + " がすでにあるため変換しません (上書きしません)");
+    throw EJetImportError(
+        Say("Quillet", "%1 がすでにあるため変換しません (上書きしません)").arg(kept));
   CopyExclusive(fileName, kept);
 }
 } // namespace
@@ -47,35 +50,40 @@ std::string ConvertJetDatabase(const std::string& fileName) {
     return "";
   const std::string kept = fileName + ".jet";
   const std::string fresh = fileName + ".converting";
-  const std::string failed = fileName + " を変換できません: ";
+  // Why the conversion failed is a message of its own, put in after the colon.
+  const auto failed = [&fileName](const std::string& why) -> std::string {
+    return Say("Quillet", "%1 を変換できません: %2").arg(fileName).arg(why);
+  };
   const std::string folder = std::filesystem::path(fileName).parent_path().string();
   if (access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
-    throw EJetImportError(fileName +
-                          " は古い形式 (Jet) のデータベースですが、フォルダに書き込めない"
-                          "ため変換できません。quillet-import " +
-                          fileName + " NEW.dat で変換してください");
+    throw EJetImportError(Say("Quillet",
+                              "%1 は古い形式 (Jet) のデータベースですが、フォルダに書き込めない"
+                              "ため変換できません。quillet-import %1 NEW.dat で変換してください")
+                              .arg(fileName));
   if (access(kept.c_str(), F_OK) == 0)
-    throw EJetImportError(failed + kept + " がすでにあります (上書きしません)");
+    throw EJetImportError(failed(Say("Quillet", "%1 がすでにあります (上書きしません)").arg(kept)));
   try {
     ImportJet(fileName, fresh); // checked: integrity and the row count of every table
     struct stat old {};
     if (stat(fileName.c_str(), &old) == 0) // the new file may be read and written as the old
       chmod(fresh.c_str(), old.st_mode & 07777);
   } catch (const EJetImportError& e) {
-    throw EJetImportError(failed + e.what());
+    throw EJetImportError(failed(e.what()));
   }
   try {
     KeepOldFile(fileName, kept);
   } catch (const EJetImportError& e) {
     std::remove(fresh.c_str());
-    throw EJetImportError(failed + e.what());
+    throw EJetImportError(failed(e.what()));
   }
   if (rename(fresh.c_str(), fileName.c_str()) != 0) {
     const std::string why = std::strerror(errno);
     std::remove(fresh.c_str());
     std::remove(kept.c_str()); // the old file is still in place under its own name
-    throw EJetImportError(failed + why);
+    throw EJetImportError(failed(why));
   }
-  return fileName + " を新しい形式 (SQLite) に変換しました。元のファイルは " + kept +
-         " に残してあります";
+  return Say("Quillet",
+             "%1 を新しい形式 (SQLite) に変換しました。元のファイルは %2 に残してあります")
+      .arg(fileName)
+      .arg(kept);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Saying.h"
 #include "database/Database.h"
 #include "database/RowSet.h"
 
@@ -62,7 +63,7 @@ Rewritten RewriteSelect(const std::string& sql, const std::string& schema) {
                          Lower(NextWord(sql, pos)) == "from";
   Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), "", false};
   if (!selectAll || r.table.empty())
-    throw EDatabaseError("このクエリは扱えません: " + sql);
+    throw EDatabaseError(Say("Quillet", "このクエリは扱えません: %1").arg(sql));
   CheckTableName(r.table);
   if (!schema.empty())
     CheckTableName(schema);
@@ -296,29 +297,32 @@ int TQuery::FieldIndex(std::string_view name) const {
 int TQuery::RequireField(std::string_view name) const {
   const int f = FieldIndex(name);
   if (f < 0)
-    throw EDatabaseError(name_ + ": フィールド '" + std::string(name) + "' が見つかりません");
+    throw EDatabaseError(
+        Say("Quillet", "%1: フィールド '%2' が見つかりません").arg(name_).arg(name));
   return f;
 }
 
 void TQuery::CheckCurrent() const {
   if (!active_)
-    throw EDatabaseError(name_ + ": クエリが開かれていません");
+    throw EDatabaseError(Say("Quillet", "%1: クエリが開かれていません").arg(name_));
   if (Eof())
-    throw EDatabaseError(name_ + ": 現在のレコードがありません");
+    throw EDatabaseError(Say("Quillet", "%1: 現在のレコードがありません").arg(name_));
 }
 
 void TQuery::CheckField(int field) const {
   CheckCurrent();
   if (field < 0 || field >= Rows()->Width())
-    throw EDatabaseError(name_ + ": フィールド番号が範囲外です");
+    throw EDatabaseError(Say("Quillet", "%1: フィールド番号が範囲外です").arg(name_));
 }
 
 void TQuery::NotAnInteger(int field) const {
   std::string text = AsString(field);
   if (text.size() > 40)
     text = text.substr(0, 40) + "…";
-  throw EDatabaseError(name_ + ": " + Rows()->Columns()[field] + " の値 '" + text +
-                       "' は整数として読めません");
+  throw EDatabaseError(Say("Quillet", "%1: %2 の値 '%3' は整数として読めません")
+                           .arg(name_)
+                           .arg(Rows()->Columns()[field])
+                           .arg(text));
 }
 
 int64_t TQuery::AsInteger(int field) const {
@@ -389,7 +393,7 @@ void TQuery::SetField(std::string_view name, TFieldValue value) {
 
 void TQuery::SetField(int field, TFieldValue value) {
   if (!editing_)
-    throw EDatabaseError(name_ + ": 編集状態ではありません");
+    throw EDatabaseError(Say("Quillet", "%1: 編集状態ではありません").arg(name_));
   CheckField(field);
   if (std::find(dirty_.begin(), dirty_.end(), field) == dirty_.end()) {
     dirty_.push_back(field);
@@ -400,7 +404,7 @@ void TQuery::SetField(int field, TFieldValue value) {
 
 void TQuery::Append() {
   if (!active_)
-    throw EDatabaseError(name_ + ": クエリが開かれていません");
+    throw EDatabaseError(Say("Quillet", "%1: クエリが開かれていません").arg(name_));
   if (editing_)
     Post();
   recNo_ = RecordCount();
@@ -414,7 +418,7 @@ void TQuery::OwnRows() {
 
 void TQuery::Insert() {
   if (!active_)
-    throw EDatabaseError(name_ + ": クエリが開かれていません");
+    throw EDatabaseError(Say("Quillet", "%1: クエリが開かれていません").arg(name_));
   if (editing_)
     Post();
   OwnRows();
@@ -444,14 +448,14 @@ void TQuery::Delete() {
 TFieldValue TQuery::ValueAt(int recNo, int field) const {
   const TRowSet* rows = active_ ? Rows() : nullptr;
   if (!rows || recNo < 0 || recNo >= rows->Count() || field < 0 || field >= rows->Width())
-    throw EDatabaseError(name_ + ": レコードまたはフィールドが範囲外です");
+    throw EDatabaseError(Say("Quillet", "%1: レコードまたはフィールドが範囲外です").arg(name_));
   return rows->Value(recNo, field);
 }
 
 int64_t TQuery::RowIdAt(int recNo) const {
   const TRowSet* rows = active_ ? Rows() : nullptr;
   if (!rows || recNo < 0 || recNo >= rows->Count())
-    throw EDatabaseError(name_ + ": レコードが範囲外です");
+    throw EDatabaseError(Say("Quillet", "%1: レコードが範囲外です").arg(name_));
   return rows->RowId(recNo);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "graphics/Bmp.h"
 #include "interpreter/PictureLoader.h"
@@ -15,7 +16,7 @@ bool FlagInRange(int32_t n) { return n >= 0 && n <= 100; }
 bool CheckFlag(TRunContext& F, const TScriptRow& r, int32_t n) {
   if (FlagInRange(n))
     return true;
-  TScript::Report(F, r.seq_no, "フラグ番号" + std::to_string(n) + "は無効です (0～100)");
+  TScript::Report(F, r.seq_no, Say("Quillet", "フラグ番号%1は無効です (0～100)").arg(n));
   return false;
 }
 
@@ -64,7 +65,7 @@ void TScript::cmdSetFlag(TRunContext& F, const TScriptRow& r) {
 void TScript::cmdWriteSaveSlot(TRunContext& F, const TScriptRow& r, bool bCorvina) {
   TQuery& slots = F.DataModule1->adoSaveLoad;
   if (!slots.Locate("SaveNo", r.ID1)) {
-    Report(F, r.seq_no, "セーブ番号" + std::to_string(r.ID1) + "の行が存在しません");
+    Report(F, r.seq_no, Say("Quillet", "セーブ番号%1の行が存在しません").arg(r.ID1));
     return;
   }
   slots.Edit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Saying.h"
 #include "base/WrapInt.h"
 #include "interpreter/EfxSetup.h"
 #include "interpreter/PictureLoader.h"
@@ -54,7 +55,7 @@ void SetTarget(TRunContext& F, const TScriptRow& r, TImageID& layer) {
   if (F.Scene.GetImageID(r.c7, target))
     layer.DstImage = target;
   else
-    TScript::ReportMissing(F, r.seq_no, "出力先ImageID[", r.c7);
+    TScript::Report(F, r.seq_no, Say("Quillet", "出力先ImageID[%1]が存在しません").arg(r.c7));
 }
 
 void ShowAndWait(TImageID& layer) {
@@ -85,7 +86,7 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
   const TPixelFormat format = r.Com_mode == 3 ? TPixelFormat::pf8bit : TPixelFormat::pf32bit;
   if (!budget.Fits(PictureBytes(*image), PictureBytes(loaded.Width(), loaded.Height(), format))) {
     // Past the game's picture memory: refused like a picture that cannot be loaded.
-    F.ShowMessage(r.text_file + "がみつかりません");
+    F.ShowMessage(Say("Quillet", "%1がみつかりません").arg(r.text_file));
     F.Scene.FreeWImage(r.ID1);
     return;
   }
@@ -111,7 +112,7 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
       layer->Setwait(true);
     layer->Transparent = r.c7 != 0;
   } catch (const std::exception&) {
-    F.ShowMessage(r.text_file + "がみつかりません");
+    F.ShowMessage(Say("Quillet", "%1がみつかりません").arg(r.text_file));
     F.Scene.FreeWImage(r.ID1);
   }
 }
@@ -119,7 +120,7 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
 void TScript::cmdAssignImage(TRunContext& F, const TScriptRow& r) {
   TWImage* image = nullptr;
   if (!F.Scene.GetWImage(r.ID1, image)) {
-    F.ShowMessage("AssignすべきImageFileが存在しません");
+    F.ShowMessage(Say("Quillet", "AssignすべきImageFileが存在しません"));
     return;
   }
   TImageID* layer = nullptr;
@@ -153,7 +154,7 @@ void TScript::cmdPlaceLayer(TRunContext& F, const TScriptRow& r) {
 void TScript::cmdMoveLayer(TRunContext& F, const TScriptRow& r) {
   TImageID* found = nullptr;
   if (!F.Scene.GetImageID(r.w_id, found)) {
-    ReportMissing(F, r.seq_no, "描画すべきImageID[", r.w_id);
+    Report(F, r.seq_no, Say("Quillet", "描画すべきImageID[%1]が存在しません").arg(r.w_id));
     return;
   }
   TImageID& layer = *found;

@@ -7,6 +7,7 @@
 #include "archive/QDArc.h"
 #include "base/GameFile.h"
 #include "base/GamePath.h"
+#include "base/Saying.h"
 #include "graphics/Bmp.h"
 #include "graphics/Jpeg.h"
 
@@ -20,7 +21,7 @@ bool IsJpegName(std::string name) {
 std::filesystem::path Resolve(const std::string& root, const std::string& name) {
   const auto path = ResolveGamePath(root, name);
   if (!path)
-    throw std::runtime_error(name + ": ファイルが見つかりません");
+    throw std::runtime_error(Say("Quillet", "%1: ファイルが見つかりません").arg(name));
   return *path;
 }
 

@@ -2,6 +2,7 @@
 
 #include "interpreter/Script.h"
 
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "interpreter/CommandCodes.h"
 #include "interpreter/RunContext.h"
@@ -30,19 +31,14 @@ bool TextReady(TRunContext& F, TTextReadiness readiness, const std::string& wind
   case TTextReadiness::WindowMissing:
     return StopNotReady(F, windowMissing);
   case TTextReadiness::LayerMissing:
-    return StopNotReady(F, "表示すべきImageIDが存在しません");
+    return StopNotReady(F, Say("Quillet", "表示すべきImageIDが存在しません"));
   }
   return false;
 }
 } // namespace
 
 void TScript::Report(TRunContext& F, int32_t seq_no, const std::string& reason) {
-  F.ShowMessage("Script Error: seq" + std::to_string(seq_no) + reason);
-}
-
-void TScript::ReportMissing(TRunContext& F, int32_t seq_no, const std::string& prefix,
-                            int32_t number) {
-  Report(F, seq_no, prefix + std::to_string(number) + "]が存在しません");
+  F.ShowMessage(Say("Quillet", "Script Error: seq%1%2").arg(seq_no).arg(reason));
 }
 
 bool TScript::NextSeqAgree(TRunContext& F, int32_t CommandNo) {
@@ -53,7 +49,7 @@ bool TScript::NextSeqAgree(TRunContext& F, int32_t CommandNo) {
     return !scene.GetImageID(Current(F, "Image_ID"), layer) || !layer->wait();
   case Code::cmdMoveLayer:
     if (!scene.GetImageID(Current(F, "Image_ID"), layer))
-      return StopNotReady(F, "描画すべきImageIDが存在しません");
+      return StopNotReady(F, Say("Quillet", "描画すべきImageIDが存在しません"));
     return !layer->wait();
   case Code::cmdShowLayer:
     if (Current(F, "command_mode") != 1)
@@ -64,9 +60,11 @@ bool TScript::NextSeqAgree(TRunContext& F, int32_t CommandNo) {
   case Code::cmdShowText:
   case Code::cmdAddChoice:
     // A hidden window is shown first and the text row runs one pass later.
-    return TextReady(F, TextShowReady(scene, Current(F, "ID1")), "表示すべきTextIDが存在しません");
+    return TextReady(F, TextShowReady(scene, Current(F, "ID1")),
+                     Say("Quillet", "表示すべきTextIDが存在しません"));
   case Code::cmdSetTextPos:
-    return TextReady(F, TextPosReady(scene, Current(F, "ID1")), "変更すべきTextIDが存在しません");
+    return TextReady(F, TextPosReady(scene, Current(F, "ID1")),
+                     Say("Quillet", "変更すべきTextIDが存在しません"));
   default:
     return true;
   }
@@ -87,7 +85,7 @@ void TScript::ReadScript(TRunContext& F, bool bCorvina) {
     // A row that cannot be read is named by its seq_no as the file holds it.
     const std::string seq = read ? std::to_string(r.seq_no) : F.DataModule1->CurrentSeqNoText();
     F.SequenceStop();
-    F.ShowMessage("seq_no :" + seq + " 実行中にError!");
+    F.ShowMessage(Say("Quillet", "seq_no :%1 実行中にError!").arg(seq));
   }
 }
 
@@ -119,7 +117,8 @@ void TScript::RunCommand(TRunContext& F, const TScriptRow& r, bool bCorvina) {
     break;
   case Code::cmdCreateTextWindow:
     if (!::cmdCreateTextWindow(scene, r, report))
-      F.ShowMessage("TextFormatがみつかりません"); // the window's picture, refused for memory
+      F.ShowMessage(
+          Say("Quillet", "TextFormatがみつかりません")); // the window's picture, refused for memory
     break;
   case Code::cmdShowText:
     if (::cmdShowText(scene, r, report))

@@ -18,9 +18,6 @@ public:
 
   /// "Script Error: seq" + row + reason.
   static void Report(TRunContext& F, int32_t seq_no, const std::string& reason);
-  /// The report of a missing object: prefix + number + "]が存在しません".
-  static void ReportMissing(TRunContext& F, int32_t seq_no, const std::string& prefix,
-                            int32_t number);
 
 private:
   void RunCommand(TRunContext& F, const TScriptRow& r, bool bCorvina);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "base/Saying.h"
 #include "interpreter/SoundCommands.h"
 #include "sound/SoundSystem.h"
 
@@ -21,7 +22,7 @@ bool LoadWave(TSoundSystem& sound, TDDSDChannel& channel, const TScriptRow& r, b
   try {
     slot = sound.CreateWave(WaveSourceOf(r, bCorvina));
   } catch (const std::exception&) {
-    sound.Report("サウンドファイルが見つかりません");
+    sound.Report(Say("Quillet", "サウンドファイルが見つかりません"));
     return false;
   }
   channel.setWaveData(slot.get());

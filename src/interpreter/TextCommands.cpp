@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Encoding.h"
+#include "base/Saying.h"
 #include "base/WrapInt.h"
 #include "database/ScriptRow.h"
 #include "interpreter/EfxSetup.h"
@@ -20,10 +21,6 @@ constexpr int32_t kFlagLast = 100;
 // More line breaks than any window can show would only keep it scrolling for minutes.
 constexpr int32_t kMaxLineBreaks = 1000;
 
-std::string Missing(const char* prefix, int32_t number) {
-  return prefix + std::to_string(number) + "]が存在しません";
-}
-
 void RunEffect(TScene& scene, const TScriptRow& row, TImageID& layer) {
   EFX_Setup(scene, row.Effect, row.E_Time, row.e0, row.e1, row.e2, row.e3, layer);
 }
@@ -32,11 +29,11 @@ void RunEffect(TScene& scene, const TScriptRow& row, TImageID& layer) {
 bool FindWindow(TScene& scene, const TScriptRow& row, const TReport& report, TTextID*& window,
                 TImageID*& layer) {
   if (!scene.GetTextID(row.ID1, window)) {
-    report(Missing("表示にすべきTextID[", row.ID1));
+    report(Say("Quillet", "表示にすべきTextID[%1]が存在しません").arg(row.ID1));
     return false;
   }
   if (!scene.GetImageID(window->win_id, layer)) {
-    report(Missing("表示にすべきImageID[", window->win_id));
+    report(Say("Quillet", "表示にすべきImageID[%1]が存在しません").arg(window->win_id));
     return false;
   }
   return true;
@@ -48,16 +45,22 @@ std::optional<std::string> CannotType(TScene& scene, TTextID& window, const TIma
                                       int32_t fontSize) {
   TWImage* picture = nullptr;
   if (!scene.GetWImage(layer.File_id, picture))
-    return Missing("表示にすべき画像[", layer.File_id);
+    return Say("Quillet", "表示にすべき画像[%1]が存在しません").arg(layer.File_id).str();
   const TSize cell = window.CH_Size(scene, layer.File_id, fontSize, kReference);
   if (cell.cx <= 0 || cell.cy <= 0)
-    return "文字サイズ[" + std::to_string(fontSize) + "]では文字を表示できません";
+    return Say("Quillet", "文字サイズ[%1]では文字を表示できません").arg(fontSize).str();
   const int32_t room = window.Vertical ? ToPixels(layer.width) : ToPixels(layer.height);
   const int32_t need = window.Vertical ? cell.cx : cell.cy;
-  if (room < need)
-    return "TextID[" + std::to_string(window.ID) + "]のウィンドウ(" +
-           (window.Vertical ? "幅" : "高さ") + std::to_string(room) + ")が1文字分(" +
-           std::to_string(need) + ")より小さいため表示できません";
+  if (room < need) // one whole sentence for each direction, so each reads as it should
+    return (window.Vertical
+                ? Say("Quillet",
+                      "TextID[%1]のウィンドウ(幅%2)が1文字分(%3)より小さいため表示できません")
+                : Say("Quillet",
+                      "TextID[%1]のウィンドウ(高さ%2)が1文字分(%3)より小さいため表示できません"))
+        .arg(window.ID)
+        .arg(room)
+        .arg(need)
+        .str();
   return std::nullopt;
 }
 
@@ -161,12 +164,11 @@ bool cmdShowText(TScene& scene, const TScriptRow& row, const TReport& report) {
   if (!FindWindow(scene, row, report, window, layer))
     return false;
   if (row.c7 < 0) {
-    report("文字送り数[" + std::to_string(row.c7) + "]が負のため表示できません");
+    report(Say("Quillet", "文字送り数[%1]が負のため表示できません").arg(row.c7));
     return false;
   }
   if (row.c1 > kMaxLineBreaks) {
-    report("改行数[" + std::to_string(row.c1) + "]が多すぎます(上限" +
-           std::to_string(kMaxLineBreaks) + ")");
+    report(Say("Quillet", "改行数[%1]が多すぎます(上限%2)").arg(row.c1).arg(kMaxLineBreaks));
     return false;
   }
   if (auto reason = CannotType(scene, *window, *layer, row.c5)) {
@@ -197,8 +199,7 @@ void cmdAddChoice(TScene& scene, const TScriptRow& row, const TReport& report) {
   if (!FindWindow(scene, row, report, window, layer))
     return;
   if (row.c1 < 0 || row.c1 > kFlagLast) {
-    report("フラグ番号[" + std::to_string(row.c1) + "]が0～" + std::to_string(kFlagLast) +
-           "の範囲外です");
+    report(Say("Quillet", "フラグ番号[%1]が0～%2の範囲外です").arg(row.c1).arg(kFlagLast));
     return;
   }
   if (auto reason = CannotType(scene, *window, *layer, row.c5)) {

@@ -4,6 +4,7 @@
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "app/PanelInteger.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "scene/Choices.h"
 #include "shell/ScriptSteps.h"
@@ -40,7 +41,7 @@ void TMainForm::SelectLabel(TSelectID& choice) {
     Scene.SelectIDList.clear();
     key_wait = false;
   } catch (const std::exception&) {
-    ShowMessage("SelectLabel 実行部でえらーdeath");
+    ShowMessage(Say("Quillet", "SelectLabel 実行部でえらーdeath"));
   }
 }
 
@@ -95,7 +96,7 @@ void TMainForm::mn_ReturnOpeningClick() {
 void TMainForm::Continue_Exec() {
   if (RunPanel.cmbExecMode < 0)
     return;
-  RunPanel.btnExecCaption = "実行中!";
+  RunPanel.btnExecCaption = Say("Quillet", "実行中!");
   RunPanel.btnExecRed = true;
   RunPanel.btnSoundVisible = false;
   Total_Time = 0;
@@ -109,7 +110,7 @@ void TMainForm::Continue_Exec() {
 void TMainForm::btnExecClick() {
   if (RunPanel.cmbExecMode < 0)
     return;
-  RunPanel.btnExecCaption = "実行中";
+  RunPanel.btnExecCaption = Say("Quillet", "実行中");
   RunPanel.btnExecRed = true;
   RunPanel.btnSoundVisible = false;
   Win_img_default();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/MainForm.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "database/Database.h"
 #include "graphics/Bmp.h"
@@ -57,7 +58,7 @@ bool TSaveLoad::CanOpenGallery(const TMainForm& F) { return !F.SystemRun.bRunnin
 std::vector<TSlotContent> TSaveLoad::Page(int32_t first, int count) const {
   TQuery& slots = F_.DataModule1->adoSaveLoad;
   if (!slots.Locate("SaveNo", first))
-    throw std::runtime_error("SaveLoad: SaveNo " + std::to_string(first) + " がありません");
+    throw std::runtime_error(Say("Quillet", "SaveLoad: SaveNo %1 がありません").arg(first));
   std::vector<TSlotContent> page;
   for (int i = 0; i < count && !slots.Eof(); ++i, slots.Next())
     page.push_back({static_cast<int32_t>(slots.AsInteger("SaveNo")), slots.AsString("memo"),
@@ -71,7 +72,7 @@ bool TSaveLoad::LocateSlot(int TagNo) {
       F_.DataModule1->adoSaveLoad.Locate("SaveNo", SaveNoOf(TagNo)))
     return true;
   // Without its row the edit would land on whatever row the query is on: refuse instead.
-  F_.ShowMessage("SavePoint " + std::to_string(SaveNoOf(TagNo)) + " のデータがありません");
+  F_.ShowMessage(Say("Quillet", "SavePoint %1 のデータがありません").arg(SaveNoOf(TagNo)));
   return false;
 }
 
@@ -149,7 +150,7 @@ bool TSaveLoad::SaveData(int TagNo, const std::string& comment) {
   } catch (const EDatabaseError& e) {
     // The failed post has put the slot's old values back; the file never held the new ones.
     slots.Cancel();
-    F_.ShowMessage("セーブできませんでした (" + PlainReason(e) + ")");
+    F_.ShowMessage(Say("Quillet", "セーブできませんでした (%1)").arg(PlainReason(e)));
     return false;
   }
   return true;
@@ -173,7 +174,7 @@ bool TSaveLoad::LoadData(int TagNo) {
     picture = StoredPicture(slots.AsString("ScreanShot"));
     F_.DataModule1->CheckScriptTable(table);
   } catch (const EDatabaseError& e) {
-    F_.ShowMessage("ロードできませんでした (" + std::string(e.what()) + ")");
+    F_.ShowMessage(Say("Quillet", "ロードできませんでした (%1)").arg(e.what()));
     return false;
   }
 
@@ -181,7 +182,7 @@ bool TSaveLoad::LoadData(int TagNo) {
   try {
     F_.DataModule1->ScriptRead(table);
   } catch (const EDatabaseError& e) {
-    F_.ShowMessage("ロードできませんでした (" + PlainReason(e) + ")");
+    F_.ShowMessage(Say("Quillet", "ロードできませんでした (%1)").arg(PlainReason(e)));
     return false;
   }
   F_.table_name = table;
@@ -193,7 +194,7 @@ bool TSaveLoad::LoadData(int TagNo) {
   std::copy(flags.begin(), flags.end(), F_.Flag.begin());
 
   if (F_.SystemRun.iLoopMode == 2) {
-    F_.ShowMessage("開発用Loopモードなので実行停止します");
+    F_.ShowMessage(Say("Quillet", "開発用Loopモードなので実行停止します"));
     return true;
   }
   F_.Win_img_default2();
@@ -219,7 +220,7 @@ bool TSaveLoad::EraseData(int TagNo) {
     slots.Post();
   } catch (const EDatabaseError& e) {
     slots.Cancel();
-    F_.ShowMessage("消去できませんでした (" + PlainReason(e) + ")");
+    F_.ShowMessage(Say("Quillet", "消去できませんでした (%1)").arg(PlainReason(e)));
     return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "base/GamePath.h"
+#include "base/Saying.h"
 #include "sound/DDSD.h"
 #include "sound/GameFileRW.h"
 
@@ -25,8 +26,10 @@ std::optional<std::filesystem::path> FindTrackFile(const std::string& gameFolder
 static std::string MissingTrackNotice(const std::string& gameFolder, int32_t track) {
   char name[32];
   std::snprintf(name, sizeof name, "track%02d", int(track));
-  return "CDトラック" + std::to_string(track) + "の曲がありません。" + gameFolder + "CD/" + name +
-         ".ogg (.flac、.wav、.mp3 でも可) を置くと流れます。音楽なしで続けます。";
+  return Say("Quillet", "CDトラック%1の曲がありません。%2.ogg (.flac、.wav、.mp3 でも可) を置くと"
+                        "流れます。音楽なしで続けます。")
+      .arg(track)
+      .arg(gameFolder + "CD/" + name);
 }
 
 TCDPlayer::TCDPlayer(const TDDSD& dsd, std::string gameFolder)

@@ -1,5 +1,7 @@
 #include "sound/DDSD.h"
 
+#include "base/Saying.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -60,8 +62,9 @@ void TDDSD::CloseDevice() {
 TDDSDChannel* TDDSD::GetChannels(int index) {
   if (index < 0 || index >= ChannelCount) {
     if (Message)
-      Message("チャンネル番号" + std::to_string(index) + "は無効です、0～" +
-              std::to_string(ChannelCount - 1) + "の範囲で指定してください");
+      Message(Say("Quillet", "チャンネル番号%1は無効です、0～%2の範囲で指定してください")
+                  .arg(index)
+                  .arg(ChannelCount - 1));
     return nullptr;
   }
   return Channels[size_t(index)].get();

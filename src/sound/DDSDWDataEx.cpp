@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archive/QDArc.h"
+#include "base/Saying.h"
 
 TDDSDWDataEx::TDDSDWDataEx(const TDDSD& dsd, const std::filesystem::path& file,
                            std::string waveName)
@@ -18,8 +19,10 @@ std::unique_ptr<TDDSDWDataEx> TDDSDWDataEx::CreateFromQDA(const TDDSD& dsd, cons
   try {
     bytes = ExtractFromQDAFile(archiveName, ID);
   } catch (const std::exception&) {
-    throw std::runtime_error("アーカイブファイル " + archiveName + " からの " + ID +
-                             " のオープンに失敗しました");
+    throw std::runtime_error(
+        Say("Quillet", "アーカイブファイル %1 からの %2 のオープンに失敗しました")
+            .arg(archiveName)
+            .arg(ID));
   }
   return std::make_unique<TDDSDWDataEx>(dsd, bytes);
 }

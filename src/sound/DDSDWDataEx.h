@@ -17,7 +17,7 @@ public:
   TDDSDWDataEx(const TDDSD& dsd, std::span<const uint8_t> bytes);
 
   /// Extracts entry `ID` of the QDA archive `archiveName` and decodes it from memory. Archive
-  /// failures are rethrown as "アーカイブファイル %s からの %s のオープンに失敗しました".
+  /// failures are rethrown as "アーカイブファイル %1 からの %2 のオープンに失敗しました".
   static std::unique_ptr<TDDSDWDataEx> CreateFromQDA(const TDDSD& dsd, const std::string& ID,
                                                      const std::string& archiveName);
 

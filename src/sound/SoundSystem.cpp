@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/GamePath.h"
+#include "base/Saying.h"
 
 TSoundSystem::TSoundSystem(std::string strExecPath, TMessageFn message)
     : DDSD1(message), MediaPlayer1(DDSD1, strExecPath), mpSound(DDSD1, strExecPath),
@@ -55,7 +56,7 @@ void TSoundSystem::ReplayVoice(const TWaveSource& source) {
   try {
     wave = CreateWave(source);
   } catch (const std::exception&) {
-    Report("サウンドファイルが見つかりません");
+    Report(Say("Quillet", "サウンドファイルが見つかりません"));
     return;
   }
   // Attaching halts the voice replayed before; the channel keeps its own reference to the

@@ -1,5 +1,7 @@
 #include "ui/Translation.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
@@ -91,6 +93,36 @@ void StoreLanguage(TLanguage language) {
       .setValue(kLanguageKey, QLatin1String(names[int(language)]));
 }
 
+// The expression that finds `source`'s holes in a finished text. Two holes side by side can
+// only be told apart when the first is a number, which it is in every such message (a row
+// number before its reason).
+std::optional<TMessageTranslator::TPattern> TMessageTranslator::PatternOf(const QString& source,
+                                                                          const QString& english) {
+  std::vector<QRegularExpressionMatch> holes;
+  for (auto it = Hole().globalMatch(source); it.hasNext();)
+    holes.push_back(it.next());
+  if (holes.empty())
+    return std::nullopt;
+  TPattern p{{}, {}, english, 0};
+  QString expression = QStringLiteral("^");
+  qsizetype from = 0;
+  for (size_t i = 0; i < holes.size(); ++i) {
+    const QString fixed = source.mid(from, holes[i].capturedStart() - from);
+    const bool touching =
+        i + 1 < holes.size() && holes[i + 1].capturedStart() == holes[i].capturedEnd();
+    expression += QRegularExpression::escape(fixed) +
+                  (touching ? QStringLiteral("(-?[0-9]+)") : QStringLiteral("(.*)"));
+    p.literal += fixed.size();
+    p.holes.push_back(holes[i].captured(1).toInt());
+    from = holes[i].capturedEnd();
+  }
+  p.literal += source.size() - from;
+  expression += QRegularExpression::escape(source.mid(from)) + QStringLiteral("$");
+  p.match.setPattern(expression);
+  p.match.setPatternOptions(QRegularExpression::DotMatchesEverythingOption);
+  return p;
+}
+
 bool TMessageTranslator::LoadSource(const QString& tsFile) {
   QFile file(tsFile);
   if (!file.open(QIODevice::ReadOnly))
@@ -98,24 +130,8 @@ bool TMessageTranslator::LoadSource(const QString& tsFile) {
   QXmlStreamReader xml(&file);
   for (const TMessage& m : ReadMessages(xml)) {
     exact_.insert(m.source, m.translation);
-    if (!m.source.contains(Hole()))
-      continue;
-    TPattern p{{}, {}, m.translation, 0};
-    QString expression = QStringLiteral("^");
-    qsizetype from = 0;
-    for (auto it = Hole().globalMatch(m.source); it.hasNext();) {
-      const auto h = it.next();
-      const QString fixed = m.source.mid(from, h.capturedStart() - from);
-      expression += QRegularExpression::escape(fixed) + QStringLiteral("(.*)");
-      p.literal += fixed.size();
-      p.holes.push_back(h.captured(1).toInt());
-      from = h.capturedEnd();
-    }
-    p.literal += m.source.size() - from;
-    expression += QRegularExpression::escape(m.source.mid(from)) + QStringLiteral("$");
-    p.match.setPattern(expression);
-    p.match.setPatternOptions(QRegularExpression::DotMatchesEverythingOption);
-    patterns_.push_back(std::move(p));
+    if (auto p = PatternOf(m.source, m.translation))
+      patterns_.push_back(std::move(*p));
   }
   return !xml.hasError() && !exact_.isEmpty();
 }

@@ -4,7 +4,9 @@
 // "$XDG_CONFIG_HOME/quillet/quillet.ini"; "automatic" follows the desktop's locale.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QHash>
 #include <QRegularExpression>
@@ -46,6 +48,7 @@ private:
     QString translation;
     qsizetype literal; // how much of the pattern is fixed text: the longest fixed text wins
   };
+  static std::optional<TPattern> PatternOf(const QString& source, const QString& english);
   QHash<QString, QString> exact_;
   std::vector<TPattern> patterns_;
 };

@@ -127,8 +127,8 @@ TEST(ShippedTranslationTest, EveryEntryIsTranslatedWithTheSameHoles) {
   };
   QString context, source;
   int entries = 0;
-  // One token at a time: readNextStartElement would read on past the end of the document.
   while (!xml.atEnd()) {
+    // readNextStartElement would read past the root's end and report the document cut short.
     if (xml.readNext() != QXmlStreamReader::StartElement)
       continue;
     if (xml.name() == QLatin1String("name")) {
