@@ -18,12 +18,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "ConfigFolder.h"
-#include "base/Saying.h"
 #include "shell/PlayerSettings.h"
 #include "ui/ErrorReport.h"
 #include "ui/MainWindow.h"
@@ -158,30 +156,6 @@ TEST_F(English, TheWindowsMenusAndTheSettingsDialogReadInEnglish) {
   EXPECT_EQ(overwrite->accessibleName(), QStringLiteral("Don't ask before overwriting"));
 }
 
-// A translation of two core messages, standing in for the core's part of the shipped file.
-class TCoreMessages {
-public:
-  TCoreMessages() {
-    QFile file(dir_.filePath(QStringLiteral("core.ts")));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-               "<TS version=\"2.1\" language=\"en\"><context><name>Quillet</name>"
-               "<message><source>ゲームを終了しますか？</source>"
-               "<translation>Quit the game?</translation></message>"
-               "<message><source>%1 が見つかりません</source>"
-               "<translation>%1 was not found</translation></message>"
-               "</context></TS>\n");
-    file.close();
-    EXPECT_TRUE(translator_.LoadSource(file.fileName()));
-    QCoreApplication::installTranslator(&translator_);
-  }
-  ~TCoreMessages() { QCoreApplication::removeTranslator(&translator_); }
-
-private:
-  QTemporaryDir dir_;
-  TMessageTranslator translator_;
-};
-
 // What the message box opened by `show` says and its buttons' captions; the box is then
 // answered with its escape button, or its only one.
 struct TShownBox {
@@ -207,15 +181,13 @@ TShownBox ShownBox(const std::function<void()>& show) {
 }
 
 TEST_F(English, BoxesShowTheCoresMessagesAndTheirAnswersInEnglish) {
-  const TCoreMessages core;
-  const TShownBox error = ShownBox([] {
-    ShowMessageBox(nullptr, std::string(Say("Quillet", "%1 が見つかりません").arg("bg.bmp")));
-  });
-  EXPECT_EQ(error.text, QStringLiteral("bg.bmp was not found"));
+  const TShownBox error = ShownBox(
+      [] { ShowMessageBox(nullptr, "bg.bmp: ゲームフォルダの中にファイルが見つかりません"); });
+  EXPECT_EQ(error.text.toStdString(), "bg.bmp: the file is not in the game folder");
 
   const TShownBox question =
       ShownBox([] { EXPECT_FALSE(Confirm(nullptr, TConfirm::Exit, TPlayerSettings{})); });
-  EXPECT_EQ(question.text, QStringLiteral("Quit the game?"));
+  EXPECT_EQ(question.text.toStdString(), "Quit the game?");
   EXPECT_EQ(question.buttons.size(), 2);
   EXPECT_TRUE(question.buttons.contains(QStringLiteral("Yes")));
   EXPECT_TRUE(question.buttons.contains(QStringLiteral("No")));
