@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ConfirmBox</name>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Quillet</name>
     <message>
         <source>%1: ゲームのデータベース quillet.dat がありません</source>
@@ -385,6 +396,17 @@ Start a new game?</translation>
     </message>
 </context>
 <context>
+    <name>TBacklogView</name>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>履歴はまだありません</source>
+        <translation>No history yet</translation>
+    </message>
+</context>
+<context>
     <name>TBasicEditPanel</name>
     <message>
         <source>コピー元</source>
@@ -560,6 +582,632 @@ Start a new game?</translation>
     <message>
         <source>CD を止める</source>
         <translation>Stop the CD</translation>
+    </message>
+</context>
+<context>
+    <name>TCFGForm</name>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>エンター（次へ)</source>
+        <translation>Enter (next)</translation>
+    </message>
+    <message>
+        <source>メッセージスキップ</source>
+        <translation>Message skip</translation>
+    </message>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>セーブ</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>イベントCG閲覧</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>表示言語</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>自動（デスクトップに合わせる）</source>
+        <translation>Automatic (follow the desktop)</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>次回の起動から切り替わります</source>
+        <translation>Takes effect at the next start</translation>
+    </message>
+    <message>
+        <source>未使用：この設定は保存されますが、まだゲームには反映されません</source>
+        <translation>Not used yet: this setting is saved, but the game does not act on it yet</translation>
+    </message>
+    <message>
+        <source>簡易設定</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>基本設定</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>一度読んだ部分はスキップする</source>
+        <translation>Skip text already read</translation>
+    </message>
+    <message>
+        <source>自動読み進み機能を使用する</source>
+        <translation>Advance text automatically</translation>
+    </message>
+    <message>
+        <source>自動読み進みの時間</source>
+        <translation>Auto-advance delay</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <translation> sec</translation>
+    </message>
+    <message>
+        <source>グラフィックの設定</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>エフェクトを使用しない</source>
+        <translation>Turn effects off</translation>
+    </message>
+    <message>
+        <source>エフェクトの表示速度</source>
+        <translation>Effect speed</translation>
+    </message>
+    <message>
+        <source> per</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>メッセージ表示</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>表示速度</source>
+        <translation>Text speed</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>FAST</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>スキップ中もスムースフォントON</source>
+        <translation>Smooth font while skipping too</translation>
+    </message>
+    <message>
+        <source>上書き確認の省略</source>
+        <translation>Don&apos;t ask before overwriting</translation>
+    </message>
+    <message>
+        <source>コメントを省略</source>
+        <translation>No comments</translation>
+    </message>
+    <message>
+        <source>画面保存しない</source>
+        <translation>Don&apos;t keep a screen picture</translation>
+    </message>
+    <message>
+        <source>終了確認の省略</source>
+        <translation>Don&apos;t ask before quitting</translation>
+    </message>
+    <message>
+        <source>最初に戻る確認の省略</source>
+        <translation>Don&apos;t ask before restarting</translation>
+    </message>
+    <message>
+        <source>ロード確認の省略</source>
+        <translation>Don&apos;t ask before loading</translation>
+    </message>
+    <message>
+        <source>消去確認の省略</source>
+        <translation>Don&apos;t ask before erasing</translation>
+    </message>
+    <message>
+        <source>既読部分の自動スキップ</source>
+        <translation>Skip text already read</translation>
+    </message>
+    <message>
+        <source>ジャンプスキップモード</source>
+        <translation>Jump skip mode</translation>
+    </message>
+    <message>
+        <source>選択肢後は継続スキップ</source>
+        <translation>Keep skipping after a choice</translation>
+    </message>
+    <message>
+        <source>オートプレイ</source>
+        <translation>Auto play</translation>
+    </message>
+    <message>
+        <source>待機時間</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source> SEC</source>
+        <translation> sec</translation>
+    </message>
+    <message>
+        <source>音声と同期してオートプレイ</source>
+        <translation>Auto play waits for the voice</translation>
+    </message>
+    <message>
+        <source>音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>音の設定</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>音楽再生</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>効果音再生</source>
+        <translation>Sound effects</translation>
+    </message>
+    <message>
+        <source>音声再生</source>
+        <translation>Voices</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>音声再生中は音楽の音量を下げる</source>
+        <translation>Lower the music while a voice plays</translation>
+    </message>
+    <message>
+        <source>次の音声再生まで音声を停止しない</source>
+        <translation>Let a voice play on until the next one</translation>
+    </message>
+    <message>
+        <source>CD再生ドライブの指定</source>
+        <translation>CD drive</translation>
+    </message>
+    <message>
+        <source>音楽再生に使うドライブ</source>
+        <translation>Drive for music</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>文字・フォントの設定</source>
+        <translation>Text and fonts</translation>
+    </message>
+    <message>
+        <source>スムースフォントの使用</source>
+        <translation>Smooth fonts</translation>
+    </message>
+    <message>
+        <source>履歴へのスムースフォント使用</source>
+        <translation>Smooth fonts in the history</translation>
+    </message>
+    <message>
+        <source>フォントの指定</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>フォントの名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>フォントサイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>フォントの装飾</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>ノーマル</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>縁取り</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>影</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>X軸がたがた</source>
+        <translation>Jagged X</translation>
+    </message>
+    <message>
+        <source>Y軸がたがた</source>
+        <translation>Jagged Y</translation>
+    </message>
+    <message>
+        <source>XY軸がたがた</source>
+        <translation>Jagged XY</translation>
+    </message>
+    <message>
+        <source>エフェクトの設定</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>エフェクトを利用しない</source>
+        <translation>Turn effects off</translation>
+    </message>
+    <message>
+        <source>エフェクト速度</source>
+        <translation>Effect speed</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>CPU利用制御</source>
+        <translation>Processor use</translation>
+    </message>
+    <message>
+        <source>CPU利用頻度精度</source>
+        <translation>Idle interval</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>SLOW</translation>
+    </message>
+    <message>
+        <source>CPUエフェクトウェイト</source>
+        <translation>Wait during effects</translation>
+    </message>
+    <message>
+        <source>CPU利用自動設定</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Highest</translation>
+    </message>
+    <message>
+        <source>高速</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>低速</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>最低</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>CPUパワー使用設定</source>
+        <translation>Processor power</translation>
+    </message>
+    <message>
+        <source>自動制御（推奨）</source>
+        <translation>Automatic (recommended)</translation>
+    </message>
+    <message>
+        <source>CPUの拡張命令</source>
+        <translation>Processor extensions</translation>
+    </message>
+    <message>
+        <source>MMXを利用しない</source>
+        <translation>Don&apos;t use MMX</translation>
+    </message>
+    <message>
+        <source>システム</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>起動時の画面設定</source>
+        <translation>At start-up</translation>
+    </message>
+    <message>
+        <source>起動時はフルスクリーン</source>
+        <translation>Start in full screen</translation>
+    </message>
+    <message>
+        <source>ウィンドウ位置を保持する</source>
+        <translation>Remember the window&apos;s place</translation>
+    </message>
+    <message>
+        <source>グラフィック品質</source>
+        <translation>Picture quality</translation>
+    </message>
+    <message>
+        <source>高画質拡大をしない</source>
+        <translation>No smooth scaling</translation>
+    </message>
+    <message>
+        <source>マルチディスプレイ</source>
+        <translation>Several monitors</translation>
+    </message>
+    <message>
+        <source>利用するモニタ</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>表示するモニターを限定しない</source>
+        <translation>Any monitor</translation>
+    </message>
+    <message>
+        <source>メインモニタに表示</source>
+        <translation>The main monitor</translation>
+    </message>
+    <message>
+        <source>アクティブなモニターに表示</source>
+        <translation>The active monitor</translation>
+    </message>
+    <message>
+        <source>履歴・バックログ</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>履歴バッファ保持行数</source>
+        <translation>Lines kept</translation>
+    </message>
+    <message>
+        <source>履歴で音声再生しない</source>
+        <translation>No voices in the history</translation>
+    </message>
+    <message>
+        <source>ボタン</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>マウスボタン</source>
+        <translation>Mouse buttons</translation>
+    </message>
+    <message>
+        <source>ホイールボタン</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>右クリック</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>動作の指定</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>メニュー表示</source>
+        <translation>Show the menu</translation>
+    </message>
+    <message>
+        <source>キーボードボタン</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>強制スキップに使うボタン</source>
+        <translation>Forced skip key</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <translation>SPACE</translation>
+    </message>
+    <message>
+        <source>マウスの設定</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>自動マウス移動しない</source>
+        <translation>Don&apos;t move the pointer by itself</translation>
+    </message>
+    <message>
+        <source>カーソルを自動消去しない</source>
+        <translation>Don&apos;t hide the pointer by itself</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>ジョイスティック・マウス・キーボードの設定</source>
+        <translation>Joystick, mouse and keyboard</translation>
+    </message>
+    <message>
+        <source>キーボードを利用しない</source>
+        <translation>Don&apos;t use the keyboard</translation>
+    </message>
+    <message>
+        <source>ジョイスティックを利用しない</source>
+        <translation>Don&apos;t use a joystick</translation>
+    </message>
+    <message>
+        <source>マウスを利用しない</source>
+        <translation>Don&apos;t use the mouse</translation>
+    </message>
+    <message>
+        <source>ジョイスティックの設定</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>設定データ</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>振動機能は使用しない</source>
+        <translation>No vibration</translation>
+    </message>
+    <message>
+        <source>ジョイスティック監視周期</source>
+        <translation>Joystick polling</translation>
+    </message>
+    <message>
+        <source>監視周期</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>実行環境</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>コンピュータ情報</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>MEMORY</source>
+        <translation>MEMORY</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>SYSTEM</translation>
+    </message>
+    <message>
+        <source>SCREEN</source>
+        <translation>SCREEN</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>SOUND</translation>
+    </message>
+    <message>
+        <source>GAME PAD</source>
+        <translation>GAME PAD</translation>
+    </message>
+    <message>
+        <source>DRIVES LIST</source>
+        <translation>DRIVES</translation>
+    </message>
+    <message>
+        <source>ゲーム情報</source>
+        <translation>About the game</translation>
+    </message>
+    <message>
+        <source>CopyLetters</source>
+        <translation>CopyLetters</translation>
+    </message>
+    <message>
+        <source>VersionInfo</source>
+        <translation>VersionInfo</translation>
+    </message>
+    <message>
+        <source>キャラ情報</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>キャラクターの選択</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>キャラクター情報</source>
+        <translation>About the character</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>メッセージの色</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>音声を再生する</source>
+        <translation>Play the voice</translation>
+    </message>
+    <message>
+        <source>色の変更</source>
+        <translation>Change colour</translation>
+    </message>
+    <message>
+        <source>CFGForm</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>デフォルトに戻す</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>適用(&amp;P)</source>
+        <translation>&amp;Apply</translation>
+    </message>
+</context>
+<context>
+    <name>TCGCollectForm</name>
+    <message>
+        <source>CGCollectForm</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>TabSheet%1</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -828,6 +1476,195 @@ Start a new game?</translation>
     </message>
 </context>
 <context>
+    <name>TMachineInfo</name>
+    <message>
+        <source>%1 × %2, %3 bit, %4 Hz</source>
+        <translation>%1 × %2, %3 bit, %4 Hz</translation>
+    </message>
+    <message>
+        <source>%1 (%2 threads)</source>
+        <translation>%1 (%2 threads)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu1</name>
+    <message>
+        <source>スクロール画像として読込</source>
+        <translation>Open as a scrolling picture</translation>
+    </message>
+    <message>
+        <source>画像をスクロール画像として開く</source>
+        <translation>Open a picture as a scrolling picture</translation>
+    </message>
+    <message>
+        <source>拡大縮小画像として読込</source>
+        <translation>Open as a scaled picture</translation>
+    </message>
+    <message>
+        <source>画像を拡大縮小画像として開く</source>
+        <translation>Open a picture as a scaled picture</translation>
+    </message>
+    <message>
+        <source>α付画像として読込</source>
+        <translation>Open as a picture with alpha</translation>
+    </message>
+    <message>
+        <source>画像を 32 ビットの α付画像として開く</source>
+        <translation>Open a picture as a 32-bit picture with alpha</translation>
+    </message>
+    <message>
+        <source>エフェクト範囲指定</source>
+        <translation>Mark an effect area</translation>
+    </message>
+    <message>
+        <source>画像を開いてエフェクトの範囲を指定する</source>
+        <translation>Open a picture and mark the area of an effect</translation>
+    </message>
+    <message>
+        <source>エディットフォームを開く</source>
+        <translation>Open the layout editor</translation>
+    </message>
+    <message>
+        <source>空の配置エディタを開く</source>
+        <translation>Open an empty layout editor</translation>
+    </message>
+    <message>
+        <source>実行スクリプトファイルを指定</source>
+        <translation>Choose the main script file</translation>
+    </message>
+    <message>
+        <source>実行スクリプトのクエリを別のデータベースファイルで開く</source>
+        <translation>Open the main script&apos;s query from another database file</translation>
+    </message>
+    <message>
+        <source>補助スクリプトファイルを指定</source>
+        <translation>Choose the sub-script file</translation>
+    </message>
+    <message>
+        <source>補助スクリプトのクエリを別のデータベースファイルで開く</source>
+        <translation>Open the sub-script&apos;s query from another database file</translation>
+    </message>
+    <message>
+        <source>ゲームフォルダのチェック</source>
+        <translation>Check the game folder</translation>
+    </message>
+    <message>
+        <source>実行時に失敗する画像・音・ジャンプ先などを一覧する</source>
+        <translation>List the pictures, sounds, jump targets and the like that would fail while the game runs</translation>
+    </message>
+    <message>
+        <source>グラフィック(&amp;G)  %1/%2</source>
+        <translation>&amp;Gallery  %1/%2</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>実行(&amp;E)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>既読部分は早送り</source>
+        <translation>Skip text already read</translation>
+    </message>
+    <message>
+        <source>お話の最初に戻る</source>
+        <translation>Restart the story</translation>
+    </message>
+    <message>
+        <source>前へ戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>次へスキップ(&amp;N)</source>
+        <translation>Skip to &amp;next</translation>
+    </message>
+    <message>
+        <source>メインメニューへ戻る</source>
+        <translation>Return to the main menu</translation>
+    </message>
+    <message>
+        <source>クイックセーブ</source>
+        <translation>Quick save</translation>
+    </message>
+    <message>
+        <source>クイックロード</source>
+        <translation>Quick load</translation>
+    </message>
+    <message>
+        <source>設定(&amp;O)…</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>画面(&amp;D)</source>
+        <translation>&amp;Display</translation>
+    </message>
+    <message>
+        <source>ウィンドウモード</source>
+        <translation>Window mode</translation>
+    </message>
+    <message>
+        <source>フルスクリーンモード</source>
+        <translation>Full screen mode</translation>
+    </message>
+    <message>
+        <source>セーブ(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>ロード(&amp;L)</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>グラフィック(&amp;G)</source>
+        <translation>&amp;Gallery</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>メッセージスキップ(F4)</source>
+        <translation>Message skip (F4)</translation>
+    </message>
+    <message>
+        <source>履歴(F5)</source>
+        <translation>History (F5)</translation>
+    </message>
+    <message>
+        <source>ソフトウェア情報(F1)</source>
+        <translation>About (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>クイックセーブしました</source>
+        <translation>Saved to the quick slot</translation>
+    </message>
+    <message>
+        <source>クイックセーブがありません</source>
+        <translation>There is no quick save yet</translation>
+    </message>
+    <message>
+        <source>クイックロードしました</source>
+        <translation>Loaded the quick save</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>TPictureWindow</name>
     <message>
         <source>スクロール画像</source>
@@ -856,6 +1693,49 @@ Start a new game?</translation>
     <message>
         <source>（画像なし）</source>
         <translation>(no picture)</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupMainMenu</name>
+    <message>
+        <source>フルスクリーンモード</source>
+        <translation>Full screen mode</translation>
+    </message>
+    <message>
+        <source>既読部分は早送り</source>
+        <translation>Skip text already read</translation>
+    </message>
+    <message>
+        <source>お話の最初に戻る</source>
+        <translation>Restart the story</translation>
+    </message>
+    <message>
+        <source>前へ戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>次へスキップ(&amp;N)</source>
+        <translation>Skip to &amp;next</translation>
+    </message>
+    <message>
+        <source>メインメニューに戻る</source>
+        <translation>Return to the main menu</translation>
+    </message>
+    <message>
+        <source>設定(&amp;O)…</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>セーブ(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>ロード(&amp;L)</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>ゲームを終了(&amp;X)</source>
+        <translation>E&amp;xit the game</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1907,57 @@ There is no %1 yet.</translation>
     </message>
 </context>
 <context>
+    <name>TSaveLoadForm</name>
+    <message>
+        <source>セーブ</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>消 去</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>Exec</translation>
+    </message>
+    <message>
+        <source>セーブ/ロード</source>
+        <translation>Save / Load</translation>
+    </message>
+    <message>
+        <source>データー １</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <source>データー ２</source>
+        <translation>Page 2</translation>
+    </message>
+    <message>
+        <source>データー ３</source>
+        <translation>Page 3</translation>
+    </message>
+    <message>
+        <source>クイックセーブ</source>
+        <translation>Quick save</translation>
+    </message>
+    <message>
+        <source>QuickSave</source>
+        <translation>Quick save</translation>
+    </message>
+    <message>
+        <source>SavePoint %1</source>
+        <translation>Save point %1</translation>
+    </message>
+    <message>
+        <source>消  去</source>
+        <translation>Erase</translation>
+    </message>
+</context>
+<context>
     <name>TScriptGrid</name>
     <message>
         <source>%1のスクリプト行（Enter で編集、Insert で挿入、Ctrl+Delete で削除、Ctrl+Z / Ctrl+Y で元に戻す・やり直し、Ctrl+F で検索）</source>
@@ -1160,6 +2091,61 @@ There is no %1 yet.</translation>
     <message>
         <source>終わったらもう一度鳴らす</source>
         <translation>Play it again when it ends</translation>
+    </message>
+</context>
+<context>
+    <name>TSubForm</name>
+    <message>
+        <source>実行(&amp;E)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>既読部分は早送り</source>
+        <translation>Skip text already read</translation>
+    </message>
+    <message>
+        <source>お話の最初に戻る</source>
+        <translation>Restart the story</translation>
+    </message>
+    <message>
+        <source>次へスキップ(&amp;N)</source>
+        <translation>Skip to &amp;next</translation>
+    </message>
+    <message>
+        <source>前へ戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>メインメニューへ戻る</source>
+        <translation>Return to the main menu</translation>
+    </message>
+    <message>
+        <source>画面(&amp;D)</source>
+        <translation>&amp;Display</translation>
+    </message>
+    <message>
+        <source>フルスクリーンモード</source>
+        <translation>Full screen mode</translation>
+    </message>
+    <message>
+        <source>セーブ(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>ロード(&amp;L)</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>グラフィック(&amp;G)</source>
+        <translation>&amp;Gallery</translation>
     </message>
 </context>
 <context>

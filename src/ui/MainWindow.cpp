@@ -26,6 +26,7 @@
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
 #include "ui/KeyMap.h"
+#include "ui/Translation.h"
 #include "ui/player/BacklogView.h"
 #include "ui/player/ConfirmBox.h"
 #include "ui/player/GalleryDialog.h"
@@ -373,7 +374,7 @@ void TMainWindow::MN_QuickSaveClick() {
     }
     pending_ = TPendingDialog::None;
     if (TSaveLoad(f).QuickSave())
-      note_->Show(QStringLiteral("クイックセーブしました"));
+      note_->Show(tr("クイックセーブしました"));
   });
 }
 
@@ -386,14 +387,14 @@ void TMainWindow::MN_QuickLoadClick() {
     pending_ = TPendingDialog::None;
     TSaveLoad saveLoad(f);
     if (!saveLoad.SlotUsed(TSaveLoad::kQuickTag)) {
-      note_->Show(QStringLiteral("クイックセーブがありません"));
+      note_->Show(tr("クイックセーブがありません"));
       return;
     }
     if (!Ask(TConfirm::LoadOverGame))
       return;
     if (saveLoad.QuickLoad()) {
       ClearBacklog();
-      note_->Show(QStringLiteral("クイックロードしました"));
+      note_->Show(tr("クイックロードしました"));
     }
   });
 }
@@ -569,9 +570,8 @@ void TMainWindow::MI_CFGEasyClick() {
   if (!form_ || closed_)
     return;
   if (!cfgForm_) {
-    const QString sound = form_->Sound
-                              ? QString::fromStdString(form_->Sound->DDSD1.DeviceDescription())
-                              : QStringLiteral("none");
+    const QString sound =
+        form_->Sound ? TrCore(form_->Sound->DDSD1.DeviceDescription()) : tr("none");
     cfgForm_ = new TCFGForm(this, settings_, ThisMachine(sound));
     cfgForm_->setAttribute(Qt::WA_DeleteOnClose);
     connect(cfgForm_, &TCFGForm::applied, this, [this](const TPlayerSettings& s) {

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include <QCoreApplication>
 #include <QMenuBar>
 
 namespace {
@@ -22,25 +23,36 @@ QAction* Entry(QMenu& menu, const char* name, const QString& caption, const QStr
 void BuildFileMenu(TMainMenu1& m) {
   QMenu& f = *m.MI_File;
   f.setToolTipsVisible(true);
-  m.ScrollGrpOpen = Entry(f, "ScrollGrpOpen", QStringLiteral("スクロール画像として読込"),
-                          QStringLiteral("画像をスクロール画像として開く"));
-  m.StretchGrpOpen = Entry(f, "StretchGrpOpen", QStringLiteral("拡大縮小画像として読込"),
-                           QStringLiteral("画像を拡大縮小画像として開く"));
-  m.AlphaGrpOpen = Entry(f, "AlphaGrpOpen", QStringLiteral("α付画像として読込"),
-                         QStringLiteral("画像を 32 ビットの α付画像として開く"));
-  m.EFXGrpOpen = Entry(f, "EFXGrpOpen", QStringLiteral("エフェクト範囲指定"),
-                       QStringLiteral("画像を開いてエフェクトの範囲を指定する"));
-  m.EditFormOpen = Entry(f, "EditFormOpen", QStringLiteral("エディットフォームを開く"),
-                         QStringLiteral("空の配置エディタを開く"));
+  m.ScrollGrpOpen = Entry(
+      f, "ScrollGrpOpen", QCoreApplication::translate("TMainMenu1", "スクロール画像として読込"),
+      QCoreApplication::translate("TMainMenu1", "画像をスクロール画像として開く"));
+  m.StretchGrpOpen = Entry(
+      f, "StretchGrpOpen", QCoreApplication::translate("TMainMenu1", "拡大縮小画像として読込"),
+      QCoreApplication::translate("TMainMenu1", "画像を拡大縮小画像として開く"));
+  m.AlphaGrpOpen =
+      Entry(f, "AlphaGrpOpen", QCoreApplication::translate("TMainMenu1", "α付画像として読込"),
+            QCoreApplication::translate("TMainMenu1", "画像を 32 ビットの α付画像として開く"));
+  m.EFXGrpOpen =
+      Entry(f, "EFXGrpOpen", QCoreApplication::translate("TMainMenu1", "エフェクト範囲指定"),
+            QCoreApplication::translate("TMainMenu1", "画像を開いてエフェクトの範囲を指定する"));
+  m.EditFormOpen = Entry(f, "EditFormOpen",
+                         QCoreApplication::translate("TMainMenu1", "エディットフォームを開く"),
+                         QCoreApplication::translate("TMainMenu1", "空の配置エディタを開く"));
   m.EditFormOpen->setEnabled(false); // until the workbench has its data module
   f.addSeparator();
-  m.mnLoadMainMDB = Entry(f, "mnLoadMainMDB", QStringLiteral("実行スクリプトファイルを指定"),
-                          QStringLiteral("実行スクリプトのクエリを別のデータベースファイルで開く"));
-  m.mnLoadSubMDB = Entry(f, "mnLoadSubMDB", QStringLiteral("補助スクリプトファイルを指定"),
-                         QStringLiteral("補助スクリプトのクエリを別のデータベースファイルで開く"));
+  m.mnLoadMainMDB = Entry(
+      f, "mnLoadMainMDB", QCoreApplication::translate("TMainMenu1", "実行スクリプトファイルを指定"),
+      QCoreApplication::translate("TMainMenu1",
+                                  "実行スクリプトのクエリを別のデータベースファイルで開く"));
+  m.mnLoadSubMDB = Entry(
+      f, "mnLoadSubMDB", QCoreApplication::translate("TMainMenu1", "補助スクリプトファイルを指定"),
+      QCoreApplication::translate("TMainMenu1",
+                                  "補助スクリプトのクエリを別のデータベースファイルで開く"));
   f.addSeparator();
-  m.mnGameCheck = Entry(f, "mnGameCheck", QStringLiteral("ゲームフォルダのチェック"),
-                        QStringLiteral("実行時に失敗する画像・音・ジャンプ先などを一覧する"));
+  m.mnGameCheck =
+      Entry(f, "mnGameCheck", QCoreApplication::translate("TMainMenu1", "ゲームフォルダのチェック"),
+            QCoreApplication::translate("TMainMenu1",
+                                        "実行時に失敗する画像・音・ジャンプ先などを一覧する"));
 }
 
 // Each entry carries its control name, so tests and accessibility tools can find it.
@@ -53,51 +65,63 @@ template <class Entry> void Name(Entry* entry, const char* name) {
 } // namespace
 
 QString GraphicCaption(int unlocked, int rows) {
-  return QStringLiteral("グラフィック(&G)") + QStringLiteral("  %1/%2").arg(unlocked).arg(rows);
+  return QCoreApplication::translate("TMainMenu1", "グラフィック(&G)  %1/%2")
+      .arg(unlocked)
+      .arg(rows);
 }
 
 TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   TMainMenu1 m;
-  m.MI_File = bar.addMenu(QStringLiteral("ファイル(&F)"));
+  m.MI_File = bar.addMenu(QCoreApplication::translate("TMainMenu1", "ファイル(&F)"));
   m.MI_File->menuAction()->setVisible(bCorvina);
   BuildFileMenu(m);
 
-  m.MI_Game = bar.addMenu(QStringLiteral("実行(&E)"));
-  m.MN_ReadSkip = Checkable(m.MI_Game->addAction(QStringLiteral("既読部分は早送り")));
-  m.MN_SkipToStart = m.MI_Game->addAction(QStringLiteral("お話の最初に戻る"));
-  m.MN_BeforeSkip = m.MI_Game->addAction(QStringLiteral("前へ戻る(&B)"));
-  m.MN_NextSkip = m.MI_Game->addAction(QStringLiteral("次へスキップ(&N)"));
-  m.MN_ReturnOpenning = m.MI_Game->addAction(QStringLiteral("メインメニューへ戻る"));
+  m.MI_Game = bar.addMenu(QCoreApplication::translate("TMainMenu1", "実行(&E)"));
+  m.MN_ReadSkip = Checkable(
+      m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "既読部分は早送り")));
+  m.MN_SkipToStart =
+      m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "お話の最初に戻る"));
+  m.MN_BeforeSkip = m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "前へ戻る(&B)"));
+  m.MN_NextSkip =
+      m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "次へスキップ(&N)"));
+  m.MN_ReturnOpenning =
+      m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "メインメニューへ戻る"));
   m.MI_Game->addSeparator();
   // The keys live on the window (see TMainWindow), so they work with the bar hidden too; the
   // entries only show them.
-  m.MN_QuickSave = m.MI_Game->addAction(QStringLiteral("クイックセーブ"));
-  m.MN_QuickLoad = m.MI_Game->addAction(QStringLiteral("クイックロード"));
+  m.MN_QuickSave =
+      m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "クイックセーブ"));
+  m.MN_QuickLoad =
+      m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "クイックロード"));
   m.MN_QuickSave->setShortcut(QKeySequence(Qt::Key_F6));
   m.MN_QuickLoad->setShortcut(QKeySequence(Qt::Key_F7));
-  m.MI_CFGEasy = m.MI_Game->addAction(QStringLiteral("設定(&O)…"));
+  m.MI_CFGEasy = m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "設定(&O)…"));
   m.MI_CFGEasy->setObjectName(QStringLiteral("MI_CFGEasy"));
   // The window carries the shortcut too (see TMainWindow), so it works while the bar is hidden.
   m.MI_CFGEasy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
-  m.MI_Screen = bar.addMenu(QStringLiteral("画面(&D)"));
-  m.MN_Window = Checkable(m.MI_Screen->addAction(QStringLiteral("ウィンドウモード")));
-  m.MN_FullWindow = Checkable(m.MI_Screen->addAction(QStringLiteral("フルスクリーンモード")));
+  m.MI_Screen = bar.addMenu(QCoreApplication::translate("TMainMenu1", "画面(&D)"));
+  m.MN_Window = Checkable(
+      m.MI_Screen->addAction(QCoreApplication::translate("TMainMenu1", "ウィンドウモード")));
+  m.MN_FullWindow = Checkable(
+      m.MI_Screen->addAction(QCoreApplication::translate("TMainMenu1", "フルスクリーンモード")));
 
   // Entries of the bar itself, clicked like buttons.
-  m.MI_GameSave = bar.addAction(QStringLiteral("セーブ(&S)"));
-  m.MI_GameLoad = bar.addAction(QStringLiteral("ロード(&L)"));
+  m.MI_GameSave = bar.addAction(QCoreApplication::translate("TMainMenu1", "セーブ(&S)"));
+  m.MI_GameLoad = bar.addAction(QCoreApplication::translate("TMainMenu1", "ロード(&L)"));
 
-  m.MI_Option = bar.addMenu(QStringLiteral("オプション(&O)"));
-  m.MN_Graphic = m.MI_Option->addAction(QStringLiteral("グラフィック(&G)"));
+  m.MI_Option = bar.addMenu(QCoreApplication::translate("TMainMenu1", "オプション(&O)"));
+  m.MN_Graphic =
+      m.MI_Option->addAction(QCoreApplication::translate("TMainMenu1", "グラフィック(&G)"));
 
   // Alt+X reaches this entry through its mnemonic; a separate shortcut on the same keys would
   // make the two ambiguous, and Qt then triggers neither every other time.
-  m.MI_SysExit = bar.addAction(QStringLiteral("終了(&X)"));
+  m.MI_SysExit = bar.addAction(QCoreApplication::translate("TMainMenu1", "終了(&X)"));
 
-  m.MI_GameNext = bar.addAction(QStringLiteral("メッセージスキップ(F4)"));
-  m.MI_History = bar.addAction(QStringLiteral("履歴(F5)"));
-  m.MI_About = bar.addAction(QStringLiteral("ソフトウェア情報(F1)"));
+  m.MI_GameNext =
+      bar.addAction(QCoreApplication::translate("TMainMenu1", "メッセージスキップ(F4)"));
+  m.MI_History = bar.addAction(QCoreApplication::translate("TMainMenu1", "履歴(F5)"));
+  m.MI_About = bar.addAction(QCoreApplication::translate("TMainMenu1", "ソフトウェア情報(F1)"));
   for (QAction* never : {m.MI_GameNext, m.MI_History, m.MI_About})
     never->setVisible(false);
 #define QUILLET_NAME(field) Name(m.field, #field)
@@ -115,25 +139,31 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
 TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
   TPopupMainMenu p;
   p.menu = new QMenu(&owner);
-  p.pm_FullScreen = Checkable(p.menu->addAction(QStringLiteral("フルスクリーンモード")));
+  p.pm_FullScreen = Checkable(
+      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "フルスクリーンモード")));
   p.menu->addSeparator();
-  p.pm_ReadFFW = Checkable(p.menu->addAction(QStringLiteral("既読部分は早送り")));
+  p.pm_ReadFFW = Checkable(
+      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "既読部分は早送り")));
   p.menu->addSeparator();
-  p.pm_SkipToStart = p.menu->addAction(QStringLiteral("お話の最初に戻る"));
-  p.pm_BeforeSkip = p.menu->addAction(QStringLiteral("前へ戻る(&B)"));
-  p.pm_NextSkip = p.menu->addAction(QStringLiteral("次へスキップ(&N)"));
-  p.pm_ReturnOpenin = p.menu->addAction(QStringLiteral("メインメニューに戻る"));
+  p.pm_SkipToStart =
+      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "お話の最初に戻る"));
+  p.pm_BeforeSkip =
+      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "前へ戻る(&B)"));
+  p.pm_NextSkip =
+      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "次へスキップ(&N)"));
+  p.pm_ReturnOpenin =
+      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "メインメニューに戻る"));
   p.menu->addSeparator();
-  p.pm_CFGEasy = p.menu->addAction(QStringLiteral("設定(&O)…"));
+  p.pm_CFGEasy = p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "設定(&O)…"));
   p.pm_CFGEasy->setObjectName(QStringLiteral("pm_CFGEasy"));
   // Shown beside the caption; the main menu's entry holds the window-wide shortcut.
   p.pm_CFGEasy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
   p.pm_CFGEasy->setShortcutContext(Qt::WidgetShortcut);
   p.menu->addSeparator();
-  p.N8 = p.menu->addAction(QStringLiteral("セーブ(&S)"));
-  p.N9 = p.menu->addAction(QStringLiteral("ロード(&L)"));
+  p.N8 = p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "セーブ(&S)"));
+  p.N9 = p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "ロード(&L)"));
   p.menu->addSeparator();
-  p.pm_Exit = p.menu->addAction(QStringLiteral("ゲームを終了(&X)"));
+  p.pm_Exit = p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "ゲームを終了(&X)"));
   // Shown beside the caption; bound to the open popup only, so it cannot clash with the bar.
   p.pm_Exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   p.pm_Exit->setShortcutContext(Qt::WidgetShortcut);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QtGlobal>
 
@@ -18,6 +19,7 @@
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 #include "ui/StopSignals.h"
+#include "ui/Translation.h"
 
 namespace {
 
@@ -101,6 +103,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(kProductName);
   QApplication::setApplicationVersion(QUILLET_VERSION);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillet/quillet-256.png")));
+  // Before any window: every caption is made in the language shown when its window is built.
+  TTranslation translation;
+  if (!translation.Install(app, ShownLanguage(StoredLanguage(), QLocale::system())))
+    std::cerr << "quillet: the English interface could not be loaded; going on in Japanese\n";
 
   // The host comes first: FormCreate already switches Timer1 on through it.
   TMainWindow window(line->dev);

@@ -27,7 +27,7 @@ TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& l
                            bool replayVoices)
     : QWidget(screen), replayVoices_(replayVoices) {
   setObjectName(QStringLiteral("BacklogView"));
-  setAccessibleName(QStringLiteral("履歴"));
+  setAccessibleName(tr("履歴"));
   setGeometry(area);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(replayVoices); // the hand cursor over voiced lines
@@ -106,7 +106,7 @@ void TBacklogView::paintEvent(QPaintEvent*) {
   }
   if (items_.empty()) {
     painter.setPen(QColor(200, 200, 200));
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("履歴はまだありません"));
+    painter.drawText(rect(), Qt::AlignCenter, tr("履歴はまだありません"));
   }
 }
 

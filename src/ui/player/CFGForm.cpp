@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,18 +16,21 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/Translation.h"
+
 namespace {
-const char* const kNotYetUsed = "未使用：この設定は保存されますが、まだゲームには反映されません";
+// A text of the dialog marked where it stands in a table, in the interface's language.
+QString Tr(const char* text) { return QCoreApplication::translate("TCFGForm", text); }
 
-QStringList Items(std::initializer_list<const char*> items) {
-  QStringList list;
-  for (const char* i : items)
-    list << QString::fromUtf8(i);
-  return list;
+QStringList WheelItems() {
+  return {TCFGForm::tr("なし"),
+          TCFGForm::tr("エンター（次へ)"),
+          TCFGForm::tr("メッセージスキップ"),
+          TCFGForm::tr("履歴"),
+          TCFGForm::tr("ロード"),
+          TCFGForm::tr("セーブ"),
+          TCFGForm::tr("イベントCG閲覧")};
 }
-
-const QStringList kWheelItems = Items({"なし", "エンター（次へ)", "メッセージスキップ", "履歴",
-                                       "ロード", "セーブ", "イベントCG閲覧"});
 } // namespace
 
 // Builds the pages: each control gets its name, its caption as accessible name, its limits from
@@ -35,18 +39,18 @@ class TCFGBuilder {
 public:
   explicit TCFGBuilder(TCFGForm& form) : f(form) {}
 
-  QWidget* Page(const char* name, const char* caption) {
+  QWidget* Page(const char* name, const QString& caption) {
     auto* page = new QWidget;
     page->setObjectName(name);
-    f.CFGPageControl->addTab(page, QString::fromUtf8(caption));
+    f.CFGPageControl->addTab(page, caption);
     grid_ = new QGridLayout(page);
     page_ = page;
     cell_ = 0;
     return page;
   }
   /// A group in the next cell of the page's two columns, or inside `parent`.
-  QGroupBox* Group(const char* name, const char* caption, QGroupBox* parent = nullptr) {
-    auto* g = new QGroupBox(QString::fromUtf8(caption));
+  QGroupBox* Group(const char* name, const QString& caption, QGroupBox* parent = nullptr) {
+    auto* g = new QGroupBox(caption);
     g->setObjectName(name);
     new QVBoxLayout(g);
     if (parent) {
@@ -57,9 +61,9 @@ public:
     }
     return g;
   }
-  QCheckBox* Check(QGroupBox* g, const char* name, const char* caption,
+  QCheckBox* Check(QGroupBox* g, const char* name, const QString& caption,
                    const char* storeAs = nullptr) {
-    auto* box = new QCheckBox(QString::fromUtf8(caption));
+    auto* box = new QCheckBox(caption);
     box->setObjectName(name);
     box->setAccessibleName(box->text());
     g->layout()->addWidget(box);
@@ -69,8 +73,8 @@ public:
     return box;
   }
   /// A horizontal track bar with its caption, the texts at its ends and its value in `unit`.
-  QSlider* Track(QGroupBox* g, const char* name, const char* caption, const char* left,
-                 const char* right, const char* unit, int pageStep = 1,
+  QSlider* Track(QGroupBox* g, const char* name, const QString& caption, const QString& left,
+                 const QString& right, const QString& unit, int pageStep = 1,
                  const char* storeAs = nullptr, bool showCaption = true) {
     const char* key = storeAs ? storeAs : name;
     const TSettingField* field = FindSettingField(key);
@@ -78,21 +82,21 @@ public:
     slider->setObjectName(name);
     slider->setRange(field->Min, field->Max);
     slider->setPageStep(pageStep);
-    slider->setAccessibleName(QString::fromUtf8(caption));
+    slider->setAccessibleName(caption);
     auto* row = new QHBoxLayout;
     if (showCaption) {
-      auto* label = new QLabel(QString::fromUtf8(caption));
+      auto* label = new QLabel(caption);
       label->setBuddy(slider);
       row->addWidget(label);
     }
-    if (*left)
-      row->addWidget(new QLabel(QString::fromUtf8(left)));
+    if (!left.isEmpty())
+      row->addWidget(new QLabel(left));
     row->addWidget(slider, 1);
-    if (*right)
-      row->addWidget(new QLabel(QString::fromUtf8(right)));
+    if (!right.isEmpty())
+      row->addWidget(new QLabel(right));
     auto* value = new QLabel;
     value->setMinimumWidth(60);
-    const QString suffix = QString::fromUtf8(unit);
+    const QString suffix = unit;
     QObject::connect(slider, &QSlider::valueChanged, value,
                      [value, suffix](int v) { value->setText(QString::number(v) + suffix); });
     value->setText(QString::number(slider->value()) + suffix);
@@ -103,30 +107,37 @@ public:
         &QSlider::valueChanged);
     return slider;
   }
-  QComboBox* Combo(QGroupBox* g, const char* name, const char* caption, const QStringList& items) {
-    auto* combo = new QComboBox;
-    combo->setObjectName(name);
-    combo->addItems(items);
-    combo->setAccessibleName(QString::fromUtf8(caption));
-    Labelled(g, caption, combo);
+  QComboBox* Combo(QGroupBox* g, const char* name, const QString& caption,
+                   const QStringList& items) {
+    QComboBox* combo = UnboundCombo(g, name, caption, items);
     Add(name, combo,
         {[combo] { return combo->currentIndex(); },
          [combo](int32_t v) { combo->setCurrentIndex(v); }},
         &QComboBox::currentIndexChanged);
     return combo;
   }
-  QSpinBox* Spin(QGroupBox* g, const char* name, const char* caption) {
+  /// A combo box of a choice kept outside the player's settings.
+  QComboBox* UnboundCombo(QGroupBox* g, const char* name, const QString& caption,
+                          const QStringList& items) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(name);
+    combo->addItems(items);
+    combo->setAccessibleName(caption);
+    Labelled(g, caption, combo);
+    return combo;
+  }
+  QSpinBox* Spin(QGroupBox* g, const char* name, const QString& caption) {
     const TSettingField* field = FindSettingField(name);
     auto* spin = new QSpinBox;
     spin->setObjectName(name);
     spin->setRange(field->Min, field->Max);
-    spin->setAccessibleName(QString::fromUtf8(caption));
+    spin->setAccessibleName(caption);
     Labelled(g, caption, spin);
     Add(name, spin, {[spin] { return spin->value(); }, [spin](int32_t v) { spin->setValue(v); }},
         &QSpinBox::valueChanged);
     return spin;
   }
-  QGroupBox* Radio(const char* name, const char* caption, const QStringList& items) {
+  QGroupBox* Radio(const char* name, const QString& caption, const QStringList& items) {
     QGroupBox* g = Group(name, caption);
     auto* buttons = new QButtonGroup(g);
     for (int i = 0; i < items.size(); ++i) {
@@ -149,14 +160,14 @@ public:
   }
   /// A "Default" button that restores the settings `names`.
   QPushButton* DefaultButton(QGroupBox* g, const char* name, std::vector<const char*> names) {
-    QPushButton* b = Button(g, name, "Default");
+    QPushButton* b = Button(g, name, TCFGForm::tr("Default"));
     TCFGForm* form = &f;
     QObject::connect(b, &QPushButton::clicked, form,
                      [form, names] { form->RestoreDefaults(names); });
     return b;
   }
-  QPushButton* Button(QGroupBox* g, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption));
+  QPushButton* Button(QGroupBox* g, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption);
     b->setObjectName(name);
     b->setAccessibleName(b->text());
     g->layout()->addWidget(b);
@@ -169,14 +180,24 @@ public:
     parent->layout()->addWidget(l);
     return l;
   }
-  static void NotYetUsed(QWidget* w) { w->setToolTip(QString::fromUtf8(kNotYetUsed)); }
+  /// The interface language: one choice for the whole program, kept beside the player's settings
+  /// of the game and taken up at the next start (the texts are made once, as windows open).
+  void Language(QGroupBox* g) {
+    f.ComBox_Language = UnboundCombo(g, "ComBox_Language", TCFGForm::tr("表示言語"),
+                                     {TCFGForm::tr("自動（デスクトップに合わせる）"),
+                                      TCFGForm::tr("日本語"), TCFGForm::tr("English")});
+    Label(g, "Label_Language", TCFGForm::tr("次回の起動から切り替わります"))->setWordWrap(true);
+  }
+  static void NotYetUsed(QWidget* w) {
+    w->setToolTip(TCFGForm::tr("未使用：この設定は保存されますが、まだゲームには反映されません"));
+  }
 
   QGridLayout* grid_ = nullptr;
 
 private:
-  void Labelled(QGroupBox* g, const char* caption, QWidget* control) {
+  void Labelled(QGroupBox* g, const QString& caption, QWidget* control) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QString::fromUtf8(caption));
+    auto* label = new QLabel(caption);
     label->setBuddy(control);
     row->addWidget(label);
     row->addWidget(control, 1);
@@ -206,149 +227,164 @@ private:
 
 namespace {
 void BuildEasySheet(TCFGBuilder& b) {
-  b.Page("Easy_Sheet", "簡易設定");
-  QGroupBox* basic = b.Group("GroupBox21", "基本設定");
-  b.Check(basic, "CBox_E_MSkip", "一度読んだ部分はスキップする", "CBox_FastMove");
-  b.Check(basic, "CBox_E_AutoPilot", "自動読み進み機能を使用する", "CBox_AutoPilot");
-  b.Track(basic, "Trbar_E_PilotTime", "自動読み進みの時間", "", "", " sec", 1, "TrBar_AutoNext");
-  QGroupBox* graphic = b.Group("GroupBox22", "グラフィックの設定");
-  b.Check(graphic, "CBox_E_Effect", "エフェクトを使用しない", "CBox_NOEffect");
-  b.Track(graphic, "TrBar_E_ESpeed", "エフェクトの表示速度", "", "", " per", 1,
-          "TrBar_EffectSpeed");
+  b.Page("Easy_Sheet", TCFGForm::tr("簡易設定"));
+  QGroupBox* basic = b.Group("GroupBox21", TCFGForm::tr("基本設定"));
+  b.Check(basic, "CBox_E_MSkip", TCFGForm::tr("一度読んだ部分はスキップする"), "CBox_FastMove");
+  b.Check(basic, "CBox_E_AutoPilot", TCFGForm::tr("自動読み進み機能を使用する"), "CBox_AutoPilot");
+  b.Track(basic, "Trbar_E_PilotTime", TCFGForm::tr("自動読み進みの時間"), "", "",
+          TCFGForm::tr(" sec"), 1, "TrBar_AutoNext");
+  QGroupBox* graphic = b.Group("GroupBox22", TCFGForm::tr("グラフィックの設定"));
+  b.Check(graphic, "CBox_E_Effect", TCFGForm::tr("エフェクトを使用しない"), "CBox_NOEffect");
+  b.Track(graphic, "TrBar_E_ESpeed", TCFGForm::tr("エフェクトの表示速度"), "", "",
+          TCFGForm::tr(" per"), 1, "TrBar_EffectSpeed");
   b.DefaultButton(graphic, "Button3", {"CBox_NOEffect", "TrBar_EffectSpeed"});
 }
 
 void BuildGameSheet(TCFGBuilder& b) {
-  b.Page("GameSheet", "ゲーム");
-  QGroupBox* msg = b.Group("GAME_MsgGBox", "メッセージ表示");
-  b.Track(msg, "TrBar_WaitTime", "表示速度", "FAST", "", " ms");
+  b.Page("GameSheet", TCFGForm::tr("ゲーム"));
+  QGroupBox* msg = b.Group("GAME_MsgGBox", TCFGForm::tr("メッセージ表示"));
+  b.Track(msg, "TrBar_WaitTime", TCFGForm::tr("表示速度"), TCFGForm::tr("FAST"), "",
+          TCFGForm::tr(" ms"));
   b.DefaultButton(msg, "Btn_GameMsgSpeed", {"TrBar_WaitTime"});
-  b.Check(msg, "CBox_OnSkipSmooth", "スキップ中もスムースフォントON");
-  QGroupBox* save = b.Group("Sys_GameSaveGBox", "セーブ");
-  b.Check(save, "CBox_Write", "上書き確認の省略");
-  b.Check(save, "CBox_NoComment", "コメントを省略");
-  b.Check(save, "CBox_Per_SWinDisPic", "画面保存しない");
-  b.Check(save, "CBox_NoExitConfirm", "終了確認の省略");
-  b.Check(save, "CBox_NoRestartConfirm", "最初に戻る確認の省略");
-  b.Check(save, "CBox_NoLoadConfirm", "ロード確認の省略");
-  b.Check(save, "CBox_NoEraseConfirm", "消去確認の省略");
-  QGroupBox* skip = b.Group("GroupBox18", "メッセージスキップ");
-  b.Check(skip, "CBox_FastMove", "既読部分の自動スキップ");
-  b.Check(skip, "CBox_HyperSkip", "ジャンプスキップモード");
-  b.Check(skip, "CBox_SelectAfterSkip", "選択肢後は継続スキップ");
-  QGroupBox* autoplay = b.Group("GroupBox19", "オートプレイ");
-  b.Track(autoplay, "TrBar_AutoNext", "待機時間", "", "", " SEC", 5);
-  b.Check(autoplay, "CBox_AutoPilot", "オートプレイ");
-  b.Check(autoplay, "CBox_VoiceEndKeyWait", "音声と同期してオートプレイ");
+  b.Check(msg, "CBox_OnSkipSmooth", TCFGForm::tr("スキップ中もスムースフォントON"));
+  QGroupBox* save = b.Group("Sys_GameSaveGBox", TCFGForm::tr("セーブ"));
+  b.Check(save, "CBox_Write", TCFGForm::tr("上書き確認の省略"));
+  b.Check(save, "CBox_NoComment", TCFGForm::tr("コメントを省略"));
+  b.Check(save, "CBox_Per_SWinDisPic", TCFGForm::tr("画面保存しない"));
+  b.Check(save, "CBox_NoExitConfirm", TCFGForm::tr("終了確認の省略"));
+  b.Check(save, "CBox_NoRestartConfirm", TCFGForm::tr("最初に戻る確認の省略"));
+  b.Check(save, "CBox_NoLoadConfirm", TCFGForm::tr("ロード確認の省略"));
+  b.Check(save, "CBox_NoEraseConfirm", TCFGForm::tr("消去確認の省略"));
+  QGroupBox* skip = b.Group("GroupBox18", TCFGForm::tr("メッセージスキップ"));
+  b.Check(skip, "CBox_FastMove", TCFGForm::tr("既読部分の自動スキップ"));
+  b.Check(skip, "CBox_HyperSkip", TCFGForm::tr("ジャンプスキップモード"));
+  b.Check(skip, "CBox_SelectAfterSkip", TCFGForm::tr("選択肢後は継続スキップ"));
+  QGroupBox* autoplay = b.Group("GroupBox19", TCFGForm::tr("オートプレイ"));
+  b.Track(autoplay, "TrBar_AutoNext", TCFGForm::tr("待機時間"), "", "", TCFGForm::tr(" SEC"), 5);
+  b.Check(autoplay, "CBox_AutoPilot", TCFGForm::tr("オートプレイ"));
+  b.Check(autoplay, "CBox_VoiceEndKeyWait", TCFGForm::tr("音声と同期してオートプレイ"));
 }
 
 void BuildMediaSheet(TCFGBuilder& b) {
-  b.Page("MediaSheet", "音");
-  QGroupBox* volume = b.Group("MEDIA_VolumeGBox", "音の設定");
+  b.Page("MediaSheet", TCFGForm::tr("音"));
+  QGroupBox* volume = b.Group("MEDIA_VolumeGBox", TCFGForm::tr("音の設定"));
   struct Row {
     const char *box, *caption, *track, *button;
   };
-  for (const Row& r : {Row{"CBox_MusicPlay", "音楽再生", "TrBar_Music", "MSCBtn"},
-                       Row{"CBox_SoundPlay", "効果音再生", "TrBar_Sound", "SNDBTN"},
-                       Row{"CBox_Voiceplay", "音声再生", "TrBar_Voice", "VCEBTN"}}) {
-    b.Check(volume, r.box, r.caption);
+  for (const Row& r :
+       {Row{"CBox_MusicPlay", QT_TRANSLATE_NOOP("TCFGForm", "音楽再生"), "TrBar_Music", "MSCBtn"},
+        Row{"CBox_SoundPlay", QT_TRANSLATE_NOOP("TCFGForm", "効果音再生"), "TrBar_Sound", "SNDBTN"},
+        Row{"CBox_Voiceplay", QT_TRANSLATE_NOOP("TCFGForm", "音声再生"), "TrBar_Voice",
+            "VCEBTN"}}) {
+    b.Check(volume, r.box, Tr(r.caption));
     // The box above says what the bar sets; it stays its accessible name.
-    b.Track(volume, r.track, r.caption, "", "MAX", "", 100, nullptr, false);
+    b.Track(volume, r.track, Tr(r.caption), {}, TCFGForm::tr("MAX"), {}, 100, nullptr, false);
     b.DefaultButton(volume, r.button, {r.box, r.track});
   }
-  b.Check(volume, "CBox_InVoiceBGMVolDown", "音声再生中は音楽の音量を下げる");
-  b.Check(volume, "CBox_VoiceContinue", "次の音声再生まで音声を停止しない");
-  QGroupBox* cd = b.Group("GrBox_CDDrive", "CD再生ドライブの指定");
-  b.Combo(cd, "ComBox_CDDrive", "音楽再生に使うドライブ", {});
+  b.Check(volume, "CBox_InVoiceBGMVolDown", TCFGForm::tr("音声再生中は音楽の音量を下げる"));
+  b.Check(volume, "CBox_VoiceContinue", TCFGForm::tr("次の音声再生まで音声を停止しない"));
+  QGroupBox* cd = b.Group("GrBox_CDDrive", TCFGForm::tr("CD再生ドライブの指定"));
+  b.Combo(cd, "ComBox_CDDrive", TCFGForm::tr("音楽再生に使うドライブ"), {});
 }
 
 void BuildDisplaySheet(TCFGBuilder& b) {
-  b.Page("DisplaySheet", "画面");
-  QGroupBox* font = b.Group("GroupBox2", "文字・フォントの設定");
-  b.Check(font, "CBox_Font_Anti", "スムースフォントの使用");
-  b.Check(font, "CBox_Font_AntiHis", "履歴へのスムースフォント使用");
-  QGroupBox* face = b.Group("GroupBox7", "フォントの指定", font);
-  b.Combo(face, "FontComboBox", "フォントの名前", {});
-  b.Spin(face, "SpinEdit_FSize", "フォントサイズ");
-  b.Combo(face, "ComBox_FontStyle", "フォントの装飾",
-          Items({"ノーマル", "縁取り", "影", "X軸がたがた", "Y軸がたがた", "XY軸がたがた"}));
-  QGroupBox* effect = b.Group("GroupBox8", "エフェクトの設定");
-  b.Check(effect, "CBox_NOEffect", "エフェクトを利用しない");
-  b.Track(effect, "TrBar_EffectSpeed", "エフェクト速度", "", "", "%");
+  b.Page("DisplaySheet", TCFGForm::tr("画面"));
+  QGroupBox* font = b.Group("GroupBox2", TCFGForm::tr("文字・フォントの設定"));
+  b.Check(font, "CBox_Font_Anti", TCFGForm::tr("スムースフォントの使用"));
+  b.Check(font, "CBox_Font_AntiHis", TCFGForm::tr("履歴へのスムースフォント使用"));
+  QGroupBox* face = b.Group("GroupBox7", TCFGForm::tr("フォントの指定"), font);
+  b.Combo(face, "FontComboBox", TCFGForm::tr("フォントの名前"), {});
+  b.Spin(face, "SpinEdit_FSize", TCFGForm::tr("フォントサイズ"));
+  b.Combo(face, "ComBox_FontStyle", TCFGForm::tr("フォントの装飾"),
+          {TCFGForm::tr("ノーマル"), TCFGForm::tr("縁取り"), TCFGForm::tr("影"),
+           TCFGForm::tr("X軸がたがた"), TCFGForm::tr("Y軸がたがた"), TCFGForm::tr("XY軸がたがた")});
+  QGroupBox* effect = b.Group("GroupBox8", TCFGForm::tr("エフェクトの設定"));
+  b.Check(effect, "CBox_NOEffect", TCFGForm::tr("エフェクトを利用しない"));
+  b.Track(effect, "TrBar_EffectSpeed", TCFGForm::tr("エフェクト速度"), "", "", TCFGForm::tr("%"));
   b.DefaultButton(effect, "Button2", {"CBox_NOEffect", "TrBar_EffectSpeed"});
 }
 
 void BuildSystemSheet(TCFGBuilder& b) {
-  b.Page("SystemSheet", "CPU");
-  QGroupBox* cpu = b.Group("GroupBox4", "CPU利用制御");
-  b.Track(cpu, "TrBox_IdleTime", "CPU利用頻度精度", "FAST", "SLOW", " ms");
-  b.Track(cpu, "TrBox_ForceCPUSleep", "CPUエフェクトウェイト", "FAST", "SLOW", " ms");
-  QGroupBox* presets = b.Group("GroupBox10", "CPU利用自動設定");
+  b.Page("SystemSheet", TCFGForm::tr("CPU"));
+  QGroupBox* cpu = b.Group("GroupBox4", TCFGForm::tr("CPU利用制御"));
+  b.Track(cpu, "TrBox_IdleTime", TCFGForm::tr("CPU利用頻度精度"), TCFGForm::tr("FAST"),
+          TCFGForm::tr("SLOW"), TCFGForm::tr(" ms"));
+  b.Track(cpu, "TrBox_ForceCPUSleep", TCFGForm::tr("CPUエフェクトウェイト"), TCFGForm::tr("FAST"),
+          TCFGForm::tr("SLOW"), TCFGForm::tr(" ms"));
+  QGroupBox* presets = b.Group("GroupBox10", TCFGForm::tr("CPU利用自動設定"));
   int tag = 0;
-  for (auto [name, caption] : {std::pair{"Btn_CPUMax", "最高"}, std::pair{"Btn_CPUFast", "高速"},
-                               std::pair{"Btn_CPUSlow", "低速"}, std::pair{"Btn_CPULow", "最低"}}) {
-    QPushButton* button = b.Button(presets, name, caption);
+  for (auto [name, caption] : {std::pair{"Btn_CPUMax", QT_TRANSLATE_NOOP("TCFGForm", "最高")},
+                               std::pair{"Btn_CPUFast", QT_TRANSLATE_NOOP("TCFGForm", "高速")},
+                               std::pair{"Btn_CPUSlow", QT_TRANSLATE_NOOP("TCFGForm", "低速")},
+                               std::pair{"Btn_CPULow", QT_TRANSLATE_NOOP("TCFGForm", "最低")}}) {
+    QPushButton* button = b.Button(presets, name, Tr(caption));
     button->setProperty("tag", tag++);
     TCFGBuilder::NotYetUsed(button);
   }
-  b.Radio("RadioGroup_CPUPower", "CPUパワー使用設定", Items({"自動制御（推奨）", "最高", "最低"}));
-  QGroupBox* simd = b.Group("GroupBox16", "CPUの拡張命令");
-  b.Check(simd, "CBox_Per_MMX", "MMXを利用しない");
+  b.Radio("RadioGroup_CPUPower", TCFGForm::tr("CPUパワー使用設定"),
+          {TCFGForm::tr("自動制御（推奨）"), TCFGForm::tr("最高"), TCFGForm::tr("最低")});
+  QGroupBox* simd = b.Group("GroupBox16", TCFGForm::tr("CPUの拡張命令"));
+  b.Check(simd, "CBox_Per_MMX", TCFGForm::tr("MMXを利用しない"));
 }
 
 void BuildSystem2Sheet(TCFGBuilder& b) {
-  b.Page("System2Sheet", "システム");
-  QGroupBox* start = b.Group("DISPLAY_WindowGBox", "起動時の画面設定");
-  b.Check(start, "CBox_FullScreen", "起動時はフルスクリーン");
-  b.Check(start, "CBox_SaveWinPos", "ウィンドウ位置を保持する");
-  QGroupBox* quality = b.Group("GroupBox15", "グラフィック品質");
-  b.Check(quality, "CBox_GSYS_Strecth", "高画質拡大をしない");
-  QGroupBox* multi = b.Group("GroupBox20", "マルチディスプレイ");
-  b.Combo(
-      multi, "ComBox_MlDisplay", "利用するモニタ",
-      Items({"表示するモニターを限定しない", "メインモニタに表示", "アクティブなモニターに表示"}));
-  QGroupBox* history = b.Group("GroupBox17", "履歴・バックログ");
-  b.Spin(history, "SEdit_HisBuf", "履歴バッファ保持行数");
-  b.Check(history, "CBox_Per_HisVoice", "履歴で音声再生しない");
+  b.Page("System2Sheet", TCFGForm::tr("システム"));
+  QGroupBox* start = b.Group("DISPLAY_WindowGBox", TCFGForm::tr("起動時の画面設定"));
+  b.Check(start, "CBox_FullScreen", TCFGForm::tr("起動時はフルスクリーン"));
+  b.Check(start, "CBox_SaveWinPos", TCFGForm::tr("ウィンドウ位置を保持する"));
+  b.Language(start);
+  QGroupBox* quality = b.Group("GroupBox15", TCFGForm::tr("グラフィック品質"));
+  b.Check(quality, "CBox_GSYS_Strecth", TCFGForm::tr("高画質拡大をしない"));
+  QGroupBox* multi = b.Group("GroupBox20", TCFGForm::tr("マルチディスプレイ"));
+  b.Combo(multi, "ComBox_MlDisplay", TCFGForm::tr("利用するモニタ"),
+          {TCFGForm::tr("表示するモニターを限定しない"), TCFGForm::tr("メインモニタに表示"),
+           TCFGForm::tr("アクティブなモニターに表示")});
+  QGroupBox* history = b.Group("GroupBox17", TCFGForm::tr("履歴・バックログ"));
+  b.Spin(history, "SEdit_HisBuf", TCFGForm::tr("履歴バッファ保持行数"));
+  b.Check(history, "CBox_Per_HisVoice", TCFGForm::tr("履歴で音声再生しない"));
 }
 
 void BuildButtonSheet(TCFGBuilder& b) {
-  b.Page("ButtonSheet", "ボタン");
-  QGroupBox* mouse = b.Group("GroupBox12", "マウスボタン");
-  QGroupBox* wheel = b.Group("GroupBox13", "ホイールボタン", mouse);
-  b.Combo(wheel, "ComBox_BtnU", "Up", kWheelItems);
-  b.Combo(wheel, "ComBox_BtnD", "Down", kWheelItems);
-  QGroupBox* right = b.Group("GroupBox23", "右クリック", mouse);
-  b.Combo(right, "ComBox_Right", "動作の指定", Items({"イベントCG閲覧", "メニュー表示"}));
-  QGroupBox* keys = b.Group("GroupBox14", "キーボードボタン");
-  b.Combo(keys, "ComBox_FSkipBtn", "強制スキップに使うボタン", Items({"SHIFT", "CTRL", "SPACE"}));
-  QGroupBox* cursor = b.Group("GroupBox9", "マウスの設定");
-  b.Check(cursor, "CBox_Per_MoveCur", "自動マウス移動しない");
-  b.Check(cursor, "CBox_Per_DelCur", "カーソルを自動消去しない");
+  b.Page("ButtonSheet", TCFGForm::tr("ボタン"));
+  QGroupBox* mouse = b.Group("GroupBox12", TCFGForm::tr("マウスボタン"));
+  QGroupBox* wheel = b.Group("GroupBox13", TCFGForm::tr("ホイールボタン"), mouse);
+  b.Combo(wheel, "ComBox_BtnU", TCFGForm::tr("Up"), WheelItems());
+  b.Combo(wheel, "ComBox_BtnD", TCFGForm::tr("Down"), WheelItems());
+  QGroupBox* right = b.Group("GroupBox23", TCFGForm::tr("右クリック"), mouse);
+  b.Combo(right, "ComBox_Right", TCFGForm::tr("動作の指定"),
+          {TCFGForm::tr("イベントCG閲覧"), TCFGForm::tr("メニュー表示")});
+  QGroupBox* keys = b.Group("GroupBox14", TCFGForm::tr("キーボードボタン"));
+  b.Combo(keys, "ComBox_FSkipBtn", TCFGForm::tr("強制スキップに使うボタン"),
+          {TCFGForm::tr("SHIFT"), TCFGForm::tr("CTRL"), TCFGForm::tr("SPACE")});
+  QGroupBox* cursor = b.Group("GroupBox9", TCFGForm::tr("マウスの設定"));
+  b.Check(cursor, "CBox_Per_MoveCur", TCFGForm::tr("自動マウス移動しない"));
+  b.Check(cursor, "CBox_Per_DelCur", TCFGForm::tr("カーソルを自動消去しない"));
 }
 
 void BuildInputOutputSheet(TCFGBuilder& b) {
-  b.Page("InputOutputSheet", "入力");
-  QGroupBox* devices = b.Group("GroupBox1", "ジョイスティック・マウス・キーボードの設定");
-  b.Check(devices, "CBox_KyeBd", "キーボードを利用しない");
-  b.Check(devices, "CBox_JoyPad", "ジョイスティックを利用しない");
-  b.Check(devices, "CBox_Mouse", "マウスを利用しない");
-  QGroupBox* pad = b.Group("GroupBox3", "ジョイスティックの設定");
-  b.Combo(pad, "CoBox_JoyPad", "設定データ", {});
-  b.Check(pad, "CBox_NotFFX", "振動機能は使用しない");
-  QGroupBox* period = b.Group("GroupBox6", "ジョイスティック監視周期", pad);
-  b.Track(period, "TBar_JoyPadTime", "監視周期", "MAX", "MIN", "");
+  b.Page("InputOutputSheet", TCFGForm::tr("入力"));
+  QGroupBox* devices =
+      b.Group("GroupBox1", TCFGForm::tr("ジョイスティック・マウス・キーボードの設定"));
+  b.Check(devices, "CBox_KyeBd", TCFGForm::tr("キーボードを利用しない"));
+  b.Check(devices, "CBox_JoyPad", TCFGForm::tr("ジョイスティックを利用しない"));
+  b.Check(devices, "CBox_Mouse", TCFGForm::tr("マウスを利用しない"));
+  QGroupBox* pad = b.Group("GroupBox3", TCFGForm::tr("ジョイスティックの設定"));
+  b.Combo(pad, "CoBox_JoyPad", TCFGForm::tr("設定データ"), {});
+  b.Check(pad, "CBox_NotFFX", TCFGForm::tr("振動機能は使用しない"));
+  QGroupBox* period = b.Group("GroupBox6", TCFGForm::tr("ジョイスティック監視周期"), pad);
+  b.Track(period, "TBar_JoyPadTime", TCFGForm::tr("監視周期"), TCFGForm::tr("MAX"),
+          TCFGForm::tr("MIN"), "");
   b.DefaultButton(period, "Btn_INPUT_JPADTime", {"TBar_JoyPadTime"});
 }
 
-QLabel* ValuePanel(QGridLayout* grid, int row, const char* caption, const char* name,
+QLabel* ValuePanel(QGridLayout* grid, int row, const QString& caption, const char* name,
                    const QString& value) {
-  auto* title = new QLabel(QString::fromUtf8(caption));
+  auto* title = new QLabel(caption);
   title->setFrameShape(QFrame::Panel);
   title->setFrameShadow(QFrame::Raised);
   auto* panel = new QLabel(value);
   panel->setObjectName(name);
-  panel->setAccessibleName(QString::fromUtf8(caption));
+  panel->setAccessibleName(caption);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
   panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -360,23 +396,23 @@ QLabel* ValuePanel(QGridLayout* grid, int row, const char* caption, const char* 
 }
 
 void BuildRunEnvironmentSheet(TCFGBuilder& b, const TMachineInfo& m) {
-  b.Page("RunEnvironmentSheet", "実行環境");
-  QGroupBox* info = b.Group("GroupBox11", "コンピュータ情報");
+  b.Page("RunEnvironmentSheet", TCFGForm::tr("実行環境"));
+  QGroupBox* info = b.Group("GroupBox11", TCFGForm::tr("コンピュータ情報"));
   auto* grid = new QGridLayout;
   static_cast<QVBoxLayout*>(info->layout())->addLayout(grid);
-  ValuePanel(grid, 0, "CPU", "CPUPanel", m.Cpu);
-  ValuePanel(grid, 1, "MEMORY", "MEMPanel", m.Memory);
-  ValuePanel(grid, 2, "Windows", "OSPanel", m.Os);
-  ValuePanel(grid, 3, "SCREEN", "SCRPanel", m.Screen);
-  ValuePanel(grid, 4, "SOUND", "SNDPanel", m.Sound);
-  ValuePanel(grid, 5, "GAME PAD", "PADPanel", m.GamePad);
-  ValuePanel(grid, 6, "DRIVES LIST", "Drivepanel", m.Drives);
+  ValuePanel(grid, 0, TCFGForm::tr("CPU"), "CPUPanel", m.Cpu);
+  ValuePanel(grid, 1, TCFGForm::tr("MEMORY"), "MEMPanel", m.Memory);
+  ValuePanel(grid, 2, TCFGForm::tr("Windows"), "OSPanel", m.Os);
+  ValuePanel(grid, 3, TCFGForm::tr("SCREEN"), "SCRPanel", m.Screen);
+  ValuePanel(grid, 4, TCFGForm::tr("SOUND"), "SNDPanel", m.Sound);
+  ValuePanel(grid, 5, TCFGForm::tr("GAME PAD"), "PADPanel", m.GamePad);
+  ValuePanel(grid, 6, TCFGForm::tr("DRIVES LIST"), "Drivepanel", m.Drives);
   b.Label(info, "CPULabel", m.Mmx);
   b.grid_->setColumnStretch(1, 0);
 }
 
 void BuildInformationSheet(TCFGBuilder& b) {
-  QWidget* page = b.Page("InformationSheet", "ゲーム情報");
+  QWidget* page = b.Page("InformationSheet", TCFGForm::tr("ゲーム情報"));
   auto* panel = new QFrame;
   panel->setObjectName("IPPanel");
   panel->setFrameShape(QFrame::StyledPanel);
@@ -385,8 +421,8 @@ void BuildInformationSheet(TCFGBuilder& b) {
   paint->setObjectName("InfoPBox");
   paint->setFixedSize(380, 180);
   column->addWidget(paint, 0, Qt::AlignHCenter);
-  b.Label(panel, "ExplainLabel", QStringLiteral("CopyLetters"));
-  QLabel* version = b.Label(panel, "InfoLabel", QStringLiteral("VersionInfo"));
+  b.Label(panel, "ExplainLabel", TCFGForm::tr("CopyLetters"));
+  QLabel* version = b.Label(panel, "InfoLabel", TCFGForm::tr("VersionInfo"));
   version->setAlignment(Qt::AlignCenter);
   version->setCursor(Qt::PointingHandCursor);
   b.grid_->addWidget(panel, 0, 0);
@@ -394,10 +430,10 @@ void BuildInformationSheet(TCFGBuilder& b) {
 }
 
 void BuildChrVoiceSheet(TCFGBuilder& b) {
-  b.Page("ChrVoiceSheet", "キャラ情報");
-  QGroupBox* pick = b.Group("ChrPick", "キャラクターの選択");
-  b.Combo(pick, "ComBOx_ChrInfo", "キャラクターの選択", {});
-  QGroupBox* info = b.Group("GroupBox5", "キャラクター情報");
+  b.Page("ChrVoiceSheet", TCFGForm::tr("キャラ情報"));
+  QGroupBox* pick = b.Group("ChrPick", TCFGForm::tr("キャラクターの選択"));
+  b.Combo(pick, "ComBOx_ChrInfo", TCFGForm::tr("キャラクターの選択"), {});
+  QGroupBox* info = b.Group("GroupBox5", TCFGForm::tr("キャラクター情報"));
   auto* picture = new QFrame;
   picture->setObjectName("PBox");
   picture->setFixedSize(128, 128);
@@ -407,24 +443,26 @@ void BuildChrVoiceSheet(TCFGBuilder& b) {
   static_cast<QVBoxLayout*>(info->layout())->addLayout(grid);
   int row = 0;
   for (auto [caption, name] :
-       {std::pair{"Name", "Label_CnameArea"}, std::pair{"Gender", "Label_CGenderArea"},
-        std::pair{"Age", "Label_CAgeArea"}, std::pair{"Explanation", "Label_CExpArea"},
-        std::pair{"メッセージの色", "Label_ChrCol"}}) {
-    grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
+       {std::pair{QT_TRANSLATE_NOOP("TCFGForm", "Name"), "Label_CnameArea"},
+        std::pair{QT_TRANSLATE_NOOP("TCFGForm", "Gender"), "Label_CGenderArea"},
+        std::pair{QT_TRANSLATE_NOOP("TCFGForm", "Age"), "Label_CAgeArea"},
+        std::pair{QT_TRANSLATE_NOOP("TCFGForm", "Explanation"), "Label_CExpArea"},
+        std::pair{QT_TRANSLATE_NOOP("TCFGForm", "メッセージの色"), "Label_ChrCol"}}) {
+    grid->addWidget(new QLabel(Tr(caption)), row, 0);
     auto* value = new QLabel(row == 4 ? QStringLiteral("■▲●") : QString());
     value->setObjectName(name);
-    value->setAccessibleName(QString::fromUtf8(caption));
+    value->setAccessibleName(Tr(caption));
     grid->addWidget(value, row++, 1);
   }
-  b.Check(info, "ChrChkBox", "音声を再生する");
-  TCFGBuilder::NotYetUsed(b.Button(info, "Button1", "色の変更"));
+  b.Check(info, "ChrChkBox", TCFGForm::tr("音声を再生する"));
+  TCFGBuilder::NotYetUsed(b.Button(info, "Button1", TCFGForm::tr("色の変更")));
 }
 } // namespace
 
 TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachineInfo& machine)
     : QDialog(owner) {
   setObjectName("CFGForm");
-  setWindowTitle(QStringLiteral("CFGForm"));
+  setWindowTitle(tr("CFGForm"));
   setModal(false);
   auto* column = new QVBoxLayout(this);
   CFGPageControl = new QTabWidget;
@@ -448,17 +486,17 @@ TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachi
   CFGPageControl->setCurrentIndex(1); // ゲーム
 
   auto* buttons = new QHBoxLayout;
-  const auto button = [&](QPushButton*& field, const char* name, const char* caption) {
-    field = new QPushButton(QString::fromUtf8(caption));
+  const auto button = [&](QPushButton*& field, const char* name, const QString& caption) {
+    field = new QPushButton(caption);
     field->setObjectName(name);
     field->setAccessibleName(field->text());
     buttons->addWidget(field);
   };
-  button(Button_First, "Button_First", "デフォルトに戻す");
+  button(Button_First, "Button_First", TCFGForm::tr("デフォルトに戻す"));
   buttons->addStretch(1);
-  button(Button_OK, "Button_OK", "&OK");
-  button(Button_Cancl, "Button_Cancl", "キャンセル(&C)");
-  button(Button_Apply, "Button_Apply", "適用(&P)");
+  button(Button_OK, "Button_OK", TCFGForm::tr("&OK"));
+  button(Button_Cancl, "Button_Cancl", TCFGForm::tr("キャンセル(&C)"));
+  button(Button_Apply, "Button_Apply", TCFGForm::tr("適用(&P)"));
   Button_OK->setDefault(true);
   column->addLayout(buttons);
 
@@ -488,6 +526,7 @@ void TCFGForm::Show(const std::string& name, int32_t value) {
 void TCFGForm::SetSettings(const TPlayerSettings& settings) {
   for (const TSettingField& f : PlayerSettingFields())
     Show(f.Name, settings.*f.Member);
+  ComBox_Language->setCurrentIndex(int(StoredLanguage()));
 }
 
 TPlayerSettings TCFGForm::Settings() const {
@@ -510,6 +549,11 @@ void TCFGForm::Button_FirstClick() {
   auto it = pageNames_.find(CFGPageControl->currentWidget());
   if (it != pageNames_.end())
     RestoreDefaults(it->second);
+  if (CFGPageControl->currentWidget()->isAncestorOf(ComBox_Language))
+    ComBox_Language->setCurrentIndex(int(TLanguage::Automatic));
 }
 
-void TCFGForm::Apply() { emit applied(Settings()); }
+void TCFGForm::Apply() {
+  StoreLanguage(TLanguage(ComBox_Language->currentIndex()));
+  emit applied(Settings());
+}

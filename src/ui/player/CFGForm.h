@@ -2,6 +2,7 @@
 // TCFGForm: the settings dialog, eleven pages of the player's settings. It is shown without
 // being modal; OK and 適用 hand the values shown to `applied`, キャンセル closes without them,
 // デフォルトに戻す restores the defaults of the page shown and each group's "Default" its group's.
+// The interface language shown on the system page is the program's own, not the game's.
 
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include "shell/PlayerSettings.h"
 #include "ui/player/MachineInfo.h"
 
+class QComboBox;
 class QTabWidget;
 class QPushButton;
 
@@ -30,6 +32,8 @@ public:
   QPushButton* Button_OK = nullptr;
   QPushButton* Button_Cancl = nullptr;
   QPushButton* Button_Apply = nullptr;
+  /// The interface language (TLanguage's order), kept for the program, not for the game.
+  QComboBox* ComBox_Language = nullptr;
 
 signals:
   void applied(const TPlayerSettings& settings);

@@ -1,18 +1,23 @@
 #include "ui/player/ConfirmBox.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "ui/Translation.h"
 
 bool Confirm(QWidget* parent, TConfirm what, const TPlayerSettings& settings) {
   const std::optional<std::string> question = ConfirmQuestion(what, settings);
   if (!question)
     return true;
   QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                  QString::fromStdString(*question), QMessageBox::NoButton, parent);
+                  TrCore(*question), QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("ConfirmBox"));
-  QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+  QPushButton* yes =
+      box.addButton(QCoreApplication::translate("ConfirmBox", "はい"), QMessageBox::YesRole);
+  QPushButton* no =
+      box.addButton(QCoreApplication::translate("ConfirmBox", "いいえ"), QMessageBox::NoRole);
   yes->setObjectName(QStringLiteral("Yes"));
   no->setObjectName(QStringLiteral("No"));
   box.setDefaultButton(no);

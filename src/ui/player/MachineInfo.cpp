@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,7 +34,7 @@ QString Screen() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s)
     return QStringLiteral("?");
-  return QStringLiteral("%1 × %2, %3 bit, %4 Hz")
+  return QCoreApplication::translate("TMachineInfo", "%1 × %2, %3 bit, %4 Hz")
       .arg(s->size().width())
       .arg(s->size().height())
       .arg(s->depth())
@@ -51,12 +52,14 @@ QString Drives() {
 
 TMachineInfo ThisMachine(const QString& soundDevice) {
   TMachineInfo m;
-  m.Cpu = QStringLiteral("%1 (%2 threads)").arg(CpuName()).arg(QThread::idealThreadCount());
+  m.Cpu = QCoreApplication::translate("TMachineInfo", "%1 (%2 threads)")
+              .arg(CpuName())
+              .arg(QThread::idealThreadCount());
   m.Memory = Memory();
   m.Os = QSysInfo::prettyProductName() + " / " + QSysInfo::kernelType() + " " +
          QSysInfo::kernelVersion();
   m.Screen = Screen();
-  m.GamePad = QStringLiteral("なし");
+  m.GamePad = QCoreApplication::translate("TMachineInfo", "なし");
   m.Drives = Drives();
   m.Mmx = MMXCheck() ? QStringLiteral("MMX ○") : QStringLiteral("MMX ×");
   m.Sound = soundDevice;

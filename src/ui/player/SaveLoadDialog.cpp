@@ -26,13 +26,13 @@ enum TAction { kSave = 0, kLoad = 1, kErase = 2 };
 QString ButtonCaption(int action) {
   switch (action) {
   case kSave:
-    return QStringLiteral("セーブ");
+    return TSaveLoadForm::tr("セーブ");
   case kLoad:
-    return QStringLiteral("ロード");
+    return TSaveLoadForm::tr("ロード");
   case kErase:
-    return QStringLiteral("消 去");
+    return TSaveLoadForm::tr("消 去");
   default:
-    return QStringLiteral("Exec");
+    return TSaveLoadForm::tr("Exec");
   }
 }
 
@@ -43,7 +43,7 @@ TSaveLoadForm::TSaveLoadForm(QWidget* owner, TSaveLoad& saveLoad, TMode mode,
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       saveLoad_(saveLoad), place_(place) {
-  setWindowTitle(QStringLiteral("セーブ/ロード"));
+  setWindowTitle(tr("セーブ/ロード"));
   FormCreate();
   SelectAction(mode);
 }
@@ -54,8 +54,7 @@ void TSaveLoadForm::FormCreate() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl1);
-  const QString tabs[] = {QStringLiteral("データー １"), QStringLiteral("データー ２"),
-                          QStringLiteral("データー ３")};
+  const QString tabs[] = {tr("データー １"), tr("データー ２"), tr("データー ３")};
   for (int p = 0; p < 3; ++p) {
     auto* TabSheet = new QWidget;
     for (int i = 0; i < TSaveLoad::kSlotsPerPage; ++i)
@@ -65,7 +64,7 @@ void TSaveLoadForm::FormCreate() {
   // The quick slot, which F6 and F7 save to and load from, in a frame like the others.
   auto* TabSheet4 = new QWidget;
   BuildSlot(TabSheet4, TSaveLoad::kQuickTag);
-  PageControl1->addTab(TabSheet4, QStringLiteral("クイックセーブ"));
+  PageControl1->addTab(TabSheet4, tr("クイックセーブ"));
   for (int p = 0; p < PageControl1->count(); ++p)
     PageControl1->widget(p)->setObjectName(QStringLiteral("TabSheet%1").arg(p + 1));
   // Connected after the pages exist: adding the first tab already reports a page change.
@@ -80,8 +79,7 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
       QRect(kSlotPlaces[k % TSaveLoad::kSlotsPerPage], QSize(kSlotWidth, kSlotHeight)));
   AGroupBox[k] = box;
   const bool quick = k == TSaveLoad::kQuickTag;
-  ALabel[k] = new QLabel(
-      quick ? QStringLiteral("QuickSave") : QStringLiteral("SavePoint %1").arg(k + 1), box);
+  ALabel[k] = new QLabel(quick ? tr("QuickSave") : tr("SavePoint %1").arg(k + 1), box);
   ALabel[k]->setGeometry(6, 8, 144, 18);
 
   AImage[k] = new TSlotPicture(box, QSize(144, 108));
@@ -95,10 +93,9 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
   AEdit[k] = new QLineEdit(box);
   AEdit[k]->setGeometry(5, 142, 145, 20);
   AComboBox[k] = new QComboBox(box);
-  AComboBox[k]->addItems(
-      {QStringLiteral("セーブ"), QStringLiteral("ロード"), QStringLiteral("消  去")});
+  AComboBox[k]->addItems({tr("セーブ"), tr("ロード"), tr("消  去")});
   AComboBox[k]->setGeometry(5, 172, 78, 24);
-  AButton[k] = new QPushButton(QStringLiteral("Exec"), box);
+  AButton[k] = new QPushButton(tr("Exec"), box);
   AButton[k]->setGeometry(88, 172, 62, 24);
   AButton[k]->setAutoDefault(false); // Enter in a comment must not run an action
 

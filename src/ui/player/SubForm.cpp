@@ -10,27 +10,27 @@ TSubForm::TSubForm(QWidget* owner, const QRect& place)
   // A window of its own: on desktops with a global menu the bar must still show here.
   bar->setNativeMenuBar(false);
 
-  MI_Game = bar->addMenu(QStringLiteral("実行(&E)"));
-  MN_ReadSkip = MI_Game->addAction(QStringLiteral("既読部分は早送り"));
+  MI_Game = bar->addMenu(tr("実行(&E)"));
+  MN_ReadSkip = MI_Game->addAction(tr("既読部分は早送り"));
   MN_ReadSkip->setCheckable(true);
   MI_Game->addSeparator();
-  mn_SkipToStart = MI_Game->addAction(QStringLiteral("お話の最初に戻る"));
-  mn_NextSkip = MI_Game->addAction(QStringLiteral("次へスキップ(&N)"));
-  mn_BeforeSkip = MI_Game->addAction(QStringLiteral("前へ戻る(&B)"));
-  mn_ReturnOpening = MI_Game->addAction(QStringLiteral("メインメニューへ戻る"));
+  mn_SkipToStart = MI_Game->addAction(tr("お話の最初に戻る"));
+  mn_NextSkip = MI_Game->addAction(tr("次へスキップ(&N)"));
+  mn_BeforeSkip = MI_Game->addAction(tr("前へ戻る(&B)"));
+  mn_ReturnOpening = MI_Game->addAction(tr("メインメニューへ戻る"));
 
-  MI_Screen = bar->addMenu(QStringLiteral("画面(&D)"));
-  MN_FullWindow = MI_Screen->addAction(QStringLiteral("フルスクリーンモード"));
+  MI_Screen = bar->addMenu(tr("画面(&D)"));
+  MN_FullWindow = MI_Screen->addAction(tr("フルスクリーンモード"));
   MN_FullWindow->setCheckable(true);
 
-  MI_GameSave = bar->addAction(QStringLiteral("セーブ(&S)"));
-  MI_GameLoad = bar->addAction(QStringLiteral("ロード(&L)"));
+  MI_GameSave = bar->addAction(tr("セーブ(&S)"));
+  MI_GameLoad = bar->addAction(tr("ロード(&L)"));
 
   // Full screen has no other way out with the mouse.
-  Exit1 = bar->addAction(QStringLiteral("終了(&X)"));
+  Exit1 = bar->addAction(tr("終了(&X)"));
 
-  MI_OPtion = bar->addMenu(QStringLiteral("オプション(&O)"));
-  MN_Graphic = MI_OPtion->addAction(QStringLiteral("グラフィック(&G)"));
+  MI_OPtion = bar->addMenu(tr("オプション(&O)"));
+  MN_Graphic = MI_OPtion->addAction(tr("グラフィック(&G)"));
 
   // Each entry carries its control name, so tests and accessibility tools can find it.
   MI_Game->setObjectName(QStringLiteral("MI_Game"));
