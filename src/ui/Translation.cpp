@@ -41,21 +41,24 @@ QString Filled(const QString& pattern, const std::vector<QString>& values) {
 }
 
 struct TMessage {
-  QString source, translation;
+  QString context, source, translation;
   bool finished = false;
 };
 
 std::vector<TMessage> ReadMessages(QXmlStreamReader& xml) {
   std::vector<TMessage> messages;
   TMessage m;
+  QString context;
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isEndElement() && xml.name() == QLatin1String("message") && m.finished)
       messages.push_back(std::exchange(m, {}));
     if (!xml.isStartElement())
       continue;
-    if (xml.name() == QLatin1String("message")) {
-      m = {};
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("message")) {
+      m = {context, {}, {}};
     } else if (xml.name() == QLatin1String("source")) {
       m.source = xml.readElementText();
     } else if (xml.name() == QLatin1String("translation")) {
@@ -129,6 +132,10 @@ bool TMessageTranslator::LoadSource(const QString& tsFile) {
     return false;
   QXmlStreamReader xml(&file);
   for (const TMessage& m : ReadMessages(xml)) {
+    // The skin's own texts are the interface translator's; a core text that happens to read
+    // like one must not take its English.
+    if (m.context != QLatin1String(kSayingContext))
+      continue;
     exact_.insert(m.source, m.translation);
     if (auto p = PatternOf(m.source, m.translation))
       patterns_.push_back(std::move(*p));

@@ -32,7 +32,8 @@ void StoreLanguage(TLanguage language);
 class TMessageTranslator : public QTranslator {
   Q_OBJECT
 public:
-  /// Reads the patterns and their translations from a Qt translation source (.ts) file.
+  /// Reads the core's patterns and their translations (the context "Quillet") from a Qt
+  /// translation source (.ts) file.
   bool LoadSource(const QString& tsFile);
   /// The translation of the finished text `text`; null when it is not a known message.
   QString Translated(const QString& text, int depth = 0) const;

@@ -20,21 +20,22 @@ struct TEntry {
   const char* source;
   const char* translation;
   const char* type = nullptr; // unfinished, vanished …
+  const char* context = "Quillet";
 };
 
 // A translation source with the entries given, in one context.
 class TSourceFile {
 public:
   explicit TSourceFile(std::initializer_list<TEntry> entries) {
-    QString ts =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                       "<TS version=\"2.1\" language=\"en\"><context><name>Quillet</name>");
+    QString ts = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                                "<TS version=\"2.1\" language=\"en\">");
     for (const TEntry& e : entries) {
       const QString type = e.type ? QStringLiteral(" type=\"%1\"").arg(e.type) : QString();
-      ts += QStringLiteral("<message><source>%1</source><translation%2>%3</translation></message>")
-                .arg(Escaped(e.source), type, Escaped(e.translation));
+      ts += QStringLiteral("<context><name>%1</name><message><source>%2</source>"
+                           "<translation%3>%4</translation></message></context>")
+                .arg(Escaped(e.context), Escaped(e.source), type, Escaped(e.translation));
     }
-    ts += QStringLiteral("</context></TS>\n");
+    ts += QStringLiteral("</TS>\n");
     QFile file(Path());
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ts.toUtf8());
@@ -56,6 +57,7 @@ TEST(MessageTranslatorTest, FindsThePatternOfAFinishedTextAndFillsItsTranslation
       {"TextID[%1]の位置(%2)", "position %2 of text window %1"},
       {"未訳です", "", "unfinished"},
       {"古い文です", "An old sentence", "vanished"},
+      {"検索", "Search", nullptr, "TScriptGrid"},
   });
   TMessageTranslator translator;
   ASSERT_TRUE(translator.LoadSource(file.Path()));
@@ -79,6 +81,8 @@ TEST(MessageTranslatorTest, FindsThePatternOfAFinishedTextAndFillsItsTranslation
       {"未訳です", nullptr},
       {"古い文です", nullptr},
       {"知らない文", nullptr},
+      // The skin's own texts are not the core's.
+      {"検索", nullptr},
   };
   for (const auto& c : cases) {
     const QString got = translator.Translated(QString::fromStdString(c.text));
