@@ -2,6 +2,8 @@
 
 #include "base/Saying.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -13,6 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 const char* const kDatabase = "quillet.dat";
+// The game folder a data folder's copy was made from: two games installed under the same folder
+// name must never play each other's database.
+const char* const kOwner = "game-folder";
 
 std::string FolderName(const fs::path& gameFolder) {
   fs::path p = gameFolder.lexically_normal();
@@ -57,6 +62,46 @@ std::string DeclaredName(const fs::path& ini) {
   }
   return std::string();
 }
+
+// The game folder as a data folder names it: one spelling for every way to reach it.
+std::string Identity(const fs::path& gameFolder) {
+  std::error_code ec;
+  return fs::weakly_canonical(fs::absolute(gameFolder), ec).string();
+}
+
+std::string Owner(const fs::path& dataFolder) {
+  std::ifstream in(dataFolder / kOwner);
+  std::string owner;
+  std::getline(in, owner);
+  return owner;
+}
+
+// A short name for a folder's path that stays the same from one start (and build) to the next.
+std::string PathTag(const std::string& path) {
+  uint64_t h = 14695981039346656037ull; // FNV-1a
+  for (const unsigned char c : path)
+    h = (h ^ c) * 1099511628211ull;
+  char tag[9];
+  std::snprintf(tag, sizeof tag, "%08llx", static_cast<unsigned long long>(h >> 32));
+  return tag;
+}
+
+// The data folder of this game: the one named after its folder, unless a copy of another game
+// of the same folder name lives there. A copy kept from before owners were written is adopted.
+fs::path OwnDataFolder(const fs::path& gameFolder) {
+  const fs::path plain = GameDataFolder(gameFolder);
+  const std::string me = Identity(gameFolder);
+  const std::string owner = Owner(plain);
+  if (owner.empty() || owner == me)
+    return plain;
+  return plain.parent_path() / (plain.filename().string() + "-" + PathTag(me));
+}
+
+void ClaimDataFolder(const fs::path& dataFolder, const fs::path& gameFolder) {
+  if (!Owner(dataFolder).empty())
+    return;
+  std::ofstream(dataFolder / kOwner) << Identity(gameFolder) << "\n";
+}
 } // namespace
 
 std::string GameName(const fs::path& gameFolder) {
@@ -84,10 +129,12 @@ fs::path PlayDatabase(const fs::path& gameFolder) {
                                  .arg(gameFolder.string()));
   if (Writable(gameFolder) && Writable(own))
     return own;
-  const fs::path folder = GameDataFolder(gameFolder);
+  const fs::path folder = OwnDataFolder(gameFolder);
   const fs::path copy = folder / kDatabase;
-  if (fs::exists(copy, ec))
+  if (fs::exists(copy, ec)) {
+    ClaimDataFolder(folder, gameFolder);
     return copy;
+  }
   try {
     fs::create_directories(folder);
     // Made under a temporary name and renamed, so a start cut short never leaves half a copy
@@ -98,6 +145,7 @@ fs::path PlayDatabase(const fs::path& gameFolder) {
     if (fs::exists(wal, ec))
       CopyWritable(wal, copy.string() + "-wal");
     fs::rename(part, copy);
+    ClaimDataFolder(folder, gameFolder);
   } catch (const fs::filesystem_error& e) {
     throw std::runtime_error(Say("Quillet", "%1: セーブと既読の記録を置くフォルダを作れません (%2)")
                                  .arg(folder.string())

@@ -175,6 +175,51 @@ TEST(Program, AReadOnlyGameFolderPlaysFromItsCopyInTheDataFolder) {
   EXPECT_EQ(folder.QueryInt("SELECT COUNT(*) FROM Script WHERE TickCount >= 0"), 0);
 }
 
+// Two games installed under the same folder name each play their own copy, however often and
+// in whatever order they start.
+TEST(Program, TwoReadOnlyGamesOfOneFolderNameKeepTheirOwnCopies) {
+  TGameFolder root, dataHome;
+  fs::permissions(dataHome.Path(), fs::perms::all);
+  MakeReadOnly(root.Path()); // the player must reach the games inside
+  std::vector<fs::path> games;
+  for (const int rows : {1, 3}) {
+    TGameFolder source;
+    for (int seq = 1; seq <= rows; ++seq)
+      source.AddScriptRow({{"seq_no", seq}, {"command", 84}});
+    const fs::path game = fs::canonical(root.Path()) / std::to_string(rows) / "forest";
+    fs::permissions(root.Path(), fs::perms::owner_write, fs::perm_options::add);
+    fs::create_directories(game);
+    fs::copy_file(source.DatabasePath(), game / "quillet.dat");
+    MakeReadOnly(game / "quillet.dat");
+    MakeReadOnly(game);
+    games.push_back(game);
+  }
+  std::vector<fs::path> copies;
+  const auto start = [&](const fs::path& game) {
+    return AsPlayer(dataHome.Path(), [&] {
+      const fs::path copy = PlayDatabase(game);
+      return copy.parent_path().filename() == "forest" ? 1 : 2;
+    });
+  };
+  EXPECT_EQ(start(games[0]), 1);
+  EXPECT_EQ(start(games[1]), 2);
+  EXPECT_EQ(start(games[0]), 1);
+  EXPECT_EQ(start(games[1]), 2);
+  const fs::path data = dataHome.Path() / "quillet";
+  EXPECT_EQ(QueryIntIn(data / "forest" / "quillet.dat", "SELECT COUNT(*) FROM Script"), 1);
+  size_t folders = 0;
+  for (const auto& entry : fs::directory_iterator(data)) {
+    ++folders;
+    if (entry.path().filename() != "forest") {
+      EXPECT_EQ(QueryIntIn(entry.path() / "quillet.dat", "SELECT COUNT(*) FROM Script"), 3);
+    }
+  }
+  EXPECT_EQ(folders, 2u);
+  for (const fs::path& game : games)
+    fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+  fs::permissions(root.Path(), fs::perms::owner_all, fs::perm_options::add);
+}
+
 TEST(Program, AGameIsNamedByItsGameIniOrElseItsFolder) {
   TGameFolder folder;
   const std::string folderName = folder.Path().filename().string();
