@@ -1,11 +1,13 @@
 #include "app/GameState.h"
 
 #include "base/Saying.h"
+#include "database/PlayerState.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,6 +20,8 @@ const char* const kDatabase = "quillet.dat";
 // The game folder a data folder's copy was made from: two games installed under the same folder
 // name must never play each other's database.
 const char* const kOwner = "game-folder";
+// The installed database the copy was made from (its size and time).
+const char* const kVersion = "game-version";
 
 std::string FolderName(const fs::path& gameFolder) {
   fs::path p = gameFolder.lexically_normal();
@@ -69,11 +73,15 @@ std::string Identity(const fs::path& gameFolder) {
   return fs::weakly_canonical(fs::absolute(gameFolder), ec).string();
 }
 
-std::string Owner(const fs::path& dataFolder) {
-  std::ifstream in(dataFolder / kOwner);
-  std::string owner;
-  std::getline(in, owner);
-  return owner;
+std::string ReadMark(const fs::path& dataFolder, const char* name) {
+  std::ifstream in(dataFolder / name);
+  std::string mark;
+  std::getline(in, mark);
+  return mark;
+}
+
+void WriteMark(const fs::path& dataFolder, const char* name, const std::string& mark) {
+  std::ofstream(dataFolder / name) << mark << "\n";
 }
 
 // A short name for a folder's path that stays the same from one start (and build) to the next.
@@ -91,16 +99,72 @@ std::string PathTag(const std::string& path) {
 fs::path OwnDataFolder(const fs::path& gameFolder) {
   const fs::path plain = GameDataFolder(gameFolder);
   const std::string me = Identity(gameFolder);
-  const std::string owner = Owner(plain);
+  const std::string owner = ReadMark(plain, kOwner);
   if (owner.empty() || owner == me)
     return plain;
   return plain.parent_path() / (plain.filename().string() + "-" + PathTag(me));
 }
 
 void ClaimDataFolder(const fs::path& dataFolder, const fs::path& gameFolder) {
-  if (!Owner(dataFolder).empty())
+  if (ReadMark(dataFolder, kOwner).empty())
+    WriteMark(dataFolder, kOwner, Identity(gameFolder));
+}
+
+// The installed database as its copy knows it: a new version of the game changes it.
+std::string Version(const fs::path& installed) {
+  std::error_code ec;
+  const auto size = fs::file_size(installed, ec);
+  const auto time = fs::last_write_time(installed, ec).time_since_epoch().count();
+  return std::to_string(size) + " " + std::to_string(time);
+}
+
+// The installed database copied to `to`, with its write-ahead log when it has one.
+void CopyInstalled(const fs::path& installed, const fs::path& to) {
+  CopyWritable(installed, to);
+  std::error_code ec;
+  const fs::path wal = installed.string() + "-wal";
+  if (fs::exists(wal, ec))
+    CopyWritable(wal, to.string() + "-wal");
+}
+
+// Puts a database in another's place with its log; a log left by the one replaced must never
+// be read against the new file. The shared-memory index is rebuilt by whoever opens it next.
+void ReplaceDatabase(const fs::path& from, const fs::path& to) {
+  const std::string fromWal = from.string() + "-wal", toWal = to.string() + "-wal";
+  std::error_code ec;
+  fs::remove(to.string() + "-shm", ec);
+  if (fs::exists(fromWal, ec))
+    fs::rename(fromWal, toWal);
+  else
+    fs::remove(toWal, ec);
+  fs::rename(from, to);
+}
+
+// A new version of an installed game reaches the player: a fresh copy of it takes the saves and
+// read marks of the copy played so far, which stays beside it as "quillet.dat.previous". When
+// that fails the player goes on with the copy as it was, and the next start tries again.
+void FollowNewVersion(const fs::path& installed, const fs::path& dataFolder) {
+  const std::string now = Version(installed), was = ReadMark(dataFolder, kVersion);
+  if (now == was)
     return;
-  std::ofstream(dataFolder / kOwner) << Identity(gameFolder) << "\n";
+  if (!was.empty()) {
+    const fs::path copy = dataFolder / kDatabase, part = dataFolder / "quillet.dat.part";
+    try {
+      CopyInstalled(installed, part);
+      CarryPlayerState(copy.string(), part.string());
+      fs::copy_file(copy, dataFolder / "quillet.dat.previous",
+                    fs::copy_options::overwrite_existing);
+      ReplaceDatabase(part, copy);
+    } catch (const std::exception& e) {
+      std::error_code ec;
+      fs::remove(part, ec);
+      fs::remove(part.string() + "-wal", ec);
+      std::cerr << "quillet: the new version of " << installed.string()
+                << " is not taken up yet; playing the copy as it was (" << e.what() << ")\n";
+      return;
+    }
+  }
+  WriteMark(dataFolder, kVersion, now); // a copy from before versions were noted is taken as is
 }
 } // namespace
 
@@ -133,6 +197,7 @@ fs::path PlayDatabase(const fs::path& gameFolder) {
   const fs::path copy = folder / kDatabase;
   if (fs::exists(copy, ec)) {
     ClaimDataFolder(folder, gameFolder);
+    FollowNewVersion(own, folder);
     return copy;
   }
   try {
@@ -140,12 +205,10 @@ fs::path PlayDatabase(const fs::path& gameFolder) {
     // Made under a temporary name and renamed, so a start cut short never leaves half a copy
     // that the next start would take for the player's state.
     const fs::path part = folder / "quillet.dat.part";
-    CopyWritable(own, part);
-    const fs::path wal = own.string() + "-wal";
-    if (fs::exists(wal, ec))
-      CopyWritable(wal, copy.string() + "-wal");
-    fs::rename(part, copy);
+    CopyInstalled(own, part);
+    ReplaceDatabase(part, copy);
     ClaimDataFolder(folder, gameFolder);
+    WriteMark(folder, kVersion, Version(own));
   } catch (const fs::filesystem_error& e) {
     throw std::runtime_error(Say("Quillet", "%1: セーブと既読の記録を置くフォルダを作れません (%2)")
                                  .arg(folder.string())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -218,6 +219,67 @@ TEST(Program, TwoReadOnlyGamesOfOneFolderNameKeepTheirOwnCopies) {
   for (const fs::path& game : games)
     fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
   fs::permissions(root.Path(), fs::perms::owner_all, fs::perm_options::add);
+}
+
+// A new version of an installed game reaches the player with the saves and read marks kept;
+// while its copy cannot be made the player goes on with the old one.
+TEST(Program, ANewVersionOfAnInstalledGameKeepsThePlayersSavesAndReadMarks) {
+  TGameFolder folder, dataHome;
+  fs::permissions(dataHome.Path(), fs::perms::all);
+  for (const int seq : {1, 2})
+    folder.AddScriptRow({{"seq_no", seq}, {"command", 84}});
+  const fs::path game = fs::canonical(folder.Path());
+  const auto install = [&] {
+    MakeReadOnly(folder.DatabasePath());
+    MakeReadOnly(game);
+  };
+  const auto start = [&] {
+    return AsPlayer(dataHome.Path(),
+                    [&] { return PlayDatabase(game).filename() == "quillet.dat"; });
+  };
+  install();
+  ASSERT_EQ(start(), 1);
+  const fs::path data = dataHome.Path() / "quillet" / game.filename();
+  const fs::path copy = data / "quillet.dat";
+  {
+    TDatabase played(copy.string());
+    played.Exec("UPDATE Script SET TickCount = 7 WHERE seq_no = 1");
+    played.Exec("ALTER TABLE SaveLoad ADD COLUMN SavedAt TEXT");
+    played.Exec("UPDATE SaveLoad SET memo = 'kept', SavedAt = 'then' WHERE SaveNo = 2");
+  }
+
+  // The new version: one more row, and a save slot's default the player's save must win over.
+  const auto update = [&](int seq) {
+    fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(folder.DatabasePath(), fs::perms::owner_write, fs::perm_options::add);
+    folder.AddScriptRow({{"seq_no", seq}, {"command", 84}});
+    fs::last_write_time(folder.DatabasePath(),
+                        fs::last_write_time(folder.DatabasePath()) + std::chrono::seconds(seq));
+    install();
+  };
+  update(3);
+  MakeReadOnly(data); // the fresh copy cannot be made: the old one plays on
+  ASSERT_EQ(start(), 1);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM Script"), 2);
+  EXPECT_FALSE(fs::exists(data / "quillet.dat.part"));
+  fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+
+  ASSERT_EQ(start(), 1);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM Script"), 3);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT TickCount FROM Script WHERE seq_no = 1"), 7);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM Script WHERE TickCount >= 0"), 1);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM SaveLoad WHERE SaveNo = 2 AND memo = 'kept' "
+                             "AND SavedAt = 'then'"),
+            1);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM SaveLoad"),
+            QueryIntIn(data / "quillet.dat.previous", "SELECT COUNT(*) FROM SaveLoad"));
+  EXPECT_EQ(QueryIntIn(data / "quillet.dat.previous", "SELECT COUNT(*) FROM Script"), 2);
+
+  // The same version again changes nothing.
+  TDatabase(copy.string()).Exec("UPDATE SaveLoad SET memo = 'again' WHERE SaveNo = 2");
+  ASSERT_EQ(start(), 1);
+  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM SaveLoad WHERE memo = 'again'"), 1);
+  fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST(Program, AGameIsNamedByItsGameIniOrElseItsFolder) {
