@@ -20,10 +20,19 @@ QLineEdit* Box(const char* name, const char* text, QWidget* parent) {
   return box;
 }
 
-void Row(QFormLayout* form, const QString& caption, QWidget* field, const QString& tip) {
-  field->setAccessibleName(caption);
-  field->setToolTip(tip);
-  form->addRow(caption, field);
+struct TRow {
+  QString caption;
+  QWidget* field;
+  QString tip;
+};
+
+// A form's rows, each field named by its caption and explained by its tip.
+void Rows(QFormLayout* form, std::initializer_list<TRow> rows) {
+  for (const TRow& row : rows) {
+    row.field->setAccessibleName(row.caption);
+    row.field->setToolTip(row.tip);
+    form->addRow(row.caption, row.field);
+  }
 }
 
 QPushButton* Button(const char* name, const QString& text, const QString& tip, QWidget* parent) {
@@ -47,12 +56,12 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   edtTextLine = Box("edtTextLine", "25", create);
   edtTextRow = Box("edtTextRow", "8", create);
   edtFontSize = Box("edtFontSize", "20", create);
-  Row(createForm, tr("text_id"), edtTextID,
-      tr("作るテキストウィンドウの番号（Image ID も同じになる）"));
-  Row(createForm, tr("Image ID"), edtImageID, tr("テキストウィンドウのレイヤー番号"));
-  Row(createForm, tr("Line"), edtTextLine, tr("1 行の文字数"));
-  Row(createForm, tr("Raw"), edtTextRow, tr("行数"));
-  Row(createForm, tr("FontSize"), edtFontSize, tr("文字の大きさ（ポイント）"));
+  Rows(createForm,
+       {{tr("text_id"), edtTextID, tr("作るテキストウィンドウの番号（Image ID も同じになる）")},
+        {tr("Image ID"), edtImageID, tr("テキストウィンドウのレイヤー番号")},
+        {tr("Line"), edtTextLine, tr("1 行の文字数")},
+        {tr("Raw"), edtTextRow, tr("行数")},
+        {tr("FontSize"), edtFontSize, tr("文字の大きさ（ポイント）")}});
   auto* textWin = Button("btnTextWin", tr("textWin"),
                          tr("この大きさのテキストウィンドウを配置エディタで開く"), create);
   createForm->addRow(textWin);
@@ -82,12 +91,12 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   edtJump->setRange(0, INT_MAX);
   edtJump->setSingleStep(10);
   edtFlag = Box("edtFlag", "0", editor);
-  Row(editorForm, tr("text_id"), edtTextID2, tr("文章を出すテキストウィンドウの番号"));
-  Row(editorForm, tr("FontSize"), edtFontSize2, tr("文字の大きさ（ポイント）"));
-  Row(editorForm, tr("Font Color"), cmbFontColor, tr("文字の色"));
-  Row(editorForm, tr("Text Mode"), cmbTextMode, tr("Normal: 文章の行、それ以外: 選択肢の行"));
-  Row(editorForm, tr("Jump"), edtJump, tr("選択肢を選んだとき続ける行の seq_no（0: 飛ばない）"));
-  Row(editorForm, tr("Flag"), edtFlag, tr("選択肢を選んだとき 1 にするフラグの番号"));
+  Rows(editorForm, {{tr("text_id"), edtTextID2, tr("文章を出すテキストウィンドウの番号")},
+                    {tr("FontSize"), edtFontSize2, tr("文字の大きさ（ポイント）")},
+                    {tr("Font Color"), cmbFontColor, tr("文字の色")},
+                    {tr("Text Mode"), cmbTextMode, tr("Normal: 文章の行、それ以外: 選択肢の行")},
+                    {tr("Jump"), edtJump, tr("選択肢を選んだとき続ける行の seq_no（0: 飛ばない）")},
+                    {tr("Flag"), edtFlag, tr("選択肢を選んだとき 1 にするフラグの番号")}});
   auto* add = Button("btnAddText", tr("Text"),
                      tr("メモの文章を停止行に文章（選択肢）の行として挿入する"), editor);
   auto* clear =
