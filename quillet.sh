@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 
 # What the player and the demo need, and what only the tests and benchmarks need.
 PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n
   libsqlite3-dev libjpeg62-turbo-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic
   libsdl2-dev libsdl2-mixer-dev mdbtools-dev)

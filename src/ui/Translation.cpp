@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -179,8 +180,17 @@ QString TMessageTranslator::translate(const char* context, const char* sourceTex
 }
 
 bool TTranslation::Install(QCoreApplication& app, TLanguage language) {
-  if (language != TLanguage::English)
+  if (language == TLanguage::Japanese) {
+    // Qt's own texts (a file dialog, a text field's menu) speak Japanese too when Qt's
+    // translations are installed; without them they stay Qt's English, as ever.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      qt_ = std::move(qt);
+      app.installTranslator(qt_.get());
+    }
     return true;
+  }
   auto interface = std::make_unique<QTranslator>();
   auto messages = std::make_unique<TMessageTranslator>();
   if (!interface->load(kTranslations + QStringLiteral("quillet_en.qm")) ||

@@ -58,10 +58,12 @@ private:
 class TTranslation {
 public:
   /// Installs the English interface into `app` when `language` shows English; false when the
-  /// translation could not be loaded (the interface stays Japanese).
+  /// translation could not be loaded (the interface stays Japanese). In Japanese, Qt's own
+  /// Japanese when it is installed.
   bool Install(QCoreApplication& app, TLanguage language);
 
 private:
+  std::unique_ptr<QTranslator> qt_;
   std::unique_ptr<QTranslator> interface_;
   std::unique_ptr<TMessageTranslator> messages_;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -158,4 +159,19 @@ TEST(TranslationTest, TheEnglishInterfaceLoadsFromTheProgramItself) {
   EXPECT_TRUE(QFile::exists(QStringLiteral(":/quillet/i18n/quillet_en.ts")));
   TTranslation translation;
   EXPECT_TRUE(translation.Install(*QCoreApplication::instance(), TLanguage::English));
+}
+
+// In Japanese, Qt's own dialogs speak Japanese as well, where Qt's translations are installed.
+TEST(TranslationTest, QtsOwnTextsFollowTheJapaneseInterface) {
+  const QString english = QStringLiteral("Look in:");
+  ASSERT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), english);
+  {
+    TTranslation japanese;
+    ASSERT_TRUE(japanese.Install(*QCoreApplication::instance(), TLanguage::Japanese));
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_ja.qm")))
+      GTEST_SKIP() << "Qt's Japanese is not installed (qt6-translations-l10n)";
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), english);
+  }
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), english);
 }
