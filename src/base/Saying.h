@@ -35,9 +35,15 @@ private:
 /// The one translation context of the core's messages: the skin looks them up there.
 inline constexpr const char* kSayingContext = "Quillet";
 
-/// A message of the program. `context` is always "Quillet"; it is spelt out because the
-/// translation tool reads the call, not its definition.
-inline TSaying Say(const char* context, const char* pattern) {
-  (void)context;
-  return TSaying(pattern);
-}
+/// The context argument of Say; any other name than "Quillet" fails to compile, since the skin
+/// would never find a message filed elsewhere.
+struct TSayingContext {
+  consteval TSayingContext(const char* name) {
+    if (std::string_view(name) != std::string_view(kSayingContext))
+      throw "the core's messages are filed under \"Quillet\"";
+  }
+};
+
+/// A message of the program. The context is spelt out because the translation tool reads the
+/// call, not its definition.
+inline TSaying Say(TSayingContext, const char* pattern) { return TSaying(pattern); }
