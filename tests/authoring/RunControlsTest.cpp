@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "GameFolder.h"
+#include "LayeredScript.h"
 #include "authoring/LayerRows.h"
 #include "authoring/RunControls.h"
 #include "graphics/Bmp.h"
@@ -17,17 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 TRowSpec Row(int64_t seq, int64_t command) { return {{"seq_no", seq}, {"command", command}}; }
-TRowSpec Label(int64_t seq, const std::string& name) {
-  return {{"seq_no", seq}, {"command", 83}, {"label", name}};
-}
-// Loads p.bmp (a loose file of the folder) as image `image` into layer `layer`.
-TRowSpec Load(int64_t seq, int64_t image, int64_t layer) {
-  return {
-      {"seq_no", seq}, {"command", 1}, {"ID1", image}, {"Image_ID", layer}, {"text_exec", "p.bmp"}};
-}
-TRowSpec Place(int64_t seq, int64_t layer) {
-  return {{"seq_no", seq}, {"command", 12}, {"Image_ID", layer}, {"c3", 8}, {"c4", 8}};
-}
 TRowSpec HideAll(int64_t seq) { return {{"seq_no", seq}, {"command", 19}, {"command_mode", 0}}; }
 
 std::vector<int64_t> ReadRows(TGameFolder& folder, const std::string& table = "Script") {
@@ -52,14 +41,7 @@ std::vector<int32_t> Ids(const TLayerTreeView& view) {
 class RunControlsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    WriteBmpFile(TWImage(8, 8), (folder.Path() / "p.bmp").string());
-    folder.AddScriptRow(Label(10, "はじめ"));
-    folder.AddScriptRow(Load(20, 1, 12));
-    folder.AddScriptRow(Label(30, "なかほど"));
-    folder.AddScriptRow(Load(40, 2, 3));
-    folder.AddScriptRow(Place(50, 3));
-    folder.AddScriptRow(Load(60, 1, 12));
-    folder.AddScriptRow(Place(70, 12));
+    AddLayeredOpening(folder);
     folder.AddScriptRow(HideAll(80));
     game = std::make_unique<TGame>(folder, true);
     run = std::make_unique<TRunControls>(*game->form);

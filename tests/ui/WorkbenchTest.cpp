@@ -18,8 +18,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "LayeredScript.h"
 #include "WorkbenchFixture.h"
-#include "graphics/Bmp.h"
 #include "ui/GameScreen.h"
 #include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LabelPicker.h"
@@ -27,16 +27,6 @@
 
 namespace {
 
-TRowSpec Label(int64_t seq, const std::string& name) {
-  return {{"seq_no", seq}, {"command", 83}, {"label", name}};
-}
-TRowSpec Load(int64_t seq, int64_t image, int64_t layer) {
-  return {
-      {"seq_no", seq}, {"command", 1}, {"ID1", image}, {"Image_ID", layer}, {"text_exec", "p.bmp"}};
-}
-TRowSpec Place(int64_t seq, int64_t layer) {
-  return {{"seq_no", seq}, {"command", 12}, {"Image_ID", layer}, {"c3", 8}, {"c4", 8}};
-}
 TRowSpec Plain(int64_t seq) { return {{"seq_no", seq}, {"command", 84}}; }
 
 QStringList Items(const QTreeWidget* tree) {
@@ -49,14 +39,7 @@ QStringList Items(const QTreeWidget* tree) {
 class WorkbenchTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    WriteBmpFile(TWImage(8, 8), (folder.Path() / "p.bmp").string());
-    folder.AddScriptRow(Label(10, "はじめ"));
-    folder.AddScriptRow(Load(20, 1, 12));
-    folder.AddScriptRow(Label(30, "なかほど"));
-    folder.AddScriptRow(Load(40, 2, 3));
-    folder.AddScriptRow(Place(50, 3));
-    folder.AddScriptRow(Load(60, 1, 12));
-    folder.AddScriptRow(Place(70, 12));
+    AddLayeredOpening(folder);
     // The rest comes due one row every 200 ms of script time, so a run takes a while.
     for (int64_t seq = 80; seq <= 200; seq += 10)
       folder.AddScriptRow({{"seq_no", seq}, {"command", 84}, {"ExecTime", (seq - 70) * 20}});
