@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "SqlValue.h"
 #include "database/DataModule.h"
 #include "database/JetImportWriter.h"
 #include "database/Schema.h"
@@ -46,19 +47,6 @@ std::string Columns(sqlite3* db, const std::string& table) {
   while (sqlite3_step(st) == SQLITE_ROW)
     out += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
            reinterpret_cast<const char*>(sqlite3_column_text(st, 1)) + "|";
-  sqlite3_finalize(st);
-  return out;
-}
-
-std::string One(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* st = nullptr;
-  std::string out = "<no row>";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_step(st) == SQLITE_ROW)
-    out = sqlite3_column_type(st, 0) == SQLITE_NULL
-              ? "<null>"
-              : std::string(reinterpret_cast<const char*>(sqlite3_column_blob(st, 0)),
-                            static_cast<size_t>(sqlite3_column_bytes(st, 0)));
   sqlite3_finalize(st);
   return out;
 }
@@ -129,8 +117,8 @@ TEST(JetImportSchema, AnOldGamesTablesTakeTheProgramsColumnsAndThePlayerOpensThe
       {"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE '%seq_no'", "2"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(One(db, c.sql), c.want) << c.sql;
-  const std::string shot = One(db, "SELECT ScreanShot FROM SaveLoad WHERE SaveNo = 1");
+    EXPECT_EQ(FirstValue(db, c.sql), c.want) << c.sql;
+  const std::string shot = FirstValue(db, "SELECT ScreanShot FROM SaveLoad WHERE SaveNo = 1");
   EXPECT_EQ(TJetBlob(shot.begin(), shot.end()), kPicture);
   sqlite3_close(fresh);
   sqlite3_close(db);

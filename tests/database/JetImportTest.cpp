@@ -9,6 +9,7 @@
 #include <map>
 
 #include "RunTool.h"
+#include "SqlValue.h"
 #include "database/JetImport.h"
 #include "graphics/Jpeg.h"
 
@@ -34,18 +35,7 @@ struct TResult {
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   }
   ~TResult() { sqlite3_close(db); }
-  std::string Text(const std::string& sql) const {
-    sqlite3_stmt* st = nullptr;
-    std::string out = "<no row>";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-      out = sqlite3_column_type(st, 0) == SQLITE_NULL
-                ? "<null>"
-                : std::string(reinterpret_cast<const char*>(sqlite3_column_blob(st, 0)),
-                              static_cast<size_t>(sqlite3_column_bytes(st, 0)));
-    sqlite3_finalize(st);
-    return out;
-  }
+  std::string Text(const std::string& sql) const { return FirstValue(db, sql); }
 };
 
 std::vector<uint8_t> Nwind() { return ReadFileBytes(kNwind); }
