@@ -46,6 +46,21 @@ protected:
     scene.SelectIDList.back()->ID = ID;
     scene.SelectIDList.back()->SelectRect = rect;
   }
+  // "はい" and then "いいえ" typed in a window at (100, 200).
+  struct TYesNo {
+    TTextID& window;
+    const TSelectID& yes;
+    const TSelectID& no;
+  };
+  TYesNo YesNo() {
+    TTextID& window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
+    const TSelectID& yes = Add(kWin, "はい", 1, 1, 0);
+    FramesUntilIdle(kLayer, window);
+    TextShowReady(scene, kWin);
+    const TSelectID& no = Add(kWin, "いいえ", 1, 2, 0);
+    FramesUntilIdle(kLayer, window);
+    return {window, yes, no};
+  }
 };
 
 TEST_F(ChoiceTest, ThreeChoicesAreNumberedAndStartWhereThePreviousLineEnded) {
@@ -106,12 +121,7 @@ TEST_F(ChoiceTest, HitTestCoversChoicesNumberedAtOrAboveTheCount) {
 }
 
 TEST_F(ChoiceTest, HoverPassRetypesChoicesYellowUnderTheMouseAndGreyElsewhere) {
-  TTextID& window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
-  const TSelectID& yes = Add(kWin, "はい", 1, 1, 0);
-  FramesUntilIdle(kLayer, window);
-  TextShowReady(scene, kWin);
-  const TSelectID& no = Add(kWin, "いいえ", 1, 2, 0);
-  FramesUntilIdle(kLayer, window);
+  auto [window, yes, no] = YesNo();
   const TWImage& picture = Picture(kPic);
   auto inPicture = [](const TRect& r) {
     return TRect{r.Left - 100, r.Top - 200, r.Right - 100, r.Bottom - 200};
@@ -140,12 +150,7 @@ TEST_F(ChoiceTest, HoverPassRetypesChoicesYellowUnderTheMouseAndGreyElsewhere) {
 }
 
 TEST_F(ChoiceTest, HoverPassSettlesWhileTheMouseRestsOnOneOfTwoChoicesOfAWindow) {
-  TTextID& window = Open(kWin, kLayer, kPic, 100, 200, 400, 200);
-  const TSelectID& yes = Add(kWin, "はい", 1, 1, 0);
-  FramesUntilIdle(kLayer, window);
-  TextShowReady(scene, kWin);
-  const TSelectID& no = Add(kWin, "いいえ", 1, 2, 0);
-  FramesUntilIdle(kLayer, window);
+  auto [window, yes, no] = YesNo();
   for (const TSelectID* on : {&yes, &no}) {
     const int x = on->SelectRect.Left + 1, y = on->SelectRect.Top + 1;
     EXPECT_TRUE(SelectLabel_Color_ck(scene, x, y));
