@@ -11,16 +11,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "ChangedSettings.h"
 #include "WindowGame.h"
 #include "ui/player/CFGForm.h"
 
 namespace {
-TPlayerSettings Changed() {
-  TPlayerSettings s;
-  for (const TSettingField& f : PlayerSettingFields())
-    s.*f.Member = f.Default() != f.Max ? f.Max : f.Min;
-  return s;
-}
 
 struct Dialog : ::testing::Test {
   TCFGForm form{nullptr, TPlayerSettings{}, TMachineInfo{}};
@@ -48,7 +43,7 @@ TEST_F(Dialog, ElevenPagesOpeningOnTheGamePage) {
 }
 
 TEST_F(Dialog, EverySettingShowsAndReturnsThroughItsControl) {
-  const TPlayerSettings changed = Changed();
+  const TPlayerSettings changed = ChangedSettings();
   form.SetSettings(changed);
   EXPECT_EQ(form.Settings(), changed);
   form.SetSettings(TPlayerSettings{});
@@ -81,7 +76,7 @@ TEST_F(Dialog, OkAndApplyHandOverTheValuesCancelDoesNot) {
 }
 
 TEST_F(Dialog, RestoringDefaultsActsOnThePageShownOrTheGroup) {
-  const TPlayerSettings changed = Changed();
+  const TPlayerSettings changed = ChangedSettings();
   form.SetSettings(changed);
   QTest::mouseClick(form.Button_First, Qt::LeftButton); // the ゲーム page
   TPlayerSettings s = form.Settings();

@@ -10,18 +10,12 @@
 #include <QFile>
 #include <QSettings>
 
+#include "ChangedSettings.h"
 #include "ConfigFolder.h"
 #include "GameFolder.h"
 #include "ui/PlayerSettingsStore.h"
 
 namespace {
-// Every setting moved off its default (to its other end).
-TPlayerSettings Changed() {
-  TPlayerSettings s;
-  for (const TSettingField& f : PlayerSettingFields())
-    s.*f.Member = f.Default() != f.Max ? f.Max : f.Min;
-  return s;
-}
 
 size_t FilesIn(const std::filesystem::path& dir) {
   size_t n = 0;
@@ -40,7 +34,7 @@ TEST(PlayerSettingsStore, EverySettingComesBackFromTheConfigFolderNotTheGameFold
   TConfigFolder config;
   TGameFolder game;
   const size_t gameFiles = FilesIn(game.Path());
-  const TPlayerSettings changed = Changed();
+  const TPlayerSettings changed = ChangedSettings();
   ASSERT_NE(changed, TPlayerSettings{});
   TPlayerSettingsStore(GameDir(game)).Save(changed);
 
@@ -62,7 +56,7 @@ TEST(PlayerSettingsStore, UnreadableOrOutOfRangeValuesGiveTheirDefaults) {
   TConfigFolder config;
   TGameFolder game;
   const TPlayerSettingsStore store(GameDir(game));
-  store.Save(Changed());
+  store.Save(ChangedSettings());
   {
     QSettings ini(store.FileName(), QSettings::IniFormat);
     ini.setValue("settings/TrBar_WaitTime", "fast");
@@ -74,7 +68,7 @@ TEST(PlayerSettingsStore, UnreadableOrOutOfRangeValuesGiveTheirDefaults) {
   EXPECT_EQ(loaded.TrBar_WaitTime, defaults.TrBar_WaitTime);
   EXPECT_EQ(loaded.TrBar_Music, defaults.TrBar_Music);
   EXPECT_EQ(loaded.ComBox_FSkipBtn, defaults.ComBox_FSkipBtn);
-  EXPECT_EQ(loaded.TrBar_Sound, Changed().TrBar_Sound); // the others are kept
+  EXPECT_EQ(loaded.TrBar_Sound, ChangedSettings().TrBar_Sound); // the others are kept
 }
 
 TEST(PlayerSettingsStore, WindowPlace) {
