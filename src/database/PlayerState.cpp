@@ -1,17 +1,16 @@
 #include "database/PlayerState.h"
 
 #include <algorithm>
-#include <cctype>
+#include <strings.h>
 
 #include "database/Database.h"
 
 namespace {
 
-bool Has(const std::vector<std::string>& columns, std::string_view name) {
-  return std::any_of(columns.begin(), columns.end(), [&](const std::string& c) {
-    return std::equal(c.begin(), c.end(), name.begin(), name.end(),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-  });
+// Column names compare without regard to case, as SQLite's do.
+bool Has(const std::vector<std::string>& columns, const char* name) {
+  return std::any_of(columns.begin(), columns.end(),
+                     [&](const std::string& c) { return strcasecmp(c.c_str(), name) == 0; });
 }
 
 std::vector<std::string> Tables(TDatabase& db, const char* schema) {
@@ -34,7 +33,7 @@ void CarrySaveSlots(TDatabase& db) {
     return;
   std::string columns;
   for (const std::string& c : from) {
-    if (!Has(to, c))
+    if (!Has(to, c.c_str()))
       db.Exec("ALTER TABLE main.SaveLoad ADD COLUMN " + QuoteIdentifier(c));
     columns += (columns.empty() ? "" : ", ") + QuoteIdentifier(c);
   }
