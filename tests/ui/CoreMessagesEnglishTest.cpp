@@ -7,11 +7,10 @@
 #include <vector>
 
 #include <QApplication>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 
+#include "ShippedTranslation.h"
 #include "database/Database.h"
 #include "shell/Confirmations.h"
 #include "shell/PlayerSettings.h"
@@ -19,31 +18,16 @@
 
 namespace {
 
-const QString kSource = QStringLiteral(QUILLET_SOURCE_DIR "/translations/quillet_en.ts");
-
 struct TCoreMessage {
   QString source, translation;
 };
 
 // The messages of the core's context, as the shipped source file holds them.
 std::vector<TCoreMessage> CoreMessages() {
-  QFile file(kSource);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&file);
   std::vector<TCoreMessage> messages;
-  bool core = false;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement())
-      continue;
-    if (xml.name() == QLatin1String("name"))
-      core = xml.readElementText() == QLatin1String("Quillet");
-    else if (core && xml.name() == QLatin1String("source"))
-      messages.push_back({xml.readElementText(), {}});
-    else if (core && xml.name() == QLatin1String("translation"))
-      messages.back().translation = xml.readElementText();
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  for (const TShippedEntry& e : ShippedEntries())
+    if (e.context == QLatin1String("Quillet"))
+      messages.push_back({e.source, e.translation});
   return messages;
 }
 
@@ -66,7 +50,7 @@ QString Filled(const QString& text, const QString& source) {
 
 class CoreMessagesEnglish : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(translator_.LoadSource(kSource)); }
+  void SetUp() override { ASSERT_TRUE(translator_.LoadSource(kShippedTranslation)); }
   std::string English(const std::string& japanese) const {
     return translator_.Translated(QString::fromStdString(japanese)).toStdString();
   }

@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
+#include "ShippedTranslation.h"
 #include "base/Saying.h"
 #include "ui/Translation.h"
 
@@ -120,9 +120,6 @@ TEST(MessageTranslatorTest, ABrokenOrMissingFileLoadsNothing) {
 
 // Every entry of the shipped file is translated and keeps the holes of its Japanese.
 TEST(ShippedTranslationTest, EveryEntryIsTranslatedWithTheSameHoles) {
-  QFile file(QStringLiteral(QUILLET_SOURCE_DIR "/translations/quillet_en.ts"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&file);
   const QRegularExpression hole(QStringLiteral("%[1-9]"));
   auto holes = [&](const QString& s) {
     QSet<QString> set;
@@ -130,28 +127,15 @@ TEST(ShippedTranslationTest, EveryEntryIsTranslatedWithTheSameHoles) {
       set.insert(it.next().captured());
     return set;
   };
-  QString context, source;
-  int entries = 0;
-  while (!xml.atEnd()) {
-    // readNextStartElement would read past the root's end and report the document cut short.
-    if (xml.readNext() != QXmlStreamReader::StartElement)
-      continue;
-    if (xml.name() == QLatin1String("name")) {
-      context = xml.readElementText();
-    } else if (xml.name() == QLatin1String("source")) {
-      source = xml.readElementText();
-    } else if (xml.name() == QLatin1String("translation")) {
-      const QString type = xml.attributes().value(QLatin1String("type")).toString();
-      const QString english = xml.readElementText();
-      ++entries;
-      const std::string where = (context + QStringLiteral(": ") + source).toStdString();
-      EXPECT_TRUE(type.isEmpty()) << where << " is " << type.toStdString();
-      EXPECT_FALSE(english.isEmpty()) << where;
-      EXPECT_EQ(holes(source), holes(english)) << where << " → " << english.toStdString();
-    }
+  const std::vector<TShippedEntry> entries = ShippedEntries();
+  for (const TShippedEntry& e : entries) {
+    const std::string where = (e.context + QStringLiteral(": ") + e.source).toStdString();
+    EXPECT_TRUE(e.type.isEmpty()) << where << " is " << e.type.toStdString();
+    EXPECT_FALSE(e.translation.isEmpty()) << where;
+    EXPECT_EQ(holes(e.source), holes(e.translation))
+        << where << " → " << e.translation.toStdString();
   }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  EXPECT_GT(entries, 0) << "the shipped file holds no translation";
+  EXPECT_GT(entries.size(), 0u) << "the shipped file holds no translation";
 }
 
 TEST(TranslationTest, TheEnglishInterfaceLoadsFromTheProgramItself) {

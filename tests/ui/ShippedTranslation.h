@@ -1,0 +1,42 @@
+#pragma once
+// Every entry of the shipped English translation source, as the file holds it, for the tests that
+// check the file itself.
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QXmlStreamReader>
+
+struct TShippedEntry {
+  QString context, source, translation;
+  QString type; // empty for a finished translation; unfinished, vanished …
+};
+
+inline const QString kShippedTranslation =
+    QStringLiteral(QUILLET_SOURCE_DIR "/translations/quillet_en.ts");
+
+inline std::vector<TShippedEntry> ShippedEntries() {
+  QFile file(kShippedTranslation);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "translations/quillet_en.ts";
+  QXmlStreamReader xml(&file);
+  std::vector<TShippedEntry> entries;
+  QString context, source;
+  while (!xml.atEnd()) {
+    // readNextStartElement would read past the root's end and report the document cut short.
+    if (xml.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("source")) {
+      source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("translation")) {
+      const QString type = xml.attributes().value(QLatin1String("type")).toString();
+      entries.push_back({context, source, xml.readElementText(), type});
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return entries;
+}
