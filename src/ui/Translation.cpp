@@ -27,20 +27,6 @@ const QRegularExpression& Hole() {
   return hole;
 }
 
-// Fills the holes of `pattern` in one pass, so that a value is never read for holes.
-QString Filled(const QString& pattern, const std::vector<QString>& values) {
-  QString out;
-  qsizetype from = 0;
-  for (auto it = Hole().globalMatch(pattern); it.hasNext();) {
-    const auto m = it.next();
-    const size_t n = size_t(m.captured(1).toInt() - 1);
-    out += pattern.mid(from, m.capturedStart() - from);
-    out += n < values.size() ? values[n] : m.captured();
-    from = m.capturedEnd();
-  }
-  return out + pattern.mid(from);
-}
-
 struct TMessage {
   QString context, source, translation;
   bool finished = false;
@@ -167,7 +153,12 @@ QString TMessageTranslator::Translated(const QString& text, int depth) const {
     const QString inner = Translated(value, depth + 1);
     values[size_t(best->holes[i] - 1)] = inner.isNull() ? value : inner;
   }
-  return Filled(best->translation, values);
+  // The core's own filling, so that holes read the same in both languages.
+  const QByteArray english = best->translation.toUtf8();
+  TSaying filled(english.constData());
+  for (const QString& value : values)
+    filled.arg(value.toStdString());
+  return QString::fromStdString(filled.str());
 }
 
 QString TMessageTranslator::translate(const char* context, const char* sourceText,
