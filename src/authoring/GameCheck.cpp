@@ -26,7 +26,7 @@ constexpr int32_t kLastFlag = 100; // Flag has the entries 0 to 100
 // A read-only connection with the few statements the check needs.
 class TReader {
 public:
-  explicit TReader(const std::string& path) {
+  explicit TReader(const std::string& path) : hold_(path) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
       const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
@@ -57,6 +57,7 @@ public:
   }
 
 private:
+  HeldFiles::THold hold_; // a row naming the database as a picture must not drop its locks
   sqlite3* db_ = nullptr;
 };
 

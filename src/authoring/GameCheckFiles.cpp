@@ -2,24 +2,14 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "archive/QDArc.h"
+#include "base/GameFile.h"
 #include "base/GamePath.h"
 #include "interpreter/PictureLoader.h"
 #include "sound/CDPlayer.h"
 #include "sound/WaveFile.h"
-
-namespace {
-std::vector<uint8_t> ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw std::runtime_error("cannot be opened");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-} // namespace
 
 TGameFiles::TGameFiles(std::filesystem::path root, bool bCorvina)
     : root_(std::move(root)), bCorvina_(bCorvina) {}
@@ -66,7 +56,7 @@ std::optional<std::string> TGameFiles::Wave(const std::string& name, const std::
   if (!fault) {
     try {
       const std::vector<uint8_t> bytes =
-          bCorvina_ ? ReadWhole(*ResolveGamePath(root_, name))
+          bCorvina_ ? ReadGameFile(*ResolveGamePath(root_, name))
                     : ExtractFromQDAFile(ResolveGamePath(root_, archive)->string(), name);
       ParseWave(bytes);
     } catch (const std::exception& e) {

@@ -9,6 +9,8 @@
 #include <ext/stdio_filebuf.h>
 #include <string>
 
+#include "base/HeldFiles.h"
+
 namespace {
 std::string Reason(int error) { return std::strerror(error); }
 
@@ -25,6 +27,9 @@ private:
 } // namespace
 
 TGameFile::TGameFile(const std::filesystem::path& path) : path_(path) {
+  // Closing it again would drop the database engine's locks on it.
+  if (HeldFiles::IsHeld(path))
+    throw EGameFileError(path.string() + ": is a database this program has open");
   // O_NONBLOCK: opening a FIFO with no writer (or a device) must not wait for ever.
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0)

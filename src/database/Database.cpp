@@ -2,15 +2,30 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
+#include <vector>
 
 #include "base/Saying.h"
 #include "database/Schema.h"
 
 namespace {
 int Primary(int code) { return code & 0xff; }
+
+// A file of SQLite's own file layer: its close keeps the descriptor while another connection
+// of this process holds locks on the file, where a plain close would drop them.
+struct TEngineFile {
+  explicit TEngineFile(sqlite3_vfs* vfs) : vfs(vfs), file(vfs->szOsFile) {}
+  ~TEngineFile() {
+    if (Opened())
+      Get()->pMethods->xClose(Get());
+  }
+  sqlite3_file* Get() { return reinterpret_cast<sqlite3_file*>(file.data()); }
+  bool Opened() { return Get()->pMethods != nullptr; }
+  sqlite3_vfs* vfs;
+  std::vector<uint8_t> file;
+};
 
 // Opening an empty file or one of another kind would make it a database on the first write.
 void CheckDatabaseFile(const std::string& fileName) {
@@ -22,14 +37,37 @@ void CheckDatabaseFile(const std::string& fileName) {
     throw EDatabaseError(Say("Quillet", "%1: 普通のファイルではありません").arg(fileName),
                          SQLITE_CANTOPEN);
   static constexpr char kHeader[16] = "SQLite format 3";
-  char header[sizeof kHeader] = {};
-  std::ifstream in(fileName, std::ios::binary);
-  in.read(header, sizeof header);
-  if (!in || std::memcmp(header, kHeader, sizeof kHeader) != 0)
+  const std::vector<uint8_t> header = ReadDatabaseHead(fileName, sizeof kHeader);
+  if (header.size() != sizeof kHeader || std::memcmp(header.data(), kHeader, sizeof kHeader) != 0)
     throw EDatabaseError(Say("Quillet", "%1: データベースファイルではありません").arg(fileName),
                          SQLITE_NOTADB);
 }
 } // namespace
+
+std::vector<uint8_t> ReadDatabaseHead(const std::string& fileName, size_t size) {
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  if (!vfs)
+    return {};
+  // As sqlite3_open does: the engine opens the link's target, never the link itself.
+  std::vector<char> full(static_cast<size_t>(vfs->mxPathname) + 1);
+  if (Primary(vfs->xFullPathname(vfs, fileName.c_str(), vfs->mxPathname, full.data())) !=
+      SQLITE_OK) // SQLITE_OK_SYMLINK when it followed a link
+    return {};
+  TEngineFile f(vfs);
+  int outFlags = 0;
+  if (vfs->xOpen(vfs, full.data(), f.Get(), SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB,
+                 &outFlags) != SQLITE_OK ||
+      !f.Opened())
+    return {};
+  sqlite3_int64 fileSize = 0;
+  if (f.Get()->pMethods->xFileSize(f.Get(), &fileSize) != SQLITE_OK)
+    return {};
+  std::vector<uint8_t> head(std::min<sqlite3_int64>(fileSize, static_cast<sqlite3_int64>(size)));
+  if (!head.empty() &&
+      f.Get()->pMethods->xRead(f.Get(), head.data(), static_cast<int>(head.size()), 0) != SQLITE_OK)
+    return {};
+  return head;
+}
 
 bool EDatabaseError::Locked() const {
   return Primary(code_) == SQLITE_BUSY || Primary(code_) == SQLITE_LOCKED;
@@ -89,6 +127,7 @@ TDatabase::TDatabase(const std::string& fileName) : fileName_(fileName) {
     Close();
     throw EDatabaseError(fileName + ": " + msg, rc);
   }
+  hold_ = std::make_unique<HeldFiles::THold>(fileName);
   try {
     sqlite3_busy_timeout(db_, 2000);
     Exec("PRAGMA journal_mode = WAL");
@@ -133,6 +172,7 @@ void TDatabase::Close() {
   statements_.clear();
   sqlite3_close(db_);
   db_ = nullptr;
+  hold_.reset();
 }
 
 void TDatabase::Fail(const std::string& what) const {

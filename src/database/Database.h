@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/HeldFiles.h"
+
 /// The database engine's error, with its message and the engine's result code (0 when the error
 /// is ours, such as a refused table name).
 class EDatabaseError : public std::runtime_error {
@@ -34,6 +36,10 @@ bool IsPlainIdentifier(std::string_view name);
 void CheckTableName(std::string_view name);
 /// name as a quoted SQL identifier.
 std::string QuoteIdentifier(std::string_view name);
+
+/// The first `size` bytes of a file (fewer when it is shorter; none when it cannot be read),
+/// read through SQLite's own file layer so that a database this process has open keeps its locks.
+std::vector<uint8_t> ReadDatabaseHead(const std::string& fileName, size_t size);
 
 class TDatabase {
 public:
@@ -72,4 +78,5 @@ private:
   bool deferred_ = false;
   bool inTransaction_ = false;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::unique_ptr<HeldFiles::THold> hold_;
 };

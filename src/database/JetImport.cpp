@@ -1,4 +1,5 @@
 #include "database/JetImport.h"
+#include "database/Database.h"
 #include "database/JetImportIsolated.h"
 
 // mdbtools.h includes glib inside extern "C"; glib's C++ parts must come in first.
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -348,10 +348,9 @@ void UseShiftJisForJet3() { setenv("MDB_JET3_CHARSET", "CP932", 0); }
 } // namespace
 
 bool IsJetFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  uint8_t head[0x15] = {};
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  return in.gcount() == sizeof head && IsJetHeader(head, sizeof head);
+  // The game's own database may be the file asked about, open in this very process.
+  const std::vector<uint8_t> head = ReadDatabaseHead(path, 0x15);
+  return head.size() == 0x15 && IsJetHeader(head.data(), head.size());
 }
 
 std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::string& sqlitePath) {

@@ -11,6 +11,7 @@
 
 #include "GameFolder.h"
 #include "base/GameFile.h"
+#include "base/HeldFiles.h"
 
 namespace {
 struct GameFiles : ::testing::Test {
@@ -52,4 +53,20 @@ TEST_F(GameFiles, ChecksTheSizeBeforeReading) {
   std::ofstream(At("small.bin"), std::ios::binary) << "12345";
   EXPECT_THROW(ReadGameFile(At("small.bin"), 4), EGameFileError);
   EXPECT_EQ(ReadGameFile(At("small.bin"), 5).size(), 5u);
+}
+
+// Opening a database this process holds open, under any of its names, would drop its locks.
+TEST_F(GameFiles, RefusesADatabaseHeldOpenAndItsSideFilesUnderAnyName) {
+  std::ofstream(At("game.db")) << "db";
+  std::ofstream(At("game.db-wal")) << "wal";
+  std::ofstream(At("other.bmp")) << "bmp";
+  std::filesystem::create_symlink(At("game.db"), At("link.bmp"));
+  std::filesystem::create_symlink(At("game.db-wal"), At("wal.bmp"));
+  {
+    HeldFiles::THold held(At("game.db"));
+    for (const char* name : {"game.db", "link.bmp", "game.db-wal", "wal.bmp"})
+      EXPECT_THROW(TGameFile{At(name)}, EGameFileError) << name;
+    EXPECT_NO_THROW(TGameFile{At("other.bmp")});
+  }
+  EXPECT_NO_THROW(TGameFile{At("link.bmp")}) << "released with the last holder";
 }

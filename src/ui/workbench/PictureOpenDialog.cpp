@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "authoring/PictureOpen.h"
+#include "ui/FileDialogs.h"
 #include "ui/FrameCopy.h"
 
 namespace {
@@ -17,7 +18,7 @@ TGrpOpenDialog::TGrpOpenDialog(QWidget* parent)
                      "すべてのファイル (*)")) {
   setObjectName(QStringLiteral("GrpOpenDialog"));
   // Our own dialog, so the preview can sit beside the file list.
-  setOption(QFileDialog::DontUseNativeDialog, true);
+  KeepFilesClosed(*this);
   setFileMode(QFileDialog::ExistingFile);
   setAcceptMode(QFileDialog::AcceptOpen);
   preview_ = new QLabel(this);

@@ -1,6 +1,5 @@
 #include "ui/workbench/TextCorrection.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "database/DataModule.h"
+#include "ui/FileDialogs.h"
 #include "ui/workbench/PictureOpenDialog.h"
 #include "ui/workbench/ScriptGrid.h"
 
@@ -107,7 +107,7 @@ void TTextCorrection::PutFileName(const QString& path) {
 void TTextCorrection::btnImageName_GetClick() { PutFileName(TGrpOpenDialog::GetPicture(this)); }
 
 void TTextCorrection::btnSoundName_GetClick() {
-  PutFileName(QFileDialog::getOpenFileName(
+  PutFileName(GetOpenFileName(
       this, tr("サウンド名"), QString::fromStdString(gameFolder_),
       tr("サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb)")));
 }

@@ -1,7 +1,6 @@
 #include "ui/workbench/Workbench.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "authoring/RunControls.h"
 #include "authoring/RunPanelMemory.h"
 #include "database/DataModule.h"
+#include "ui/FileDialogs.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/Translation.h"
@@ -212,7 +212,7 @@ void TWorkbench::OpenPicture(int window_mode) {
 void TWorkbench::LoadMDB(bool main) {
   if (!core_.Form())
     return;
-  const QString path = QFileDialog::getOpenFileName(
+  const QString path = GetOpenFileName(
       &window_, main ? tr("実行スクリプトファイルを指定") : tr("補助スクリプトファイルを指定"),
       QStringLiteral("."),
       tr("サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb);;"
