@@ -394,6 +394,10 @@ Start a new game?</translation>
         <source>アーカイブファイル %1 からの %2 のオープンに失敗しました</source>
         <translation>Could not open %2 from the archive file %1</translation>
     </message>
+    <message>
+        <source>選択肢を選ぶまで待つ</source>
+        <translation>wait until a choice is taken</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>
@@ -2344,6 +2348,30 @@ There is no %1 yet.</translation>
     <message>
         <source>クリア行の挿入</source>
         <translation>Insert clear row</translation>
+    </message>
+    <message>
+        <source>改行を付ける</source>
+        <translation>Add a line break</translation>
+    </message>
+    <message>
+        <source>文章のあとに改行する行を足す（次の文章は新しい行から）</source>
+        <translation>Adds a row after the text that breaks the line (the next text starts on a new line)</translation>
+    </message>
+    <message>
+        <source>クリック待ち</source>
+        <translation>Wait for a click</translation>
+    </message>
+    <message>
+        <source>文章を出したらクリックを待つ（外すと次の行へそのまま進む）</source>
+        <translation>Waits for a click once the text is shown (unchecked: goes straight on to the next row)</translation>
+    </message>
+    <message>
+        <source>選択肢ブロックを閉じる</source>
+        <translation>Close the choice block</translation>
+    </message>
+    <message>
+        <source>選択肢の行のあとに、選ぶまでお話を止めておく行を挿入する</source>
+        <translation>Inserts, after the choice rows, the row that holds the story until a choice is taken</translation>
     </message>
 </context>
 <context>

@@ -222,7 +222,8 @@ template <class Fill> bool TRowWriters::WriteStopLineRow(std::string& edtStopSeq
       q.Cancel();
       throw;
     }
-    ReopenAt(q.RowIdAt(q.RecNo()));
+    written_.push_back(q.RowIdAt(q.RecNo()));
+    ReopenAt(written_.back());
     edtStopSeq = std::to_string(int64_t{seq} + 10);
     return true;
   } catch (const std::exception& e) {
@@ -232,12 +233,14 @@ template <class Fill> bool TRowWriters::WriteStopLineRow(std::string& edtStopSeq
 }
 
 bool TRowWriters::btnAddTextClick(const TTextEditFields& f, std::string& edtStopSeq) {
+  written_.clear();
   const std::string cleaned = RemoveControlChars(f.Memo2);
   if (cleaned.empty()) {
     host_.Message(Say("Quillet", "文章を入力してください"));
     return false;
   }
-  return WriteStopLineRow(edtStopSeq, [&](TQuery& q) {
+  const bool normal = f.cmbTextMode == "Normal";
+  auto textColumns = [&](TQuery& q) {
     SetInt(q, "ID1", PanelInteger(f.edtTextID2));
     SetInt(q, "c4", f.cmbFontColor);
     SetInt(q, "c5", PanelInteger(f.edtFontSize2));
@@ -247,12 +250,16 @@ bool TRowWriters::btnAddTextClick(const TTextEditFields& f, std::string& edtStop
     SetInt(q, "e_time", 0);
     SetInt(q, "e_mode", 0);
     SetInt(q, "e_start", 0);
-    if (f.cmbTextMode == "Normal") {
+  };
+  const bool written = WriteStopLineRow(edtStopSeq, [&](TQuery& q) {
+    textColumns(q);
+    if (normal) {
       SetInt(q, "command", Code::cmdShowText);
       q.SetField("text_exec", cleaned);
       q.SetField("text_view", CutTextView(cleaned));
-      for (const char* c : {"c1", "c2", "c3"})
-        SetInt(q, c, 0);
+      SetInt(q, "c1", 0);
+      SetInt(q, "c2", f.ckbClickWait ? 0 : 1);
+      SetInt(q, "c3", 0);
     } else {
       const std::string lines = CrLfLines(f.Memo2);
       SetInt(q, "command", Code::cmdAddChoice);
@@ -263,13 +270,37 @@ bool TRowWriters::btnAddTextClick(const TTextEditFields& f, std::string& edtStop
       SetInt(q, "c3", PanelInteger(f.edtJump));
     }
   });
+  if (!written || !normal || !f.ckbLineBreak)
+    return written;
+  // An empty text of its own window: it runs once the text is typed (and clicked away), so the
+  // next text starts on a line of its own.
+  return WriteStopLineRow(edtStopSeq, [&](TQuery& q) {
+    textColumns(q);
+    SetInt(q, "command", Code::cmdShowText);
+    q.SetField("text_exec", std::string());
+    q.SetField("text_view", std::string());
+    SetInt(q, "c1", 1);
+    SetInt(q, "c2", 1);
+    SetInt(q, "c3", 0);
+  });
 }
 
 bool TRowWriters::btnClrTextClick(const TTextEditFields& f, std::string& edtStopSeq) {
+  written_.clear();
   return WriteStopLineRow(edtStopSeq, [&](TQuery& q) {
     SetInt(q, "Image_ID", PanelInteger(f.edtTextID));
     SetInt(q, "command", Code::cmdClearTextWindow);
     SetInt(q, "ID1", PanelInteger(f.edtTextID));
+  });
+}
+
+bool TRowWriters::btnCloseChoicesClick(std::string& edtStopSeq) {
+  written_.clear();
+  return WriteStopLineRow(edtStopSeq, [&](TQuery& q) {
+    SetInt(q, "ExecTime", kChoiceHoldTime);
+    SetInt(q, "command", Code::cmdNoOp);
+    q.SetField("label", std::string());
+    q.SetField("text_view", Say("Quillet", "選択肢を選ぶまで待つ"));
   });
 }
 

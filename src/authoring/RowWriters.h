@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TDataModule1;
 class TQuery;
@@ -39,7 +40,15 @@ struct TTextEditFields {
   std::string edtJump = "0";
   std::string edtFlag = "0";
   std::string Memo2;
+  // Normal text only: a row that starts a new line once the text is typed, and whether the
+  // text row waits for a click.
+  bool ckbLineBreak = true;
+  bool ckbClickWait = true;
 };
+
+/// The ExecTime of the row that holds the story while choices are shown: the script clock never
+/// reaches it, so no row after it runs until a choice jumps away.
+inline constexpr int32_t kChoiceHoldTime = 2000000000;
 
 /// Removes every character below code 32 (line breaks, tabs).
 std::string RemoveControlChars(const std::string& text);
@@ -68,6 +77,10 @@ public:
   // Text tools; the rows are numbered by the stop line, which then moves 10 further.
   bool btnAddTextClick(const TTextEditFields& fields, std::string& edtStopSeq);
   bool btnClrTextClick(const TTextEditFields& fields, std::string& edtStopSeq);
+  /// "選択肢ブロックを閉じる": the row after the choices that holds the story until one is taken.
+  bool btnCloseChoicesClick(std::string& edtStopSeq);
+  /// The rows the last text tool wrote, in order (rowids).
+  const std::vector<int64_t>& WrittenRows() const { return written_; }
   /// Posts the current row's edited text_exec, cleaned, into text_exec and text_view.
   bool btnTextPostClick();
   /// Drops the pending edit or insertion of the main query.
@@ -83,4 +96,5 @@ private:
 
   TDataModule1& data_;
   TToolHost& host_;
+  std::vector<int64_t> written_;
 };

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "GameFolder.h"
+#include "SqlValue.h"
 #include "ToolTestHost.h"
 #include "authoring/RowWriters.h"
 #include "authoring/ScriptColumns.h"
@@ -178,6 +179,7 @@ TEST_F(Writers, TextAndChoiceRowsAtTheStopLine) {
   f.edtFontSize2 = "24";
   f.cmbFontColor = 2;
   f.Memo2 = "一行目\r\n二行目\t";
+  f.ckbLineBreak = false; // the text row alone
   std::string stop = "30000000";
   ASSERT_TRUE(writers->btnAddTextClick(f, stop));
   EXPECT_EQ(stop, "30000010");
@@ -218,6 +220,39 @@ TEST_F(Writers, TextAndChoiceRowsAtTheStopLine) {
   EXPECT_EQ(CurrentRow(), choice);
   EXPECT_EQ(stop, "30000020");
   EXPECT_EQ(f.Memo2, "はい\nいいえ"); // the memo keeps its text
+}
+
+TEST_F(Writers, NormalTextCanEndItsLineAndGoOnWithoutAClickChoicesAreHeld) {
+  TTextEditFields f;
+  f.Memo2 = "一行目";
+  std::string stop = "1000";
+  ASSERT_TRUE(writers->btnAddTextClick(f, stop));
+  EXPECT_EQ(stop, "1020");
+  EXPECT_EQ(writers->WrittenRows().size(), 2u);
+  auto row = [&](int seq) {
+    return FirstValue(data->Database().Handle(),
+                      "SELECT command || ',' || c1 || ',' || c2 || ',' || text_exec || ',' || c5 "
+                      "FROM Script WHERE seq_no = " +
+                          std::to_string(seq));
+  };
+  EXPECT_EQ(row(1000), "22,0,0,一行目,20") << "the text waits for its click";
+  EXPECT_EQ(row(1010), "22,1,1,,20") << "then one line break, without a wait of its own";
+
+  f.ckbLineBreak = false;
+  f.ckbClickWait = false;
+  ASSERT_TRUE(writers->btnAddTextClick(f, stop));
+  EXPECT_EQ(row(1020), "22,0,1,一行目,20") << "goes on at once";
+  EXPECT_EQ(stop, "1030");
+
+  // A choice has neither; the hold after the choices never comes due.
+  f.cmbTextMode = "Select";
+  f.ckbLineBreak = f.ckbClickWait = true;
+  ASSERT_TRUE(writers->btnAddTextClick(f, stop));
+  EXPECT_EQ(writers->WrittenRows().size(), 1u);
+  ASSERT_TRUE(writers->btnCloseChoicesClick(stop));
+  EXPECT_EQ(folder.QueryInt("SELECT command FROM Script WHERE seq_no = 1040"), 84);
+  EXPECT_EQ(folder.QueryInt("SELECT ExecTime FROM Script WHERE seq_no = 1040"), 2000000000);
+  EXPECT_EQ(stop, "1050");
 }
 
 TEST_F(Writers, TextToolFailures) {

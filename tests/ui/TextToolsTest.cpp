@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -45,20 +47,40 @@ TEST_F(TextTools, TextButtonWritesAtTheStopLineAsOneUndoableStep) {
   TTextEditPage page(*data, *tools, grids->Main(), stop);
   page.Memo2->setPlainText("森の朝\nふたたび");
   page.findChild<QPushButton*>("btnAddText")->click();
-  EXPECT_EQ(stop, "510");
+  EXPECT_EQ(stop, "520") << "the text and its line break";
   EXPECT_EQ(Text("SELECT text_exec FROM Script WHERE seq_no = 500"), "森の朝ふたたび");
-  EXPECT_EQ(data->adoMAIN.AsInteger("seq_no"), 500) << "the grid stands on the new row";
+  EXPECT_EQ(folder.QueryInt("SELECT c1 FROM Script WHERE seq_no = 510"), 1);
+  EXPECT_EQ(data->adoMAIN.AsInteger("seq_no"), 510) << "the grid stands on the last new row";
   page.findChild<QPushButton*>("btnClrText")->click();
-  EXPECT_EQ(folder.QueryInt("SELECT command FROM Script WHERE seq_no = 510"), 29);
+  EXPECT_EQ(folder.QueryInt("SELECT command FROM Script WHERE seq_no = 520"), 29);
   EXPECT_EQ(grids->Main().UndoStack().count(), 2);
   grids->Main().UndoStack().undo();
   grids->Main().UndoStack().undo();
   EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script"), 2);
-  EXPECT_EQ(stop, "520") << "undo takes the rows back, not the stop line";
+  EXPECT_EQ(stop, "530") << "undo takes the rows back, not the stop line";
 
   page.Memo2->setPlainText("\n\t");
   page.findChild<QPushButton*>("btnAddText")->click();
   EXPECT_EQ(host.messages.back(), "文章を入力してください");
+}
+
+TEST_F(TextTools, TheTextRowsExtrasBelongToTextAndTheHoldToChoices) {
+  std::string stop = "500";
+  TTextEditPage page(*data, *tools, grids->Main(), stop);
+  auto* lineBreak = page.findChild<QCheckBox*>("ckbLineBreak");
+  auto* wait = page.findChild<QCheckBox*>("ckbClickWait");
+  auto* hold = page.findChild<QPushButton*>("btnCloseChoices");
+  EXPECT_TRUE(lineBreak->isChecked() && wait->isChecked());
+  EXPECT_TRUE(lineBreak->isEnabled() && wait->isEnabled());
+  EXPECT_FALSE(hold->isEnabled());
+  page.cmbTextMode->setCurrentText("Select");
+  EXPECT_FALSE(lineBreak->isEnabled() || wait->isEnabled());
+  ASSERT_TRUE(hold->isEnabled());
+  hold->click();
+  EXPECT_EQ(Text("SELECT command || ',' || ExecTime FROM Script WHERE seq_no = 500"),
+            "84,2000000000");
+  EXPECT_EQ(stop, "510");
+  EXPECT_EQ(grids->Main().UndoStack().count(), 1);
 }
 
 TEST_F(TextTools, TheCorrectionMemoEditsTheCurrentRowsTextUntilPostedOrCancelled) {

@@ -1,5 +1,6 @@
 #include "ui/workbench/TextEditPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,6 +34,15 @@ void Rows(QFormLayout* form, std::initializer_list<TRow> rows) {
     row.field->setToolTip(row.tip);
     form->addRow(row.caption, row.field);
   }
+}
+
+QCheckBox* Check(const char* name, const QString& text, const QString& tip, QWidget* parent) {
+  auto* box = new QCheckBox(text, parent);
+  box->setObjectName(name);
+  box->setAccessibleName(text);
+  box->setToolTip(tip);
+  box->setChecked(true);
+  return box;
 }
 
 QPushButton* Button(const char* name, const QString& text, const QString& tip, QWidget* parent) {
@@ -97,16 +107,31 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
                     {tr("Text Mode"), cmbTextMode, tr("Normal: 文章の行、それ以外: 選択肢の行")},
                     {tr("Jump"), edtJump, tr("選択肢を選んだとき続ける行の seq_no（0: 飛ばない）")},
                     {tr("Flag"), edtFlag, tr("選択肢を選んだとき 1 にするフラグの番号")}});
+  ckbLineBreak = Check("ckbLineBreak", tr("改行を付ける"),
+                       tr("文章のあとに改行する行を足す（次の文章は新しい行から）"), editor);
+  ckbClickWait = Check("ckbClickWait", tr("クリック待ち"),
+                       tr("文章を出したらクリックを待つ（外すと次の行へそのまま進む）"), editor);
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(ckbLineBreak);
+  checks->addWidget(ckbClickWait);
+  editorForm->addRow(checks);
   auto* add = Button("btnAddText", tr("Text"),
                      tr("メモの文章を停止行に文章（選択肢）の行として挿入する"), editor);
   auto* clear =
       Button("btnClrText", tr("Clear"), tr("停止行にテキストウィンドウを消す行を挿入する"), editor);
+  btnCloseChoices = Button("btnCloseChoices", tr("選択肢ブロックを閉じる"),
+                           tr("選択肢の行のあとに、選ぶまでお話を止めておく行を挿入する"), editor);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
   buttons->addWidget(clear);
   editorForm->addRow(buttons);
+  editorForm->addRow(btnCloseChoices);
   connect(add, &QPushButton::clicked, this, &TTextEditPage::btnAddTextClick);
   connect(clear, &QPushButton::clicked, this, &TTextEditPage::btnClrTextClick);
+  connect(btnCloseChoices, &QPushButton::clicked, this, &TTextEditPage::btnCloseChoicesClick);
+  // The line-break and wait rows belong to text; closing a block belongs to choices.
+  connect(cmbTextMode, &QComboBox::currentTextChanged, this, &TTextEditPage::FollowTextMode);
+  FollowTextMode(cmbTextMode->currentText());
 
   Memo2 = new QPlainTextEdit(this);
   Memo2->setObjectName("Memo2");
@@ -130,22 +155,37 @@ TTextEditFields TTextEditPage::Fields() const {
   f.edtFlag = edtFlag->text().toStdString();
   // The memo's lines end in LF here; the choice row writes them with CR LF.
   f.Memo2 = Memo2->toPlainText().toStdString();
+  f.ckbLineBreak = ckbLineBreak->isChecked();
+  f.ckbClickWait = ckbClickWait->isChecked();
   return f;
 }
 
-void TTextEditPage::Written(bool ok, const QString& what) {
-  if (ok) {
-    TQuery& q = main_.Query();
-    main_.RowsWritten({q.RowIdAt(q.RecNo())}, what);
-  }
+// Rows written before a failure are there too, and undone together with the others.
+void TTextEditPage::Written(const QString& what) {
+  if (!writers_.WrittenRows().empty())
+    main_.RowsWritten(writers_.WrittenRows(), what);
   if (afterRow)
     afterRow();
 }
 
 void TTextEditPage::btnAddTextClick() {
-  Written(writers_.btnAddTextClick(Fields(), stopLine_), tr("テキスト行の挿入"));
+  writers_.btnAddTextClick(Fields(), stopLine_);
+  Written(tr("テキスト行の挿入"));
 }
 
 void TTextEditPage::btnClrTextClick() {
-  Written(writers_.btnClrTextClick(Fields(), stopLine_), tr("クリア行の挿入"));
+  writers_.btnClrTextClick(Fields(), stopLine_);
+  Written(tr("クリア行の挿入"));
+}
+
+void TTextEditPage::btnCloseChoicesClick() {
+  writers_.btnCloseChoicesClick(stopLine_);
+  Written(tr("選択肢ブロックを閉じる"));
+}
+
+void TTextEditPage::FollowTextMode(const QString& mode) {
+  const bool normal = mode == QStringLiteral("Normal");
+  ckbLineBreak->setEnabled(normal);
+  ckbClickWait->setEnabled(normal);
+  btnCloseChoices->setEnabled(!normal);
 }

@@ -10,7 +10,9 @@
 
 #include "authoring/RowWriters.h"
 
+class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -32,6 +34,8 @@ public:
   QSpinBox* edtJump;
   QComboBox *cmbFontColor, *cmbTextMode;
   QPlainTextEdit* Memo2;
+  QCheckBox *ckbLineBreak, *ckbClickWait;
+  QPushButton* btnCloseChoices;
   /// btnTextWin: opens a text-window editor (set by whoever provides the editor).
   std::function<void()> onTextWin;
   /// Called after a row was written (the run group shows the moved stop line).
@@ -39,9 +43,11 @@ public:
 
   void btnAddTextClick();
   void btnClrTextClick();
+  void btnCloseChoicesClick();
 
 private:
-  void Written(bool ok, const QString& what);
+  void FollowTextMode(const QString& mode);
+  void Written(const QString& what);
 
   TRowWriters writers_;
   TScriptGrid& main_;
