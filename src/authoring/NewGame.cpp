@@ -98,10 +98,12 @@ std::vector<std::string> Fill(const fs::path& dir, const std::string& name) {
   return files;
 }
 
-// A fresh folder only we know of, inside `parent`. It is private (mode 0700): what is built
-// goes into a folder made inside it the ordinary way, so that it gets the user's usual mode.
-fs::path TemporaryFolder(const fs::path& parent, const std::string& stem) {
-  std::string pattern = (parent / ("." + stem + ".new-XXXXXX")).string();
+// A fresh folder only we know of, inside `parent`. It is private (mode 0700), so it never becomes
+// the game's folder itself: what is built inside it is made the ordinary way, with the user's
+// usual modes.
+fs::path TemporaryFolder(const fs::path& parent) {
+  // A short name of its own: the game's may already be as long as a name can be.
+  std::string pattern = (parent / ".quillet-new-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr)
     throw std::system_error(errno, std::generic_category(), parent.string());
   return pattern;
@@ -114,7 +116,7 @@ void RemoveQuietly(const fs::path& p) {
 
 // The whole folder takes the game's name at once.
 void BuildBeside(const fs::path& p, const std::string& name, std::vector<std::string>& files) {
-  const fs::path temp = TemporaryFolder(p.parent_path(), p.filename().string());
+  const fs::path temp = TemporaryFolder(p.parent_path());
   try {
     const fs::path game = temp / "game";
     fs::create_directory(game);
@@ -130,7 +132,7 @@ void BuildBeside(const fs::path& p, const std::string& name, std::vector<std::st
 // An empty folder keeps its own place (it may be the shell's current folder, or a mount): the
 // game is built inside it and its entries move up one by one, or are all taken back.
 void BuildInside(const fs::path& p, const std::string& name, std::vector<std::string>& files) {
-  const fs::path temp = TemporaryFolder(p, "quillet");
+  const fs::path temp = TemporaryFolder(p);
   std::vector<fs::path> moved;
   try {
     files = Fill(temp, name);

@@ -77,39 +77,50 @@ TScriptRow FadeInBackground(int32_t seq) {
           .e2 = 255};
 }
 
+// The band under the text darkens what lies beneath it (mode 8) from 0 to 150 of 255; c1 top,
+// c2 left, c3 height, c4 width, and the same place again as the region to darken (c5, c6).
+TScriptRow DarkBand(int32_t seq) {
+  return {.seq_no = seq,
+          .w_id = kBand,
+          .command = cmdPlaceLayer,
+          .Com_mode = 8,
+          .ID1 = 1,
+          .c1 = 346,
+          .c2 = 20,
+          .c3 = 124,
+          .c4 = 600,
+          .c5 = 346,
+          .c6 = 20,
+          .Effect = 5,
+          .E_Time = 12,
+          .e0 = 1,
+          .e1 = 0,
+          .e2 = 150};
+}
+
+// Window 1 across the bottom: c1 top, c2 left, c3 height, c4 width, c5 font size, c7 its blank
+// picture.
+TScriptRow TextWindow(int32_t seq) {
+  return {.seq_no = seq,
+          .w_id = kWindowLayer,
+          .command = cmdCreateTextWindow,
+          .ID1 = kWindow,
+          .c1 = 358,
+          .c2 = 44,
+          .c3 = 100,
+          .c4 = 552,
+          .c5 = kFontSize,
+          .c7 = kWindowPicture};
+}
+
+// The scene, one row a line.
 const std::vector<TScriptRow>& Rows() {
   static const std::vector<TScriptRow> rows{
       Label(100, "はじまり"),
       LoadBackground(110, 1, kMorningPicture),
       FadeInBackground(120),
-      // The band under the text darkens what lies beneath it (mode 8) from 0 to 150 of 255.
-      {.seq_no = 130,
-       .w_id = kBand,
-       .command = cmdPlaceLayer,
-       .Com_mode = 8,
-       .ID1 = 1,
-       .c1 = 346,
-       .c2 = 20,
-       .c3 = 124,
-       .c4 = 600,
-       .c5 = 346,
-       .c6 = 20,
-       .Effect = 5,
-       .E_Time = 12,
-       .e0 = 1,
-       .e1 = 0,
-       .e2 = 150},
-      // c1 top, c2 left, c3 height, c4 width, c5 font size, c7 the window's blank picture.
-      {.seq_no = 140,
-       .w_id = kWindowLayer,
-       .command = cmdCreateTextWindow,
-       .ID1 = kWindow,
-       .c1 = 358,
-       .c2 = 44,
-       .c3 = 100,
-       .c4 = 552,
-       .c5 = kFontSize,
-       .c7 = kWindowPicture},
+      DarkBand(130),
+      TextWindow(140),
       Text(150, "ようこそ。ここから、あなたの物語がはじまります。", 1),
       Text(160, "この場面は Script テーブルの行でできています。"),
       PageEnd(170),

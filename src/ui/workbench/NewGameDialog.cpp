@@ -35,6 +35,10 @@ TNewGameDialog::TNewGameDialog(QWidget* parent, const std::string& gameFolder)
   setFileMode(QFileDialog::AnyFile);
   // A name taken is refused with its reason after the dialog, not offered for replacing.
   setOption(QFileDialog::DontConfirmOverwrite, true);
+  // Only folders: the place of the new one is what is asked for.
+  setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+  setNameFilter(tr("フォルダ (*)"));
+  setLabelText(QFileDialog::FileType, tr("表示:"));
   setLabelText(QFileDialog::FileName, tr("フォルダ名:"));
   setLabelText(QFileDialog::Accept, tr("作成"));
   selectFile(FreeName(directory().absolutePath(), tr("新しいゲーム")));
