@@ -122,11 +122,11 @@ void BuildBeside(const fs::path& p, const std::string& name, std::vector<std::st
     fs::create_directory(game);
     files = Fill(game, name);
     fs::rename(game, p);
-    fs::remove(temp);
   } catch (...) {
     RemoveQuietly(temp);
     throw;
   }
+  RemoveQuietly(temp); // empty now: the game is in place whatever becomes of it
 }
 
 // An empty folder keeps its own place (it may be the shell's current folder, or a mount): the
@@ -145,13 +145,13 @@ void BuildInside(const fs::path& p, const std::string& name, std::vector<std::st
       fs::rename(temp / entry, to);
       moved.push_back(to);
     }
-    fs::remove(temp);
   } catch (...) {
     for (const fs::path& m : moved)
       RemoveQuietly(m);
     RemoveQuietly(temp);
     throw;
   }
+  RemoveQuietly(temp);
 }
 } // namespace
 
