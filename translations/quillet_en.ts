@@ -395,6 +395,38 @@ Start a new game?</translation>
         <translation>Could not open %2 from the archive file %1</translation>
     </message>
     <message>
+        <source>%1: ファイルがありません (新しいゲームのフォルダは quillet --new DIR で作れます)</source>
+        <translation>%1: there is no such file (make a new game folder with quillet --new DIR)</translation>
+    </message>
+    <message>
+        <source>%1: 親フォルダ %2 がありません</source>
+        <translation>%1: the folder %2 that would hold it does not exist</translation>
+    </message>
+    <message>
+        <source>%1: フォルダを調べられません (%2)</source>
+        <translation>%1: cannot look into the folder (%2)</translation>
+    </message>
+    <message>
+        <source>%1: フォルダではありません</source>
+        <translation>%1: not a folder</translation>
+    </message>
+    <message>
+        <source>%1: すでにゲームのフォルダです (quillet.dat があります)</source>
+        <translation>%1: already a game folder (it holds quillet.dat)</translation>
+    </message>
+    <message>
+        <source>%1: 空のフォルダではありません (新しいゲームは、まだないフォルダか空のフォルダに作ります)</source>
+        <translation>%1: the folder is not empty (a new game goes into a folder that does not exist yet, or an empty one)</translation>
+    </message>
+    <message>
+        <source>新しいゲームのフォルダが指定されていません</source>
+        <translation>No folder was given for the new game</translation>
+    </message>
+    <message>
+        <source>%1: 新しいゲームを作れませんでした (%2)</source>
+        <translation>%1: could not make the new game (%2)</translation>
+    </message>
+    <message>
         <source>選択肢を選ぶまで待つ</source>
         <translation>wait until a choice is taken</translation>
     </message>
@@ -1648,6 +1680,14 @@ Start a new game?</translation>
         <source>ソフトウェア情報(F1)</source>
         <translation>About (F1)</translation>
     </message>
+    <message>
+        <source>新しいゲーム…</source>
+        <translation>New game…</translation>
+    </message>
+    <message>
+        <source>すぐに遊べる短い場面の入った新しいゲームのフォルダを作って開く</source>
+        <translation>Make a new game folder with a short scene that plays at once, and open it</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -1666,6 +1706,33 @@ Start a new game?</translation>
     <message>
         <source>none</source>
         <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>新しいゲームのフォルダ</source>
+        <translation>Folder of the new game</translation>
+    </message>
+    <message>
+        <source>フォルダ名:</source>
+        <translation>Folder name:</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>新しいゲーム</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>フォルダ (*)</source>
+        <translation>Folders (*)</translation>
+    </message>
+    <message>
+        <source>表示:</source>
+        <translation>Show:</translation>
     </message>
 </context>
 <context>

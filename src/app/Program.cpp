@@ -33,6 +33,13 @@ std::string EnterGameFolder(const std::string& root) {
 // leads out of it (read marks would be written into a file elsewhere).
 std::string DatabaseFile(const std::string& folder) {
   const std::optional<std::filesystem::path> file = ResolveGamePath(folder, "quillet.dat");
+  std::error_code ec;
+  if (!file && std::filesystem::symlink_status(folder + "quillet.dat", ec).type() ==
+                   std::filesystem::file_type::not_found)
+    // No game here at all: say how to make one. The file name is a value, as below.
+    throw EDatabaseError(Say("Quillet", "%1: ファイルがありません (新しいゲームのフォルダは "
+                                        "quillet --new DIR で作れます)")
+                             .arg("quillet.dat"));
   if (!file)
     // The file name is a value: the caller puts the folder in front of it.
     throw EDatabaseError(

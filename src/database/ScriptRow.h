@@ -12,8 +12,8 @@ struct TScriptRow {
   int32_t command = 0;
   int32_t Com_mode = 0; // command_mode
   int32_t ID1 = 0;
-  std::string text_file; // text_exec, UTF-8
-  std::string LabelName; // label
+  std::string text_file{}; // text_exec, UTF-8
+  std::string LabelName{}; // label
   int32_t c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0, c6 = 0, c7 = 0;
   int32_t Effect = 0;
   int32_t E_Time = 0;                     // e_time

@@ -1,5 +1,6 @@
 #pragma once
-// The window program's command line: quillet [--dev] [--root DIR] | --help | --version.
+// The window program's command line: quillet [--dev] [--root DIR] | --new DIR | --help |
+// --version.
 
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 struct TCommandLine {
   bool dev = false;       // development mode (bCorvina)
   std::string root = "."; // the game folder
+  std::string newGame;    // --new: the game folder to make, then open in development mode
   bool help = false;      // print the usage and end
   bool version = false;   // print the version and end
 };

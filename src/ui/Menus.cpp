@@ -23,6 +23,11 @@ QAction* Entry(QMenu& menu, const char* name, const QString& caption, const QStr
 void BuildFileMenu(TMainMenu1& m) {
   QMenu& f = *m.MI_File;
   f.setToolTipsVisible(true);
+  m.mnNewGame =
+      Entry(f, "mnNewGame", QCoreApplication::translate("TMainMenu1", "新しいゲーム…"),
+            QCoreApplication::translate(
+                "TMainMenu1", "すぐに遊べる短い場面の入った新しいゲームのフォルダを作って開く"));
+  f.addSeparator();
   m.ScrollGrpOpen = Entry(
       f, "ScrollGrpOpen", QCoreApplication::translate("TMainMenu1", "スクロール画像として読込"),
       QCoreApplication::translate("TMainMenu1", "画像をスクロール画像として開く"));

@@ -10,7 +10,9 @@ class QWidget;
 
 struct TMainMenu1 {
   QMenu* MI_File = nullptr;
-  // The File menu of development mode: the picture-open commands, the editor, the database files.
+  // The File menu of development mode: a new game, the picture-open commands, the editor, the
+  // database files.
+  QAction* mnNewGame = nullptr;
   QAction* ScrollGrpOpen = nullptr;
   QAction* StretchGrpOpen = nullptr;
   QAction* AlphaGrpOpen = nullptr;
@@ -27,7 +29,7 @@ struct TMainMenu1 {
   QAction* MN_ReturnOpenning = nullptr;
   QAction* MN_QuickSave = nullptr; // F6
   QAction* MN_QuickLoad = nullptr; // F7
-  QAction* MI_CFGEasy = nullptr; // the settings dialog, Ctrl+,
+  QAction* MI_CFGEasy = nullptr;   // the settings dialog, Ctrl+,
   QMenu* MI_Screen = nullptr;
   QAction* MN_Window = nullptr;
   QAction* MN_FullWindow = nullptr;

@@ -197,3 +197,11 @@ bool TTranslation::Install(QCoreApplication& app, TLanguage language) {
 QString TrCore(const std::string& text) {
   return QCoreApplication::translate(kSayingContext, text.c_str());
 }
+
+std::string CoreTextInEnglish(const std::string& text) {
+  TMessageTranslator english;
+  if (!english.LoadSource(kTranslations + QStringLiteral("quillet_en.ts")))
+    return text;
+  const QString translated = english.Translated(QString::fromStdString(text));
+  return translated.isNull() ? text : translated.toStdString();
+}

@@ -1,4 +1,4 @@
-// quillet: the game window. quillet [--dev] [--root DIR] | --help | --version
+// quillet: the game window. quillet [--dev] [--root DIR] | --new DIR | --help | --version
 
 #include <cstdlib>
 #include <exception>
@@ -18,8 +18,11 @@
 #include "app/SingleInstance.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
+#include "ui/NewGameCommand.h"
+#include "ui/Reopen.h"
 #include "ui/StopSignals.h"
 #include "ui/Translation.h"
+#include "ui/workbench/Workbench.h"
 
 namespace {
 
@@ -68,11 +71,10 @@ void BringToFront(QWidget& window) {
   window.activateWindow();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The program until its window closes; `reopen` is the game folder to open next, if any.
+int RunProgram(int argc, char** argv, std::string& reopen) {
   std::string error;
-  const auto line = ParseCommandLine(argc, argv, error);
+  auto line = ParseCommandLine(argc, argv, error);
   if (!line) {
     std::cerr << "quillet: " << error << "\n" << CommandLineUsage();
     return 2;
@@ -86,10 +88,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!line->newGame.empty()) {
+    const auto made = MakeNewGameFolder(line->newGame, std::cout, std::cerr);
+    if (!made)
+      return 1;
+    line->dev = true;
+    line->root = *made;
+  }
+
   // Before anything shows: a second copy brings the running one to the front and ends.
   TSingleInstance guard;
   if (guard.AnotherInstance()) {
-    guard.AskToRaise();
+    if (!line->newGame.empty())
+      SayNewGameWaits(line->root, std::cerr);
+    else
+      guard.AskToRaise();
     return 0;
   }
 
@@ -125,6 +138,14 @@ int main(int argc, char** argv) {
   // The program now works inside the game folder.
   window.setWindowTitle(QString::fromStdString(GameName(std::filesystem::current_path())));
 
+  // A new game made from the File menu opens once this window and everything it holds are gone.
+  if (TWorkbench* workbench = window.Workbench())
+    QObject::connect(workbench, &TWorkbench::gameOpenRequested, &window,
+                     [&](const QString& folder) {
+                       reopen = folder.toStdString();
+                       EndBySignal(window);
+                     });
+
   std::unique_ptr<QSocketNotifier> raiseRequests;
   if (guard.RaiseRequests() >= 0) {
     raiseRequests = std::make_unique<QSocketNotifier>(guard.RaiseRequests(), QSocketNotifier::Read);
@@ -142,4 +163,12 @@ int main(int argc, char** argv) {
   window.Attach(nullptr);
   program.reset();
   return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::string reopen;
+  const int status = RunProgram(argc, argv, reopen);
+  return reopen.empty() ? status : ReopenInDevelopmentMode(reopen);
 }

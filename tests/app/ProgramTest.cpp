@@ -33,6 +33,9 @@ TEST(Program, AMissingOrBrokenDatabaseIsReportedWithItsFolderAndNoFileIsCreated)
       EXPECT_NE(what.find(std::filesystem::canonical(folder.Path()).string()), std::string::npos)
           << what;
       EXPECT_NE(what.find("quillet.dat"), std::string::npos) << what;
+      if (!broken) {
+        EXPECT_NE(what.find("quillet --new DIR"), std::string::npos) << "how to make one: " << what;
+      }
     }
     EXPECT_EQ(std::filesystem::exists(folder.DatabasePath()), broken);
     EXPECT_FALSE(host.timerEnabled); // the sequencer FormCreate started is stopped again

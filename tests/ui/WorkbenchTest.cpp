@@ -140,11 +140,11 @@ TEST_F(WorkbenchTest, TheFileMenuHoldsThePictureEditorAndDatabaseCommandsInOrder
   for (QAction* a : file->actions())
     entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(entries,
-            (QStringList{"スクロール画像として読込", "拡大縮小画像として読込", "α付画像として読込",
-                         "エフェクト範囲指定", "エディットフォームを開く", "-",
+            (QStringList{"新しいゲーム…", "-", "スクロール画像として読込", "拡大縮小画像として読込",
+                         "α付画像として読込", "エフェクト範囲指定", "エディットフォームを開く", "-",
                          "実行スクリプトファイルを指定", "補助スクリプトファイルを指定", "-",
                          "ゲームフォルダのチェック"}));
-  EXPECT_TRUE(file->actions()[4]->isEnabled()); // the empty placement editor
+  EXPECT_TRUE(file->actions()[6]->isEnabled()); // the empty placement editor
 }
 
 TEST_F(WorkbenchTest, TheGameCheckListsWhatWillFailAndLeadsToItsRow) {

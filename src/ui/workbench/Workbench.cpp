@@ -22,6 +22,7 @@
 #include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LayerTrees.h"
 #include "ui/workbench/LeftPanel.h"
+#include "ui/workbench/NewGameDialog.h"
 #include "ui/workbench/PictureOpenDialog.h"
 #include "ui/workbench/PictureWindow.h"
 #include "ui/workbench/RightPanel.h"
@@ -74,6 +75,11 @@ TWorkbench::TWorkbench(QMainWindow& window, QWidget& top, QHBoxLayout& row, TGam
 TWorkbench::~TWorkbench() = default;
 
 void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
+  connect(m.mnNewGame, &QAction::triggered, this, [this] {
+    const TMainForm* form = core_.Form();
+    if (const auto folder = TNewGameDialog::MakeNewGame(&window_, form ? form->strExecPath : "."))
+      emit gameOpenRequested(*folder);
+  });
   connect(m.ScrollGrpOpen, &QAction::triggered, this, [this] { OpenPicture(0); });
   connect(m.StretchGrpOpen, &QAction::triggered, this, [this] { OpenPicture(1); });
   connect(m.AlphaGrpOpen, &QAction::triggered, this, [this] { OpenPicture(2); });

@@ -64,6 +64,8 @@ public:
 signals:
   /// The run table's current row changed (nothing: no row); a grid follows it.
   void runRowChanged(std::optional<qint64> seq_no);
+  /// The File menu made a new game in `folder`: the program is to open it instead.
+  void gameOpenRequested(const QString& folder);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
