@@ -1211,6 +1211,23 @@ Start a new game?</translation>
     </message>
 </context>
 <context>
+    <name>TColumnHelpText</name>
+    <message>
+        <source>%1：この行のコマンドは読みません</source>
+        <translation>%1: the row&apos;s command does not read it</translation>
+    </message>
+    <message>
+        <source>%1（この列はその一行の写し）</source>
+        <translation>%1 (this column is its one-line copy)</translation>
+    </message>
+    <message>
+        <source>%1：%2
+単位・値：%3</source>
+        <translation>%1: %2
+Unit or values: %3</translation>
+    </message>
+</context>
+<context>
     <name>TConsolePage</name>
     <message>
         <source>サブ/コピー元 スクリプト制御命令</source>
@@ -2344,6 +2361,13 @@ There is no %1 yet.</translation>
     <message>
         <source>クリア行の挿入</source>
         <translation>Insert clear row</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslation</name>
+    <message>
+        <source>ja</source>
+        <translation>en</translation>
     </message>
 </context>
 <context>

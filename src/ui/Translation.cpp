@@ -197,3 +197,8 @@ bool TTranslation::Install(QCoreApplication& app, TLanguage language) {
 QString TrCore(const std::string& text) {
   return QCoreApplication::translate(kSayingContext, text.c_str());
 }
+
+bool EnglishShown() {
+  // The shipped translation turns this marker into the English interface's language code.
+  return QCoreApplication::translate("TTranslation", "ja") == QLatin1String("en");
+}

@@ -70,3 +70,6 @@ private:
 
 /// A text the core made (a message, a caption), in the interface's language.
 QString TrCore(const std::string& text);
+
+/// True while the interface shows English, for texts that carry both languages themselves.
+bool EnglishShown();

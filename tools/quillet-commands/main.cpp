@@ -15,5 +15,8 @@ int main(int argc, char** argv) {
   }
   std::cout << CommandReferenceMarkdown();
   std::cout.flush();
-  return std::cout ? 0 : 1;
+  if (std::cout)
+    return 0;
+  std::cerr << "quillet-commands: the reference could not be written\n";
+  return 1;
 }
