@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "authoring/CommandHelpParts.h"
 #include "authoring/ScriptColumns.h"
 
 namespace {

@@ -46,16 +46,3 @@ const std::vector<TColumnHelp>& EffectColumns();
 const TColumnHelp* FindColumnHelp(int32_t code, std::string_view column);
 /// How a choice holds the story, how a click wait is made, restarts, the script clock.
 const std::vector<TIdiom>& CommandIdioms();
-
-// The parts of the table, one per group of commands.
-std::vector<TCommandHelp> PictureCommandHelp();
-std::vector<TCommandHelp> TextCommandHelp();
-std::vector<TCommandHelp> SoundCommandHelp();
-std::vector<TCommandHelp> FlowCommandHelp();
-/// The effect columns of the commands that start an effect; `own` replaces the shared entries
-/// of the columns it names.
-std::vector<TColumnHelp> WithEffectColumns(std::vector<TColumnHelp> own);
-/// The layer output modes, the values of the columns that choose one.
-TTwoLanguages LayerOutputModes();
-/// The text colours, the values of the columns that choose one.
-TTwoLanguages TextColours();

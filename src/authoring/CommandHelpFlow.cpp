@@ -1,6 +1,6 @@
 // The reference of the commands that steer the story (80–87, 91).
 
-#include "authoring/CommandHelp.h"
+#include "authoring/CommandHelpParts.h"
 #include "interpreter/CommandCodes.h"
 
 namespace {
@@ -127,9 +127,10 @@ std::vector<TCommandHelp> FlowCommandHelp() {
         {"command_mode",
          {"絵", "picture"},
          {"枠に保存する絵", "picture stored in the slot"},
-         {"0 = 画像 Image_ID、1 = 画像ファイル text_exec、2 = 今の画面、ほか = 絵を変えない",
-          "0 image Image_ID, 1 picture file text_exec, 2 the current frame, other values leave "
-          "the picture"}},
+         {"0 = 画像 Image_ID、1 = 画像ファイル text_exec、2 = 描画中の画面（表示より 1 コマ遅れ）、"
+          "ほか = 絵を変えない",
+          "0 image Image_ID, 1 picture file text_exec, 2 the frame buffer (one frame behind the "
+          "screen), other values leave the picture"}},
         {"ID1",
          {"枠", "slot"},
          {"書く枠（なければ知らせて何もしません）", "slot written (a missing one is reported)"},

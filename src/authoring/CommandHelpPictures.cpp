@@ -1,6 +1,6 @@
 // The reference of the picture and layer commands (0, 1, 11, 12, 13, 14, 19).
 
-#include "authoring/CommandHelp.h"
+#include "authoring/CommandHelpParts.h"
 #include "interpreter/CommandCodes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The reference of the CD and wave commands (71–78).
 
-#include "authoring/CommandHelp.h"
+#include "authoring/CommandHelpParts.h"
 #include "interpreter/CommandCodes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The reference of the text-window and choice commands (21, 22, 23, 24, 29).
 
-#include "authoring/CommandHelp.h"
+#include "authoring/CommandHelpParts.h"
 #include "interpreter/CommandCodes.h"
 
 namespace {
