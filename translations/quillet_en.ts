@@ -1247,6 +1247,23 @@ Start a new game?</translation>
     </message>
 </context>
 <context>
+    <name>TColumnHelpText</name>
+    <message>
+        <source>%1：この行のコマンドは読みません</source>
+        <translation>%1: the row&apos;s command does not read it</translation>
+    </message>
+    <message>
+        <source>%1（この列はその一行の写し）</source>
+        <translation>%1 (this column is its one-line copy)</translation>
+    </message>
+    <message>
+        <source>%1：%2
+単位・値：%3</source>
+        <translation>%1: %2
+Unit or values: %3</translation>
+    </message>
+</context>
+<context>
     <name>TConsolePage</name>
     <message>
         <source>サブ/コピー元 スクリプト制御命令</source>
@@ -2439,6 +2456,13 @@ There is no %1 yet.</translation>
     <message>
         <source>選択肢の行のあとに、選ぶまでお話を止めておく行を挿入する</source>
         <translation>Inserts, after the choice rows, the row that holds the story until a choice is taken</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslation</name>
+    <message>
+        <source>ja</source>
+        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -49,8 +49,8 @@ INSERT OR IGNORE INTO Command (Command_No, Command_Name) VALUES
   (22, 'ShowText'), (23, 'AddChoice'), (24, 'SetTextPos'), (29, 'ClearTextWindow'),
   (71, 'PlayCD'), (72, 'StopCD'), (73, 'PlayWave'), (74, 'StopFreeWave'), (75, 'LoadWave'),
   (76, 'FreeIdleWave'), (77, 'ReplayWave'), (78, 'StopWave'), (80, 'WaitClick'),
-  (81, 'NoWait'), (82, 'Jump'), (83, 'Label'), (85, 'JumpIfFlags'), (86, 'SetFlag'),
-  (87, 'WriteSaveSlot'), (91, 'SwitchScript');
+  (81, 'NoWait'), (82, 'Jump'), (83, 'Label'), (84, 'NoOp'), (85, 'JumpIfFlags'),
+  (86, 'SetFlag'), (87, 'WriteSaveSlot'), (91, 'SwitchScript');
 
 INSERT OR IGNORE INTO effect (Effect, Effect_Name) VALUES
   (0, 'none'), (1, 'screen fade'), (2, 'layer fade'), (3, 'screen mask wipe'),

@@ -29,7 +29,7 @@ enum : int32_t {
   cmdNoWait = 81,
   cmdJump = 82,
   cmdLabel = 83,
-  cmdNoOp = 84, // does nothing: a jump target, or with a far ExecTime the hold after choices
+  cmdNoOp = 84, // does nothing, as unknown codes do: a jump target, or a row that holds the story
   cmdJumpIfFlags = 85,
   cmdSetFlag = 86,
   cmdWriteSaveSlot = 87,

@@ -175,6 +175,7 @@ void TScript::RunCommand(TRunContext& F, const TScriptRow& r, bool bCorvina) {
     cmdJump(F, r.c3);
     break;
   case Code::cmdLabel:
+  case Code::cmdNoOp:
     break;
   case Code::cmdJumpIfFlags:
     cmdJumpIfFlags(F, r);

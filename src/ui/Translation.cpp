@@ -205,3 +205,8 @@ std::string CoreTextInEnglish(const std::string& text) {
   const QString translated = english.Translated(QString::fromStdString(text));
   return translated.isNull() ? text : translated.toStdString();
 }
+
+bool EnglishShown() {
+  // The shipped translation turns this marker into the English interface's language code.
+  return QCoreApplication::translate("TTranslation", "ja") == QLatin1String("en");
+}

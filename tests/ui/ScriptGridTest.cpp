@@ -86,9 +86,10 @@ TEST_F(GridFixture, ShowsTheRecordsetWithLookupsAndPostsEditsThroughIt) {
   QStringList headers;
   for (int c = 0; c < model().columnCount(); ++c)
     headers << model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  // The current row waits for a click: it reads only its time.
   EXPECT_EQ(headers.join(' ').toStdString(),
-            "seq_no TickCount ExecTime label Image_ID command Command_Name cmd command_mode ID1 "
-            "text_view c1 c2 c3 c4 c5 c6 c7 Effect_Name Effect e_time e_mode e_start e_end "
+            "seq_no TickCount ExecTime 時刻 label Image_ID command Command_Name cmd command_mode "
+            "ID1 text_view c1 c2 c3 c4 c5 c6 c7 Effect_Name Effect e_time e_mode e_start e_end "
             "e_FileID");
   EXPECT_EQ(Cell(1, kCommandName), "Label");
   EXPECT_EQ(Cell(0, kLabel), "");

@@ -134,6 +134,12 @@ TScriptGrid::TScriptGrid(TQuery& query, TDataModule1& data, const QString& name,
   view_->setColumnWidth(7, 28); // the narrow second command column
   view_->setColumnWidth(6, 110);
   view_->setColumnWidth(10, 220);
+  // Wide enough for whatever a command calls the column, so captions never shorten on the move.
+  const QFontMetrics header = view_->horizontalHeader()->fontMetrics();
+  for (int c = 0; c < model_->columnCount(); ++c)
+    for (const QString& caption : model_->Captions(c))
+      view_->setColumnWidth(
+          c, std::max(view_->columnWidth(c), header.horizontalAdvance(caption) + 16));
   view_->setWordWrap(false);
   view->onInsert = [this] { InsertRow(); };
   view->onDelete = [this] { DeleteRow(); };
@@ -238,11 +244,13 @@ void TScriptGrid::CurrentRowChanged(const QModelIndex& current) {
     if (message)
       message(TrCore(e.what()));
   }
+  model_->CurrentRowMoved();
 }
 
 void TScriptGrid::FollowQuery() {
   if (result_ || !query_.Active() || query_.Eof())
     return;
+  model_->CurrentRowMoved();
   const int row = query_.RecNo();
   if (view_->currentIndex().row() == row)
     return;

@@ -2,8 +2,13 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QUndoStack>
 
+#include <charconv>
+
+#include "authoring/CommandHelp.h"
 #include "database/DataModule.h"
 #include "ui/Translation.h"
 #include "ui/workbench/GridUndo.h"
@@ -28,6 +33,8 @@ bool SameValue(const TFieldValue& a, const TFieldValue& b) {
     return *n == std::get<int64_t>(b);
   return std::holds_alternative<std::monostate>(a);
 }
+
+QBrush Dimmed() { return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text); }
 
 std::map<int64_t, QString> Lookup(TQuery& q, const char* key, const char* name) {
   std::map<int64_t, QString> out;
@@ -76,7 +83,7 @@ const std::vector<TScriptGridModel::Column>& TScriptGridModel::Columns() {
 }
 
 TScriptGridModel::TScriptGridModel(TQuery& query, TDataModule1& data, QObject* parent)
-    : QAbstractTableModel(parent), query_(query), data_(data) {
+    : QAbstractTableModel(parent), query_(query), data_(data), help_(EnglishShown()) {
   Refresh();
 }
 
@@ -92,9 +99,61 @@ void TScriptGridModel::Refresh() {
   fields_.clear();
   for (const Column& c : Columns())
     fields_.push_back(active_ ? query_.FieldIndex(c.field) : -1);
+  commandField_ = active_ ? query_.FieldIndex("command") : -1;
   ReadLookups();
   lastRunningRow_ = -1;
+  headerCommand_ = CurrentCommand();
   endResetModel();
+}
+
+std::optional<int32_t> TScriptGridModel::CommandOf(int row) const {
+  if (commandField_ < 0 || !query_.Active() || row < 0 || row >= query_.RecordCount())
+    return std::nullopt;
+  const TFieldValue v = query_.ValueAt(row, commandField_);
+  if (std::holds_alternative<std::monostate>(v))
+    return 0;
+  if (const auto* n = std::get_if<int64_t>(&v))
+    return static_cast<int32_t>(*n); // the interpreter's 32 bits
+  int32_t code = 0;
+  if (const auto* s = std::get_if<std::string>(&v))
+    if (auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), code);
+        ec == std::errc() && end == s->data() + s->size())
+      return code;
+  return std::nullopt;
+}
+
+QStringList TScriptGridModel::Captions(int column) const {
+  const Column& c = Columns()[static_cast<size_t>(column)];
+  QStringList out{QString::fromLatin1(c.header)};
+  for (const TCommandHelp& command : CommandHelpTable())
+    out << help_.Caption(c.header, c.field, command.code);
+  out.removeDuplicates();
+  return out;
+}
+
+std::optional<int32_t> TScriptGridModel::CurrentCommand() const {
+  if (!query_.Active() || query_.Eof())
+    return std::nullopt;
+  return CommandOf(query_.RecNo());
+}
+
+void TScriptGridModel::CurrentRowMoved() {
+  const std::optional<int32_t> code = CurrentCommand();
+  if (code == headerCommand_)
+    return;
+  headerCommand_ = code;
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+// What a column says of a command: dimmed when the command does not read it, else a tooltip.
+QVariant TScriptGridModel::HelpData(int column, std::optional<int32_t> code, int role) const {
+  if (!code || column < 0 || column >= columnCount())
+    return {};
+  const Column& c = Columns()[static_cast<size_t>(column)];
+  const bool read = TColumnHelpText::Help(*code, c.field) != nullptr;
+  if (role == Qt::ForegroundRole)
+    return read ? QVariant() : QVariant(Dimmed());
+  return read ? QVariant(help_.Tip(c.header, c.field, *code)) : QVariant();
 }
 
 bool TScriptGridModel::Stale() const {
@@ -138,6 +197,8 @@ QVariant TScriptGridModel::data(const QModelIndex& index, int role) const {
     return {};
   if (role == Qt::BackgroundRole)
     return index.row() == RunningRow() ? QVariant(QBrush(QColor(255, 236, 150))) : QVariant();
+  if (role == Qt::ForegroundRole || role == Qt::ToolTipRole)
+    return HelpData(index.column(), CommandOf(index.row()), role);
   if (role != Qt::DisplayRole && role != Qt::EditRole)
     return {};
   const TFieldValue& v = query_.ValueAt(index.row(), field);
@@ -151,11 +212,19 @@ QVariant TScriptGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TScriptGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole)
-    return {};
   if (orientation == Qt::Vertical)
-    return section + 1;
-  return section < columnCount() ? QString::fromLatin1(Columns()[section].header) : QVariant();
+    return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+  if (section < 0 || section >= columnCount())
+    return {};
+  const Column& c = Columns()[static_cast<size_t>(section)];
+  const std::optional<int32_t> code = CurrentCommand();
+  if (role == Qt::DisplayRole)
+    return code ? help_.Caption(c.header, c.field, *code) : QString::fromLatin1(c.header);
+  if (role == Qt::ToolTipRole && code)
+    return help_.Tip(c.header, c.field, *code);
+  if (role == Qt::ForegroundRole)
+    return HelpData(section, code, role);
+  return {};
 }
 
 Qt::ItemFlags TScriptGridModel::flags(const QModelIndex& index) const {
@@ -240,6 +309,7 @@ bool TScriptGridModel::WriteCellNow(int64_t rowid, int field, const TFieldValue&
   }
   const int row = query_.RecNo();
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+  CurrentRowMoved(); // the current row's command may be the cell just written
   return true;
 }
 

@@ -3,17 +3,20 @@
 // over adoSub), never a copy. Cells are read from the recordset's snapshot without moving its
 // current row; an edit goes through Edit/Post (as an undoable step when an undo stack is set),
 // so read marks, the label picker and the running loop see it. Command_Name and Effect_Name are
-// lookups of the code columns; editing a name writes its code.
+// lookups of the code columns; editing a name writes its code. The header says what each column
+// means for the current row's command, and cells a row's command does not read are dimmed.
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "authoring/RowEdits.h"
+#include "ui/workbench/ColumnHelpText.h"
 
 class QUndoStack;
 class TDataModule1;
@@ -46,6 +49,12 @@ public:
   /// Repaints the rows from the one the running loop left to the one it reached.
   void RunningRowMoved();
   int RunningRow() const;
+  /// Retells the header when the recordset's current row now has another command.
+  void CurrentRowMoved();
+  /// Every caption a column's header can show, one for each command that reads it.
+  QStringList Captions(int column) const;
+  /// The command a row runs (an empty cell reads as 0); none for a cell that is no integer.
+  std::optional<int32_t> CommandOf(int row) const;
 
   /// The command and effect names, for the name pickers.
   QStringList CommandNames() const;
@@ -73,12 +82,17 @@ public:
 private:
   void ReadLookups();
   bool ParseCell(int column, const QVariant& value, TFieldValue& out) const;
+  std::optional<int32_t> CurrentCommand() const;
+  QVariant HelpData(int column, std::optional<int32_t> code, int role) const;
 
   TQuery& query_;
   TDataModule1& data_;
   QUndoStack* undo_ = nullptr;
   std::function<bool()> running_;
   std::vector<int> fields_; // recordset field of each column, -1 when missing
+  int commandField_ = -1;
+  TColumnHelpText help_;
+  std::optional<int32_t> headerCommand_; // the command the header was last told of
   std::map<int64_t, QString> commandNames_, effectNames_;
   int rows_ = 0;
   bool active_ = false;

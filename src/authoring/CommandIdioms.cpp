@@ -1,0 +1,113 @@
+// How rows work together: the idioms the reference explains beside the command table. Each
+// rests on a rule of the sequencer or the interpreter that no single command shows.
+
+#include "authoring/CommandHelp.h"
+
+const std::vector<TIdiom>& CommandIdioms() {
+  static const std::vector<TIdiom> idioms = {
+      {{"選択肢で話を止める", "How a choice holds the story"},
+       {"選択肢は、文字ウィンドウに選択肢の行（23）を並べ、そのすぐ後に ExecTime が 2000000000 の行"
+        "（84）を置いて作ります。選択肢が出ている間はクリック待ちが解かれるので行は先へ進みますが、"
+        "スクリプト時計は 2000000000 には届かないため、話はこの 84 "
+        "の行で止まります。選択肢が選ばれる"
+        "と、その c1 のフラグに c2 が入り、選択肢はすべて消え、c3 の行から続きます。c3 "
+        "の行はそれ自身"
+        "から実行されるので、行き先にはふつう場面のラベル行（83）か、枝の始まりの 84 "
+        "の行を指します。"
+        "止める行を置いたなら、どの選択肢にも c3 が要ります（0 以下だと止める行から動けません）。"
+        "選択肢の文字はウィンドウに残るので、行き先で 29 を使って消します（デモの 2210〜2240 行と "
+        "3000・"
+        "3500 行）。",
+        "A choice is a few choice rows (23) typed into a text window, followed at once by a row 84 "
+        "whose ExecTime is 2000000000. While choices are shown the click wait is lifted, so rows "
+        "go on running, but the script clock never reaches 2000000000: the story stays at that "
+        "84 row. Taking a choice sets its flag c1 to c2, removes every choice and continues at "
+        "row c3, which runs itself first; so c3 usually names the label row (83) of a scene or the "
+        "84 row that begins a branch. With a holding row every choice needs its c3 (with 0 or "
+        "less the story stays at the holding row). The choice lines stay in the window: the "
+        "branch clears it with 29 (rows 2210–2240, 3000 and 3500 of the demo)."}},
+      {{"クリック待ち", "How a click wait is made"},
+       {"文字の行（22）の c2 を 0 にすると、その行の後でクリックを待ちます。ページの文はふつう c2 "
+        "を 1 "
+        "にして並べ、ページの終わりに c2 が 0 "
+        "の空の文字の行を置きます。文字の行はウィンドウが前の文字を"
+        "打ち終えるまで実行されないので、この空の行はページを打ち終えてから実行され、待ちもそこから"
+        "始まります（打っている途中のクリックは、そのページを打ち終えさせるだけです）。文字と関係な"
+        "く"
+        "待つには 80 を使います。80 "
+        "はすぐに実行されるので、打っている文の後で待たせたいときは、その前"
+        "に何も動かさない位置の行（24、モード 1、c1・c2 が "
+        "0）を置きます。これも打ち終えるまで待つ行です"
+        "（デモの 1100〜1110 行）。81 "
+        "は待っているクリックを取り消します。選択肢が出ている間と既読の"
+        "早送りの間は、待ちは解かれます。",
+        "A text row (22) with c2 = 0 waits for a click after it. A page's sentences usually have "
+        "c2 = 1, and the page ends with an empty text row with c2 = 0: a text row runs only once "
+        "its window has typed everything before it, so that empty row runs, and the wait begins, "
+        "when the page is complete (a click while the page types only finishes it). Command 80 "
+        "waits regardless of text; it runs at once, so to wait after text still being typed, put "
+        "before it a position row that moves nothing (24, mode 1, c1 and c2 = 0), which also "
+        "waits for the typing (rows 1100–1110 of the demo). Command 81 cancels a pending wait. "
+        "While choices are shown, and in read-text fast-forward, waits are lifted."}},
+      {{"ラベルから場面をやり直す", "How a scene restarts at its label"},
+       {"ラベル行（83）は場面の始まりの印です。セーブは、いまの行より前で最後に実行された（既読の）"
+        "ラベル行を再開位置として覚えます。ロードはすべてを片づけてから（画像・レイヤー・文字ウィン"
+        "ドウ・"
+        "選択肢・音。フラグはセーブした 0〜9 "
+        "だけが戻ります）そのラベル行から実行し直し、メニューの次・"
+        "前のラベルへのスキップも、フラグも含めてすべてを初めに戻して既読のラベル行から実行し直しま"
+        "す。"
+        "開発モードの開始行の一覧もラベル行です。ですからラベル行の後には、その場面が見せるもの（画"
+        "像、"
+        "文字ウィンドウ、音楽）をすべて用意する行を置きます。通り抜けるときに画面を変えない行にして"
+        "おけ"
+        "ば、続けて遊ぶ人には何も起きません（デモの 2000〜2008 "
+        "行）。ラベル行は実行されて初めて既読に"
+        "なります。ジャンプ（82・85）は指した行の次から続くので、ラベル行ではなくその直前の 84 "
+        "の行を"
+        "指します。ラベル行を指すとそのラベルは実行されず、その場面でのセーブが前の場面からのやり直"
+        "しに"
+        "なります（デモの 3070 行と 3890 行）。選択肢の c3 "
+        "は指した行そのものから実行するので、ラベル行を"
+        "指してかまいません。",
+        "Label rows (83) mark where scenes begin. A save remembers, as its restart point, the last "
+        "label row before the current row that has run (is read). Loading clears everything "
+        "(pictures, layers, text windows, choices, sound; of the flags only 0–9, kept in the "
+        "save, come back) and runs again from that label row; skipping to the next or previous "
+        "label from the menu runs again from a read label row too, after a reset that clears the "
+        "flags as well. The start-line list of development mode lists label rows. So a label row "
+        "is followed by rows that set up everything its scene shows (pictures, text windows, "
+        "music); rows that change nothing on the screen when passed through keep the scene as it "
+        "is for a player who goes on (rows 2000–2008 of the demo). A label row is read only once "
+        "it has run. A jump (82, 85) continues after the row it names, so it names the 84 row "
+        "just before a label, never the label itself: that label would not run, and a save in its "
+        "scene would restart at the scene before (rows 3070 and 3890 of the demo). A choice's c3 "
+        "runs the row it names itself, so it may name a label row."}},
+      {{"スクリプト時計", "How the script clock works"},
+       {"スクリプト時計はミリ秒の時計で、実行中は 1 コマ（d_time、ふつう 50 ms）ごとに d_time ずつ"
+        "進みます。行は、時計がその ExecTime "
+        "に届いてから実行されます（そのうえで、行ごとの待ちの決まり・"
+        "クリック待ち・停止行に従います）。ExecTime が 0 の行（空欄も "
+        "0）は、実行されるときに時計を 0 に"
+        "戻すので、後の行の ExecTime は最後に実行された ExecTime 0 "
+        "の行から数えた時刻になります。時刻を"
+        "付けた行を並べると時間割になり（デモの 1050〜1080 行：400 ms で背景、800 ms "
+        "で題名）、次の "
+        "ExecTime 0 の行からまた 0 "
+        "から数えます。時計はクリックを待っている間も進むので、待ちの後の時刻"
+        "付きの行は、時刻が過ぎていればクリックのすぐ後に実行されます。数え直すには、その前に "
+        "ExecTime "
+        "0 の行を置きます。移動（13）の c7 も同じ時計の時刻です。",
+        "The script clock counts milliseconds: while the story runs it moves on by d_time every "
+        "tick (d_time, usually 50 ms). A row runs once the clock has reached its ExecTime (and "
+        "its command is ready, no click is awaited and the stop line is not passed). A row whose "
+        "ExecTime is 0 (an empty cell reads as 0) sets the clock back to 0 when it runs, so the "
+        "ExecTime of later rows counts from the last such row that ran. Rows with growing times "
+        "make a timetable (rows 1050–1080 of the demo: the background at 400 ms, the title at 800 "
+        "ms), and the next row with ExecTime 0 starts counting from 0 again. The clock runs on "
+        "while a click is awaited, so a timed row after a wait runs right after the click when "
+        "its time has passed; a row with ExecTime 0 before it starts the count afresh. The end "
+        "time c7 of a move (13) is on the same clock."}},
+  };
+  return idioms;
+}
