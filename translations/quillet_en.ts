@@ -430,6 +430,10 @@ Start a new game?</translation>
         <source>選択肢を選ぶまで待つ</source>
         <translation>wait until a choice is taken</translation>
     </message>
+    <message>
+        <source>テキスト枠 %1×%2 (位置 %3, %4) は画面 (%5×%6) に収まりません</source>
+        <translation>The text frame %1×%2 (at %3, %4) does not fit the screen (%5×%6)</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>
@@ -1378,6 +1382,18 @@ Unit or values: %3</translation>
         <source>画像破棄</source>
         <translation>Destroy picture</translation>
     </message>
+    <message>
+        <source>ドラッグで大きさを変える</source>
+        <translation>Drag to resize</translation>
+    </message>
+    <message>
+        <source>ドラッグで移動、ホイール（Shift: 横）か Ctrl+矢印でスクロール、ダブルクリックで画像に合わせる</source>
+        <translation>Drag to move; the wheel (Shift: across) or Ctrl+arrows scroll; double-click fits it to the picture</translation>
+    </message>
+    <message>
+        <source>  スクロール %1, %2</source>
+        <translation>  scroll %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TGameCheckDialog</name>
@@ -2141,6 +2157,10 @@ There is no %1 yet.</translation>
         <source>&apos;%1&apos; から窓の大きさを決められません</source>
         <translation>Cannot size the window from &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>%1 文字 × %2 行 (%3×%4) のテキスト枠は画面 (%5×%6) に収まりません</source>
+        <translation>A text frame of %1 characters × %2 lines (%3×%4) does not fit the screen (%5×%6)</translation>
+    </message>
 </context>
 <context>
     <name>TSoundCheck</name>
@@ -2478,6 +2498,14 @@ There is no %1 yet.</translation>
     <message>
         <source>サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb);;すべてのファイル (*)</source>
         <translation>Sound files (*.wav);;Script files (*.mdb);;All files (*)</translation>
+    </message>
+    <message>
+        <source>配置エディタ</source>
+        <translation>Placement editor</translation>
+    </message>
+    <message>
+        <source>配置エディタの道具はここに出ます（ファイル → 画像を読込）</source>
+        <translation>The placement editor's tools appear here (File → open a picture)</translation>
     </message>
 </context>
 </TS>

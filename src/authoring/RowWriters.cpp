@@ -1,5 +1,7 @@
 #include "authoring/RowWriters.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "app/PanelInteger.h"
@@ -81,7 +83,7 @@ std::string TRowWriters::InitialSeq() const {
   const TQuery& q = data_.adoMAIN;
   if (!q.Active() || q.Eof())
     return "0";
-  return std::to_string(q.AsInteger("seq_no") + 2);
+  return std::to_string(std::min<int64_t>(q.AsInteger("seq_no") + 2, INT32_MAX));
 }
 
 void TRowWriters::ReopenAt(int64_t rowid) {
@@ -171,12 +173,28 @@ bool TRowWriters::InvisibleExecute(TEditorState& e) {
 }
 
 bool TRowWriters::TextFormatExecute(TEditorState& e, const std::string& edtFontSize) {
+  // The window takes the size its boxes asked for; one that would leave the screen is no window
+  // the game can type into, so it is refused rather than written smaller.
+  const TEditorView& v = e.view;
+  if (v.left < 0 || v.top < 0 || v.left + e.pictureWidth > kGameScreenWidth ||
+      v.top + e.pictureHeight > kGameScreenHeight) {
+    host_.Message(Say("Quillet", "テキスト枠 %1×%2 (位置 %3, %4) は画面 (%5×%6) に収まりません")
+                      .arg(e.pictureWidth)
+                      .arg(e.pictureHeight)
+                      .arg(v.left)
+                      .arg(v.top)
+                      .arg(kGameScreenWidth)
+                      .arg(kGameScreenHeight));
+    return false;
+  }
   return WriteEditorRow(e, [&](TQuery& q) {
     SetInt(q, "command", Code::cmdCreateTextWindow);
     SetIdBox(q, "Image_ID", e.edtImageNo);
     SetInt(q, "ID1", e.TextID);
     q.SetField("text_view", std::string("Text Format"));
     SetView(q, e.view);
+    SetInt(q, "c3", e.pictureHeight);
+    SetInt(q, "c4", e.pictureWidth);
     SetInt(q, "c5", PanelInteger(edtFontSize));
     SetInt(q, "c6", 0);
     SetIdBox(q, "c7", e.edtImageNo);

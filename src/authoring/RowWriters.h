@@ -13,6 +13,9 @@ class TDataModule1;
 class TQuery;
 class TToolHost;
 
+/// The game screen the editor places pictures on, in pixels.
+inline constexpr int32_t kGameScreenWidth = 640, kGameScreenHeight = 480;
+
 /// Where the editor's picture area sits, in game-screen pixels, and how far it is scrolled.
 struct TEditorView {
   int32_t top = 0, left = 0, height = 0, width = 0; // c1, c2, c3, c4

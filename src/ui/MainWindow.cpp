@@ -114,6 +114,10 @@ void TMainWindow::BuildLayout() {
   layout()->setSizeConstraint(QLayout::SetFixedSize); // the player's window is the game screen
 }
 
+QWidget* TMainWindow::ScreenHolder() const {
+  return workbench_ ? workbench_->ScreenColumn() : screen_;
+}
+
 int TMainWindow::LeftPanelWidth() const { return bCorvina_ ? kLeftPanelWidth : 0; }
 
 template <class Handler> void TMainWindow::Forward(Handler&& handler) {
@@ -263,8 +267,8 @@ void TMainWindow::SetFullScreen(bool on) {
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    row_->setAlignment(screen_, Qt::Alignment());
-    row_->setStretchFactor(screen_, 1);
+    row_->setAlignment(ScreenHolder(), Qt::Alignment());
+    row_->setStretchFactor(ScreenHolder(), 1);
     row_->setStretch(kTrailingStretch, 0);
     screen_->SetFit(true);
     exitKeys_->setShortcuts(
@@ -282,9 +286,9 @@ void TMainWindow::SetFullScreen(bool on) {
 
 void TMainWindow::LeaveFullScreenLayout() {
   screen_->SetFit(false);
-  row_->setStretchFactor(screen_, 0);
+  row_->setStretchFactor(ScreenHolder(), 0);
   row_->setStretch(kTrailingStretch, 1);
-  row_->setAlignment(screen_, Qt::AlignLeft | Qt::AlignTop);
+  row_->setAlignment(ScreenHolder(), Qt::AlignLeft | Qt::AlignTop);
   menuBar()->show();
   leftPanel_->setVisible(bCorvina_);
   if (workbench_)

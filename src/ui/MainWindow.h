@@ -70,6 +70,8 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
+  /// The widget of the row that holds the game screen: the screen, or the workbench's column.
+  QWidget* ScreenHolder() const;
   /// A dialog asked for while the game loop ran; it opens as soon as the loop allows.
   enum class TPendingDialog { None, Save, Load, Gallery, QuickSave, QuickLoad };
 

@@ -91,7 +91,12 @@ TEST_F(Writers, EachEditorActionWritesExactlyItsColumns) {
              kScroll})},
       {"Invisible", [](TRowWriters& w, TEditorState& e) { return w.InvisibleExecute(e); },
        Join({{{"command", "19"}, {"command_mode", "1"}, {"Image_ID", "20"}}, kCaption, kFade})},
-      {"TextFormat", [](TRowWriters& w, TEditorState& e) { return w.TextFormatExecute(e, "24"); },
+      {"TextFormat",
+       [](TRowWriters& w, TEditorState& e) {
+         e.pictureWidth = 200; // a text frame's picture is the window
+         e.pictureHeight = 100;
+         return w.TextFormatExecute(e, "24");
+       },
        Join({{{"command", "21"},
               {"Image_ID", "20"},
               {"ID1", "18"},
@@ -162,7 +167,26 @@ TEST_F(Writers, ABoxThatIsNoIntegerCancelsTheInsertion) {
     EXPECT_EQ(editor.edtSeq, c.seq);
   }
   // The text-frame's font-size box, too.
+  editor.pictureWidth = 200;
+  editor.pictureHeight = 100;
   EXPECT_FALSE(writers->TextFormatExecute(editor, "big"));
+}
+
+TEST_F(Writers, ATextFrameTakesTheSizeItsBoxesAskedForOrIsRefused) {
+  editor.pictureWidth = 650; // 25 characters of 26 pixels
+  editor.pictureHeight = 120;
+  editor.view = {300, 0, 120, 640, 0, 0};
+  EXPECT_FALSE(writers->TextFormatExecute(editor, "20"));
+  EXPECT_EQ(host->messages.back(),
+            "テキスト枠 650×120 (位置 0, 300) は画面 (640×480) に収まりません");
+  EXPECT_EQ(Rows(), 2) << "nothing written smaller";
+  editor.pictureWidth = 600;
+  editor.view = {300, 20, 120, 580, 0, 0}; // sized down by hand: the boxes still decide
+  ASSERT_TRUE(writers->TextFormatExecute(editor, "20"));
+  EXPECT_EQ(CurrentRow().at("c3"), "120");
+  EXPECT_EQ(CurrentRow().at("c4"), "600");
+  editor.view = {400, 20, 120, 600, 0, 0};
+  EXPECT_FALSE(writers->TextFormatExecute(editor, "20")) << "its bottom would leave the screen";
 }
 
 TEST_F(Writers, InitialSeqFollowsTheCurrentRow) {

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 #include <QUndoStack>
 
@@ -34,11 +35,14 @@ struct EditorFixture : ::testing::Test {
     opened.Picture.SetSize(400, 300);
     opened.Caption = "chara/akari.bmp";
     opened.window_mode = 2;
-    editor = new TEditForm(screen, *data, *tools, grids->Main(), opened);
+    editor = Open(opened);
     editor->edtImageNo->setText("20");
     QApplication::processEvents();
   }
   void TearDown() override { delete editor; }
+  TEditForm* Open(const TOpenedPicture& opened) {
+    return new TEditForm(screen, bars, *data, *tools, grids->Main(), opened);
+  }
   // Sends a mouse event with the left button held, as a drag delivers it.
   void Mouse(QWidget* w, QEvent::Type type, QPoint global) {
     QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
@@ -53,6 +57,7 @@ struct EditorFixture : ::testing::Test {
   TTestHost host;
   std::unique_ptr<TQtToolHost> tools;
   QWidget screen;
+  QStackedWidget bars;
   TEditForm* editor = nullptr;
 };
 
@@ -87,8 +92,8 @@ TEST_F(EditorFixture, DrawRowTakesTheGameScreenGeometryAndScroll) {
 }
 
 TEST_F(EditorFixture, DraggingTheToolBarAndTheArrowKeysMoveThePictureInGamePixels) {
-  QWidget* bar = editor->findChild<QWidget*>("ToolBar1");
-  ASSERT_NE(bar, nullptr);
+  QWidget* bar = editor->ToolBar1;
+  ASSERT_EQ(bars.currentWidget(), bar) << "the strip shows the editor's tool bar";
   const QPoint from = bar->mapToGlobal(QPoint(4, 4));
   Mouse(bar, QEvent::MouseButtonPress, from);
   Mouse(bar, QEvent::MouseMove, from + QPoint(30, 20));
@@ -102,6 +107,49 @@ TEST_F(EditorFixture, DraggingTheToolBarAndTheArrowKeysMoveThePictureInGamePixel
 
   QTest::mouseDClick(editor->EditImage, Qt::LeftButton); // back at the load point
   EXPECT_EQ(Box(editor->View()), std::make_tuple(0, 100, 400, 300));
+}
+
+TEST_F(EditorFixture, AScreenSizedPictureFillsTheScreenAndDoubleClickRefitsExactly) {
+  TOpenedPicture background;
+  background.Picture.SetPixelFormat(TPixelFormat::pf32bit);
+  background.Picture.SetSize(640, 480);
+  background.Caption = "bg/room.bmp";
+  TEditForm* full = Open(background);
+  EXPECT_EQ(Box(full->View()), std::make_tuple(0, 0, 640, 480)) << "no room left for a frame";
+  EXPECT_EQ(bars.currentWidget(), full->ToolBar1) << "the newest editor's tool bar shows";
+  full->edtImageNo->setText("10");
+  ASSERT_TRUE(full->DrawExecute());
+  EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script WHERE command = 12 AND c1 = 0 AND "
+                            "c2 = 0 AND c3 = 480 AND c4 = 640"),
+            1);
+  delete full;
+  EXPECT_EQ(bars.indexOf(editor->ToolBar1), 0) << "a closed editor takes its tool bar along";
+
+  // Sized by hand, then double-clicked: exactly the picture again, at the load point.
+  editor->resize(150, 90);
+  QTest::mouseDClick(editor->EditImage, Qt::LeftButton);
+  EXPECT_EQ(Box(editor->View()), std::make_tuple(0, 100, 400, 300));
+  // The picture can be dragged by itself, as by its tool bar.
+  const QPoint from = editor->EditImage->mapToGlobal(QPoint(10, 10));
+  Mouse(editor->EditImage, QEvent::MouseButtonPress, from);
+  Mouse(editor->EditImage, QEvent::MouseMove, from + QPoint(40, -30));
+  Mouse(editor->EditImage, QEvent::MouseButtonRelease, from + QPoint(40, -30));
+  EXPECT_EQ(Box(editor->View()), std::make_tuple(40, 70, 400, 300));
+}
+
+TEST_F(EditorFixture, TheSeqBoxFollowsRowsBeyondThirtyThousand) {
+  folder.AddScriptRow({{"seq_no", 30000000}, {"command", 22}});
+  data->adoMAIN.Close();
+  data->adoMAIN.Open();
+  ASSERT_TRUE(data->adoMAIN.Locate("seq_no", 30000000));
+  TOpenedPicture blank;
+  TEditForm* late = Open(blank);
+  EXPECT_EQ(late->edtSeq->value(), 30000002);
+  late->edtImageNo->setText("5");
+  ASSERT_TRUE(late->DrawExecute());
+  EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script WHERE seq_no = 30000002"), 1);
+  EXPECT_EQ(late->edtSeq->value(), 30000004);
+  delete late;
 }
 
 TEST_F(EditorFixture, ClicksOnThePictureDoNotReachTheGameScreenBeneath) {

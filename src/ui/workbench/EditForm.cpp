@@ -1,6 +1,10 @@
 #include "ui/workbench/EditForm.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,8 +13,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSizeGrip>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,25 +41,107 @@ QPixmap ShownPicture(const TWImage& picture, int window_mode) {
   }
   return QPixmap::fromImage(image);
 }
+
+// The corner grip: dragging it sizes the editor (the picture area) from its top-left corner.
+class TCornerGrip : public QWidget {
+public:
+  explicit TCornerGrip(QWidget* editor) : QWidget(editor), editor_(editor) {
+    setObjectName("EditGrip");
+    setCursor(Qt::SizeFDiagCursor);
+    setFixedSize(12, 12);
+    setToolTip(QCoreApplication::translate("TEditForm", "ドラッグで大きさを変える"));
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(255, 255, 255, 160));
+    p.setPen(QColor(0, 0, 0, 200));
+    p.drawLine(width() - 1, 2, 2, height() - 1);
+    p.drawLine(width() - 1, 6, 6, height() - 1);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    from_ = e->globalPosition().toPoint();
+    size_ = editor_->size();
+    e->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() & Qt::LeftButton)
+      editor_->resize((size_ + QSize(e->globalPosition().toPoint().x() - from_.x(),
+                                     e->globalPosition().toPoint().y() - from_.y()))
+                          .expandedTo(QSize(16, 16)));
+    e->accept();
+  }
+
+private:
+  QWidget* editor_;
+  QPoint from_;
+  QSize size_;
+};
 } // namespace
 
-TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
-                     TScriptGrid& mainGrid, const TOpenedPicture& opened)
+TEditForm::TEditForm(QWidget& gameScreen, QStackedWidget& toolBars, TDataModule1& data,
+                     TToolHost& host, TScriptGrid& mainGrid, const TOpenedPicture& opened)
     : QFrame(&gameScreen), window_mode(opened.window_mode), screen_(gameScreen),
-      writers_(data, host), main_(mainGrid) {
+      toolBars_(toolBars), writers_(data, host), main_(mainGrid) {
   setObjectName("EditForm");
   setAttribute(Qt::WA_DeleteOnClose);
-  setFrameStyle(QFrame::Box | QFrame::Plain);
-  // Only the tool bar is painted: the picture area lets the game screen show through, so an
-  // alpha picture is seen over what the game draws beneath it.
+  // The frame is the picture area itself: no border, no scroll bars, so that its size is the
+  // size the rows take and a 640 × 480 picture fills the screen. Only the picture is painted;
+  // the game screen shows through its clear parts.
+  setFrameStyle(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(QString::fromStdString(opened.Caption.empty() ? " " : opened.Caption));
   setAccessibleName(windowTitle());
 
-  auto* bar = new QWidget(this);
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName("ScrollBox1");
+  ScrollBox1->setFrameStyle(QFrame::NoFrame);
+  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox1->viewport()->setAutoFillBackground(false);
+  ScrollBox1->setFocusProxy(this);
+  ToolBar1 = BuildToolBar(); // its filter looks at the box
+  toolBarGuard_ = ToolBar1;
+  EditImage = new QLabel;
+  EditImage->setObjectName("EditImage");
+  EditImage->setAccessibleName(tr("画像"));
+  EditImage->setToolTip(tr("ドラッグで移動、ホイール（Shift: 横）か "
+                           "Ctrl+矢印でスクロール、ダブルクリックで画像に合わせる"));
+  picture_ = ShownPicture(opened.Picture, window_mode);
+  EditImage->setPixmap(picture_);
+  EditImage->installEventFilter(this);
+  ScrollBox1->setWidget(EditImage);
+  EditImage->setAutoFillBackground(false); // setWidget turns it on
+  ScrollBox1->viewport()->installEventFilter(this);
+  for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+    connect(s, &QScrollBar::valueChanged, this, &TEditForm::ShowGeometry);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(ScrollBox1, 1);
+  grip_ = new TCornerGrip(this);
+
+  BuildMenu();
+  StretchSetting();
+  edtSeq->setValue(std::stoi(writers_.InitialSeq())); // FormShow
+  show(); // first: the box measures its inner area only once it is shown
+  raise();
+  EditImage_Size_Load();
+  Activate();
+}
+
+TEditForm::~TEditForm() {
+  // The strip holds the tool bar; it goes with its editor, unless the window took the strip
+  // first.
+  delete toolBarGuard_.data();
+}
+
+QWidget* TEditForm::BuildToolBar() {
+  auto* bar = new QWidget;
   bar->setObjectName("ToolBar1");
   bar->setCursor(Qt::SizeAllCursor);
-  bar->setAutoFillBackground(true);
   bar->setToolTip(tr("ドラッグで移動、矢印キーで 1 ドット、Shift+矢印で 10 ドット"));
   bar->installEventFilter(this);
   auto* seqLabel = new QLabel(tr("Seq"), bar);
@@ -64,7 +150,8 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
   edtSeq->setObjectName("edtSeq");
   edtSeq->setAccessibleName(seqLabel->text());
   edtSeq->setToolTip(tr("次に書く行の seq_no（書くたびに 2 進む）"));
-  edtSeq->setRange(0, 30000);
+  // Any row number: text rows are numbered from 30000000.
+  edtSeq->setRange(0, INT32_MAX);
   edtSeq->setSingleStep(2);
   edtSeq->setGroupSeparatorShown(false);
   seqLabel->setBuddy(edtSeq);
@@ -94,37 +181,13 @@ TEditForm::TEditForm(QWidget& gameScreen, TDataModule1& data, TToolHost& host,
     row->addWidget(w);
   row->addStretch(1);
   row->addWidget(close);
+  toolBars_.addWidget(bar);
+  return bar;
+}
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName("ScrollBox1");
-  ScrollBox1->setFrameStyle(QFrame::NoFrame);
-  ScrollBox1->viewport()->setAutoFillBackground(false);
-  EditImage = new QLabel;
-  EditImage->setObjectName("EditImage");
-  EditImage->setAccessibleName(tr("画像"));
-  picture_ = ShownPicture(opened.Picture, window_mode);
-  EditImage->setPixmap(picture_);
-  EditImage->installEventFilter(this);
-  ScrollBox1->setWidget(EditImage);
-  EditImage->setAutoFillBackground(false); // setWidget turns it on
-  ScrollBox1->viewport()->installEventFilter(this);
-  for (QScrollBar* s : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
-    connect(s, &QScrollBar::valueChanged, this, &TEditForm::ShowGeometry);
-
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(1, 1, 1, 1);
-  column->setSpacing(0);
-  column->addWidget(bar);
-  column->addWidget(ScrollBox1, 1);
-  auto* grip = new QSizeGrip(this);
-  column->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
-
-  BuildMenu();
-  StretchSetting();
-  edtSeq->setValue(std::clamp(std::stoi(writers_.InitialSeq()), 0, 30000)); // FormShow
-  show(); // first: the box measures its inner area only once it is shown
+void TEditForm::Activate() {
+  toolBars_.setCurrentWidget(ToolBar1);
   raise();
-  EditImage_Size_Load();
 }
 
 void TEditForm::BuildMenu() {
@@ -199,27 +262,27 @@ void TEditForm::MovePictureTo(QPoint game) {
 }
 
 void TEditForm::EditImage_Size_Load() {
-  // The box's inner area takes the picture's size, as far as the game screen has room.
-  // Twice: scroll bars that the first size needed go once the box fits the picture.
+  // The picture area takes the picture's size, as far as the game screen has room.
   const QSize inner = picture_.isNull() ? QSize(160, 120) : picture_.size();
-  for (int pass = 0; pass < 2; ++pass) {
-    layout()->activate();
-    const QSize frame = size() - ScrollBox1->viewport()->size();
-    resize((inner + frame).boundedTo(screen_.size()));
-  }
+  resize(inner.boundedTo(screen_.size()));
   layout()->activate();
-  MovePictureTo({kLoadX, kLoadY});
+  // At the load point, unless a tall picture would leave the bottom of the screen there.
+  MovePictureTo({kLoadX, std::clamp(screen_.height() - height(), 0, kLoadY)});
   ShowGeometry();
 }
 
 void TEditForm::ShowGeometry() {
   const TEditorView v = View();
-  lblGeometry_->setText(
-      QStringLiteral("(%1, %2) %3×%4").arg(v.left).arg(v.top).arg(v.width).arg(v.height));
+  QString text = QStringLiteral("(%1, %2) %3×%4").arg(v.left).arg(v.top).arg(v.width).arg(v.height);
+  if (v.scrollX || v.scrollY)
+    text += tr("  スクロール %1, %2").arg(v.scrollX).arg(v.scrollY);
+  lblGeometry_->setText(text);
 }
 
 void TEditForm::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
+  grip_->move(width() - grip_->width(), height() - grip_->height());
+  grip_->raise();
   if (window_mode == 1)
     StretchSetting();
   ShowGeometry();
@@ -233,6 +296,11 @@ void TEditForm::moveEvent(QMoveEvent* event) {
 void TEditForm::mousePressEvent(QMouseEvent* event) {
   event->accept();
   setFocus();
+}
+
+void TEditForm::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  Activate();
 }
 
 void TEditForm::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
@@ -257,7 +325,33 @@ void TEditForm::keyPressEvent(QKeyEvent* event) {
     QFrame::keyPressEvent(event);
     return;
   }
+  if (event->modifiers() & Qt::ControlModifier) { // scrolls the picture inside the area
+    QScrollBar* h = ScrollBox1->horizontalScrollBar();
+    QScrollBar* v = ScrollBox1->verticalScrollBar();
+    h->setValue(h->value() + by.x());
+    v->setValue(v->value() + by.y());
+    return;
+  }
   move(pos() + by);
+}
+
+bool TEditForm::Drag(QMouseEvent* mouse, QEvent::Type type) {
+  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    dragging_ = true;
+    dragFrom_ = mouse->globalPosition().toPoint() - pos();
+    setFocus();
+    Activate();
+    return true;
+  }
+  if (type == QEvent::MouseMove && dragging_) {
+    move(mouse->globalPosition().toPoint() - dragFrom_);
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease && dragging_) {
+    dragging_ = false;
+    return true;
+  }
+  return false;
 }
 
 bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
@@ -272,25 +366,10 @@ bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool mouseEvent = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
                           type == QEvent::MouseButtonRelease;
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (mouseEvent && w && w->objectName() == "ToolBar1") {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-      dragging_ = true;
-      dragFrom_ = mouse->globalPosition().toPoint() - pos();
-      setFocus();
-      raise();
-      return true;
-    }
-    if (event->type() == QEvent::MouseMove && dragging_) {
-      move(mouse->globalPosition().toPoint() - dragFrom_);
-      return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && dragging_) {
-      dragging_ = false;
-      return true;
-    }
-  }
+  const bool handle =
+      watched == ToolBar1 || watched == EditImage || watched == ScrollBox1->viewport();
+  if (mouseEvent && handle && Drag(static_cast<QMouseEvent*>(event), type))
+    return true;
   return QFrame::eventFilter(watched, event);
 }
 

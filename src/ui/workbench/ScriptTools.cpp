@@ -45,7 +45,7 @@ template <class T> T* Fill(QWidget* area, T* tool) {
 } // namespace
 
 TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form)
-    : form_(form), screen_(workbench.GameScreen()) {
+    : form_(form), screen_(workbench.GameScreen()), editorBars_(workbench.EditorBars()) {
   TDataModule1& data = *form.DataModule1;
   TBottomPanel& bottom = *workbench.BottomPanel();
   TRunGroup& run = *workbench.LeftPanel()->RunGroup;
@@ -102,7 +102,7 @@ TScriptTools::~TScriptTools() {
 }
 
 TEditForm* TScriptTools::OpenEditor(const TOpenedPicture& opened) {
-  auto* editor = new TEditForm(screen_, *form_.DataModule1, *host_, *main_, opened);
+  auto* editor = new TEditForm(screen_, editorBars_, *form_.DataModule1, *host_, *main_, opened);
   editor->edtFontSize = [this] { return textEdit_->edtFontSize->text().toStdString(); };
   editor->setFocus();
   return editor;
@@ -148,6 +148,20 @@ TEditForm* TScriptTools::btnTextWinClick() {
   const int h = metrics.height();
   if (w % 2 != 0)
     ++w;
+  if (line * w > kGameScreenWidth || rows * h > kGameScreenHeight) {
+    // A smaller window than the boxes ask for would be written without a word.
+    host_->Message(
+        QCoreApplication::translate(
+            "TScriptTools", "%1 文字 × %2 行 (%3×%4) のテキスト枠は画面 (%5×%6) に収まりません")
+            .arg(line)
+            .arg(rows)
+            .arg(line * w)
+            .arg(rows * h)
+            .arg(kGameScreenWidth)
+            .arg(kGameScreenHeight)
+            .toStdString());
+    return nullptr;
+  }
   TOpenedPicture frame;
   frame.Caption = "Text_Format";
   frame.window_mode = 0;

@@ -11,6 +11,7 @@
 class TBasicEditPanel;
 class TConsolePage;
 class TEditForm;
+class QStackedWidget;
 class TGameScreen;
 class TGridNavigator;
 class TMainForm;
@@ -46,6 +47,7 @@ public:
 private:
   TMainForm& form_;
   TGameScreen& screen_;
+  QStackedWidget& editorBars_;
   std::unique_ptr<TQtToolHost> host_;
   TScriptGrid* main_;
   TScriptGrid* sub_;

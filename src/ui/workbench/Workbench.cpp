@@ -2,12 +2,15 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "app/MainForm.h"
 #include "authoring/PictureOpen.h"
@@ -50,7 +53,7 @@ TWorkbench::TWorkbench(QMainWindow& window, QWidget& top, QHBoxLayout& row, TGam
   right_ = new TRightPanel(&top);
   right_->setMinimumWidth(160);
   row.addWidget(left_, 0, Qt::AlignTop);
-  row.addWidget(&screen, 0, Qt::AlignLeft | Qt::AlignTop);
+  row.addWidget(BuildScreenColumn(top, screen), 0, Qt::AlignLeft | Qt::AlignTop);
   row.addWidget(right_, 1);
   splitter_ = new QSplitter(Qt::Vertical, &window);
   splitter_->setObjectName(QStringLiteral("MainSplitter"));
@@ -73,6 +76,26 @@ TWorkbench::TWorkbench(QMainWindow& window, QWidget& top, QHBoxLayout& row, TGam
 }
 
 TWorkbench::~TWorkbench() = default;
+
+// The placement editors' tool bars sit in a strip above the game screen, so that an editor's
+// picture area can cover the whole screen.
+QWidget* TWorkbench::BuildScreenColumn(QWidget& top, TGameScreen& screen) {
+  column_ = new QWidget(&top);
+  column_->setObjectName(QStringLiteral("ScreenColumn"));
+  editorBars_ = new QStackedWidget(column_);
+  editorBars_->setObjectName(QStringLiteral("EditorBars"));
+  editorBars_->setAccessibleName(tr("配置エディタ"));
+  auto* none = new QLabel(tr("配置エディタの道具はここに出ます（ファイル → 画像を読込）"));
+  none->setObjectName(QStringLiteral("EditorBarsNotice"));
+  none->setEnabled(false);
+  editorBars_->addWidget(none);
+  auto* column = new QVBoxLayout(column_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(editorBars_);
+  column->addWidget(&screen, 1);
+  return column_;
+}
 
 void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
   connect(m.mnNewGame, &QAction::triggered, this, [this] {
@@ -135,6 +158,7 @@ void TWorkbench::Attach(TMainForm* form) {
 }
 
 void TWorkbench::SetPanelsShown(bool shown) {
+  editorBars_->setVisible(shown);
   right_->setVisible(shown);
   bottom_->setVisible(shown);
 }

@@ -22,6 +22,7 @@ class TBottomPanel;
 class TGameScreen;
 class TLeftPanel;
 class TMainForm;
+class QStackedWidget;
 class TRightPanel;
 class TScriptTools;
 struct TMainMenu1;
@@ -54,6 +55,10 @@ public:
   QSplitter* MainSplitter() const { return splitter_; }
   TCoreLink& Core() { return core_; }
   TGameScreen& GameScreen() const { return screen_; }
+  /// The widget of the window's row that holds the game screen (with the editor strip above).
+  QWidget* ScreenColumn() const { return column_; }
+  /// Where the placement editors put their tool bars.
+  QStackedWidget& EditorBars() const { return *editorBars_; }
   /// The script grids and table tools, while a form with its data module is attached.
   TScriptTools* ScriptTools() const { return tools_.get(); }
 
@@ -78,6 +83,7 @@ private:
   /// Shows row seq_no of `table` in the main grid, loading that table first if another runs.
   void ShowRow(const QString& table, qint64 seq_no);
   void SetBottomHeight(int height);
+  QWidget* BuildScreenColumn(QWidget& top, TGameScreen& screen);
   void Restore();
   QString SettingsGroup() const;
 
@@ -86,6 +92,8 @@ private:
   TCoreLink core_;
   TLeftPanel* left_;
   TRightPanel* right_;
+  QWidget* column_ = nullptr;
+  QStackedWidget* editorBars_ = nullptr;
   TBottomPanel* bottom_;
   QSplitter* splitter_;
   QTimer follow_;
