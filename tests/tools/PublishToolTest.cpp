@@ -13,27 +13,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Here = ".";
-
 TEST(PublishTool, ThePublishedFolderPlaysToTheEndAsTheWritersDidInDevelopmentMode) {
-  TGameFolder writer, shelf;
+  TGameFolder writer, shelf, here; // each tool run says what it said in its own work folder
   MakeWritersFolder(writer);
   const std::string dist = (shelf.Path() / "dist").string();
   const TToolRun publish =
-      RunTool("quillet-publish", {"--root", writer.Path().string(), "--out", dist}, Here);
+      RunTool("quillet-publish", {"--root", writer.Path().string(), "--out", dist}, here.Path());
   ASSERT_EQ(publish.exitCode, 0) << publish.out << publish.err;
   EXPECT_EQ(publish.err, "");
   for (const char* line : {"Copying quillet.dat", "Packing graphics.qda (2 files)\n",
                            "Packing chara.qda (1 file)\n", "Copying game.ini, CD/\n", "Published "})
     EXPECT_NE(publish.out.find(line), std::string::npos) << line << " in\n" << publish.out;
 
-  const TToolRun check = RunTool("quillet-check", {"--root", dist}, Here);
+  const TToolRun check = RunTool("quillet-check", {"--root", dist}, here.Path());
   EXPECT_EQ(check.exitCode, 0) << check.out;
   const TToolRun player =
-      RunTool("quillet-render", {"--root", dist, "--auto-click", "--trace"}, Here);
+      RunTool("quillet-render", {"--root", dist, "--auto-click", "--trace"}, here.Path());
   const TToolRun writers =
       RunTool("quillet-render",
-              {"--root", writer.Path().string(), "--dev", "--auto-click", "--trace"}, Here);
+              {"--root", writer.Path().string(), "--dev", "--auto-click", "--trace"}, here.Path());
   EXPECT_EQ(player.exitCode, 0) << player.err;
   EXPECT_EQ(player.err, "") << "no message boxes";
   EXPECT_NE(player.out.find("row 20 1\n"), std::string::npos);
@@ -44,7 +42,8 @@ TEST(PublishTool, ThePublishedFolderPlaysToTheEndAsTheWritersDidInDevelopmentMod
 }
 
 TEST(PublishTool, SaysWhatIsWrongWithItsArguments) {
-  const TToolRun help = RunTool("quillet-publish", {"--help"}, Here);
+  TGameFolder here;
+  const TToolRun help = RunTool("quillet-publish", {"--help"}, here.Path());
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("usage: quillet-publish --root DIR --out DIST\n", 0), 0u) << help.out;
   const struct {
@@ -58,7 +57,7 @@ TEST(PublishTool, SaysWhatIsWrongWithItsArguments) {
       {{"--root", "a", "--out", "c", "--fast"}, "unknown option '--fast'"},
   };
   for (const auto& b : bad) {
-    const TToolRun r = RunTool("quillet-publish", b.args, Here);
+    const TToolRun r = RunTool("quillet-publish", b.args, here.Path());
     EXPECT_EQ(r.exitCode, 2) << b.said;
     EXPECT_NE(r.err.find(b.said), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
@@ -66,11 +65,11 @@ TEST(PublishTool, SaysWhatIsWrongWithItsArguments) {
 }
 
 TEST(PublishTool, AFaultIsPrintedWithItsRowAndNothingIsMade) {
-  TGameFolder writer, shelf;
+  TGameFolder writer, shelf, here;
   writer.AddScriptRow({{"seq_no", 5}, {"command", 1}, {"text_exec", std::string("gone.bmp")}});
   const fs::path dist = shelf.Path() / "dist";
-  const TToolRun r =
-      RunTool("quillet-publish", {"--root", writer.Path().string(), "--out", dist.string()}, Here);
+  const TToolRun r = RunTool(
+      "quillet-publish", {"--root", writer.Path().string(), "--out", dist.string()}, here.Path());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.out.find("Script:5: picture 'gone.bmp' is not in the game folder\n"),
             std::string::npos)
@@ -89,7 +88,7 @@ TEST(PublishTool, TheDemosDevelopmentLayoutPublishedPlaysLikeTheDemo) {
   fs::copy(fs::path(QUILLET_BINARY_DIR) / "demo", base / "demo", fs::copy_options::recursive);
   const std::string dist = (base / "dist").string();
   const TToolRun publish =
-      RunTool("quillet-publish", {"--root", (base / "demo").string(), "--out", dist}, Here);
+      RunTool("quillet-publish", {"--root", (base / "demo").string(), "--out", dist}, base);
   ASSERT_EQ(publish.exitCode, 0) << publish.out << publish.err;
   EXPECT_EQ(FilesUnder(dist),
             (std::vector<std::string>{"CD/track02.wav", "bg.qda", "chara.qda", "fx.qda", "game.ini",
@@ -98,7 +97,7 @@ TEST(PublishTool, TheDemosDevelopmentLayoutPublishedPlaysLikeTheDemo) {
   // Played to the choice, where it waits; then through the first branch to the end.
   const fs::path frames = base / "frames";
   const TToolRun settle =
-      RunTool("quillet-render", {"--root", dist, "--auto-click", "--out", frames.string()}, Here);
+      RunTool("quillet-render", {"--root", dist, "--auto-click", "--out", frames.string()}, base);
   EXPECT_EQ(settle.exitCode, 4) << settle.err;
   const auto shown = std::distance(fs::directory_iterator(frames), fs::directory_iterator());
   const std::vector<std::string> choose{"--auto-click", "--trace", "--click",
@@ -106,7 +105,7 @@ TEST(PublishTool, TheDemosDevelopmentLayoutPublishedPlaysLikeTheDemo) {
   auto play = [&](const fs::path& root) {
     std::vector<std::string> args{"--root", root.string()};
     args.insert(args.end(), choose.begin(), choose.end());
-    return RunTool("quillet-render", args, Here);
+    return RunTool("quillet-render", args, base);
   };
   const TToolRun published = play(dist);
   const TToolRun demo = play(base / "demo");
