@@ -1,5 +1,8 @@
 #include "authoring/Publish.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "archive/QDAPack.h"
 #include "authoring/PublishDatabase.h"
 #include "authoring/PublishFolder.h"
@@ -37,16 +40,10 @@ public:
       ResetPlayerState(db);
       plan = PlanArchives(root_, ReadFileRefs(db));
     }
-    if (!plan.findings.empty())
-      return {std::move(plan.findings), {}};
     const auto extras = GameExtras(root_);
     Count(plan);
     Tell(TPublishStep::CheckRows);
-    // The writer's rows against the writer's loose files, before anything is packed; the
-    // database is the copy, since nothing here may open the writer's file outside SQLite.
-    std::vector<TGameFinding> findings = CheckGame(root_, {true, copy.string()});
-    for (TGameFinding& f : findings)
-      f.file = kDatabaseName;
+    std::vector<TGameFinding> findings = CheckRows(plan, copy);
     if (!findings.empty())
       return {std::move(findings), {}};
     for (const TPlannedArchive& archive : plan.archives)
@@ -78,6 +75,26 @@ private:
     if (progress_ && !progress_({step, std::move(name), files, done_, total_}))
       throw TCancelled{};
     ++done_;
+  }
+
+  // The writer's rows against the writer's loose files, before anything is packed, with what
+  // the plan found. The database is the copy: nothing here may open the writer's file outside
+  // SQLite, nor a file a row names that is one of the game's databases.
+  std::vector<TGameFinding> CheckRows(const TPublishPlan& plan, const fs::path& copy) const {
+    std::vector<TGameFinding> findings;
+    if (!plan.namesDatabase)
+      findings = CheckGame(root_, {true, copy.string()});
+    for (TGameFinding& f : findings)
+      f.file = kDatabaseName;
+    for (const TGameFinding& f : plan.findings)
+      if (std::none_of(findings.begin(), findings.end(), [&](const TGameFinding& g) {
+            return g.table == f.table && g.seq_no == f.seq_no && g.message == f.message;
+          }))
+        findings.push_back(f);
+    std::stable_sort(findings.begin(), findings.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.table, a.seq_no) < std::tie(b.table, b.seq_no);
+    });
+    return findings;
   }
 
   // The copy and the check of the rows, a read per file and a pack per archive, the copy of

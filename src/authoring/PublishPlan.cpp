@@ -41,9 +41,10 @@ void ReadTable(TDatabase& db, const std::string& table, std::vector<TFileRef>& o
   auto column = [&](const char* name, const char* absent) {
     return HasColumn(columns, name) ? std::string(name) : std::string(absent);
   };
-  sqlite3_stmt* st = db.Prepare("SELECT rowid, " + column("seq_no", "0") + ", command, " +
-                                column("command_mode", "0") + ", text_exec, " +
-                                column("label", "''") + " FROM " + QuoteIdentifier(table));
+  sqlite3_stmt* st =
+      db.Prepare("SELECT rowid, " + column("seq_no", "0") + ", command, " +
+                 column("command_mode", "0") + ", text_exec, " + column("label", "''") + " FROM " +
+                 QuoteIdentifier(table) + (HasColumn(columns, "seq_no") ? " ORDER BY seq_no" : ""));
   while (sqlite3_step(st) == SQLITE_ROW) {
     // Read as the interpreter reads a row: NULL numbers are 0.
     const auto command = static_cast<int32_t>(sqlite3_column_int64(st, 2));
@@ -91,14 +92,13 @@ bool IsReserved(const std::string& lowerPath) {
   return false;
 }
 
-// The databases a writer's program may hold open: reading them outside SQLite would drop its
-// locks, so a row naming one is refused before anything reads it.
-std::vector<fs::path> GameDatabases(const fs::path& root) {
-  std::vector<fs::path> out;
+// The databases a writer's program may hold open, with their journals: reading them outside
+// SQLite would drop its locks, so a row naming one is refused before anything reads it.
+std::vector<std::string> GameDatabaseNames() {
+  std::vector<std::string> out;
   for (const char* base : {kDatabaseName, "db.mdb"})
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-      if (auto path = ResolveGamePath(root, std::string(base) + suffix))
-        out.push_back(*path);
+      out.push_back(std::string(base) + suffix);
   return out;
 }
 
@@ -111,7 +111,11 @@ struct TArchiveWork {
 
 class TPlanner {
 public:
-  explicit TPlanner(const fs::path& root) : root_(root), databases_(GameDatabases(root)) {}
+  explicit TPlanner(const fs::path& root) : root_(root) {
+    for (const std::string& name : GameDatabaseNames())
+      if (auto path = ResolveGamePath(root, name))
+        databases_.push_back(*path);
+  }
 
   void Add(const TFileRef& r) {
     const std::string kind = r.wave ? "wave" : "picture";
@@ -128,8 +132,10 @@ public:
     const std::optional<fs::path> file = ResolveGamePath(root_, r.text_exec);
     if (!file)
       return Find(r, what + " is not in the game folder");
-    if (IsDatabase(*file))
+    if (IsDatabase(*file)) {
+      plan_.namesDatabase = true;
       return Find(r, what + " is a database of the game, not a " + kind);
+    }
     std::string key;
     try {
       key = QDALowerCase(Utf8ToCp932(r.text_exec));
@@ -158,7 +164,12 @@ private:
     plan_.findings.push_back({kDatabaseName, r.table, r.seq_no, std::move(message)});
   }
 
+  // By name too, for a journal that appears only later; by identity for links to one.
   bool IsDatabase(const fs::path& file) const {
+    const std::vector<std::string> names = GameDatabaseNames();
+    if (file.parent_path() == root_ &&
+        std::find(names.begin(), names.end(), AsciiLower(file.filename().string())) != names.end())
+      return true;
     std::error_code ec;
     return std::any_of(databases_.begin(), databases_.end(),
                        [&](const fs::path& db) { return fs::equivalent(db, file, ec); });
@@ -175,11 +186,9 @@ private:
     if (auto known = work.entryOfFile.find(fileId); known != work.entryOfFile.end()) {
       entry = known->second;
     } else if (auto taken = work.fileOfKey.find(key); taken != work.fileOfKey.end()) {
-      return Find(r, (r.wave ? "wave '" : "picture '") + r.text_exec + "' and '" +
-                         work.entryOfFile[taken->second] +
-                         "' are different files of one name "
-                         "in archive '" +
-                         label + "'");
+      const std::string other = work.entryOfFile[taken->second];
+      return Find(r, (r.wave ? "wave '" : "picture '") + r.text_exec + "' and '" + other +
+                         "' are different files of one name in archive '" + label + "'");
     } else {
       work.entryOfFile[fileId] = entry;
       work.fileOfKey[key] = fileId;

@@ -49,9 +49,10 @@ struct TPublishPlan {
   std::vector<TPlannedArchive> archives;
   std::vector<TRowChange> changes;
   std::vector<TGameFinding> findings;
+  bool namesDatabase = false; // a row names a database file, which nothing may read but SQLite
 };
 
-/// Every row of every script table of `db` that names a file.
+/// Every row of every script table of `db` that names a file, by table name and seq_no.
 std::vector<TFileRef> ReadFileRefs(TDatabase& db);
 
 /// Plans the archives for the rows' files in the game folder `root`. A name that does not

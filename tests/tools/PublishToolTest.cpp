@@ -64,17 +64,19 @@ TEST(PublishTool, SaysWhatIsWrongWithItsArguments) {
   }
 }
 
-TEST(PublishTool, AFaultIsPrintedWithItsRowAndNothingIsMade) {
+TEST(PublishTool, EveryFaultIsPrintedOnceWithItsRowAndNothingIsMade) {
   TGameFolder writer, shelf, here;
-  writer.AddScriptRow({{"seq_no", 5}, {"command", 1}, {"text_exec", std::string("gone.bmp")}});
+  writer.AddRows("Script", {{{"seq_no", 5}, {"command", 1}, {"text_exec", std::string("gone.bmp")}},
+                            {{"seq_no", 6}, {"command", 82}, {"c3", 99}}});
   const fs::path dist = shelf.Path() / "dist";
   const TToolRun r = RunTool(
       "quillet-publish", {"--root", writer.Path().string(), "--out", dist.string()}, here.Path());
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.out.find("Script:5: picture 'gone.bmp' is not in the game folder\n"),
-            std::string::npos)
-      << r.out;
-  EXPECT_NE(r.err.find("not published: 1 fault"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "Copying quillet.dat without read marks and saves\n"
+                   "Checking the rows against the folder's files\n"
+                   "Script:5: picture 'gone.bmp' is not in the game folder\n"
+                   "Script:6: jump target row 99: no row has it\n");
+  EXPECT_NE(r.err.find("not published: 2 faults"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(dist));
 }
 

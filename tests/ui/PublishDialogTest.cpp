@@ -50,7 +50,7 @@ std::vector<std::string> PublishFromMenu(TDevWindow& dev, const fs::path& dist, 
       return;
     asked = ask->testOption(QFileDialog::DontUseNativeDialog);
     ask->setDirectory(QString::fromStdString(dist.string())); // opened, as the writer does
-    QMetaObject::invokeMethod(ask, "accept"); // a protected slot
+    QMetaObject::invokeMethod(ask, "accept");                 // a protected slot
   });
   answer.start();
   TMessageCatcher messages;
