@@ -1718,6 +1718,14 @@ Unit or values: %3</translation>
         <translation>New game…</translation>
     </message>
     <message>
+        <source>配布用に書き出す…</source>
+        <translation>Publish for Players…</translation>
+    </message>
+    <message>
+        <source>画像と音をアーカイブにまとめ、プレイヤーが遊べるフォルダを作る</source>
+        <translation>Pack the pictures and sounds into archives and make a folder players can run</translation>
+    </message>
+    <message>
         <source>すぐに遊べる短い場面の入った新しいゲームのフォルダを作って開く</source>
         <translation>Make a new game folder with a short scene that plays at once, and open it</translation>
     </message>
@@ -1840,6 +1848,83 @@ Unit or values: %3</translation>
     <message>
         <source>ゲームを終了(&amp;X)</source>
         <translation>E&amp;xit the game</translation>
+    </message>
+</context>
+<context>
+    <name>TPublishDialog</name>
+    <message>
+        <source>配布用に書き出す</source>
+        <translation>Publish for Players</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>書き出しの準備をしています</source>
+        <translation>Getting ready to publish</translation>
+    </message>
+    <message>
+        <source>%1 をコピーしています (既読とセーブは消します)</source>
+        <translation>Copying %1 (without read marks and saves)</translation>
+    </message>
+    <message>
+        <source>スクリプトの行とファイルをチェックしています</source>
+        <translation>Checking the script rows and their files</translation>
+    </message>
+    <message>
+        <source>%1 を読み込んでいます</source>
+        <translation>Reading %1</translation>
+    </message>
+    <message>
+        <source>%1 にファイル %2 個をまとめています</source>
+        <translation>Packing %2 files into %1</translation>
+    </message>
+    <message>
+        <source>ほかにコピーするファイルはありません</source>
+        <translation>No other files to copy</translation>
+    </message>
+    <message>
+        <source>%1 をコピーしています</source>
+        <translation>Copying %1</translation>
+    </message>
+    <message>
+        <source>書き出したフォルダをプレイヤーとしてチェックしています</source>
+        <translation>Checking the published folder as a player&apos;s program reads it</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>配布用フォルダを選ぶ (空のフォルダ)</source>
+        <translation>Choose the Folder to Publish To (an Empty Folder)</translation>
+    </message>
+    <message>
+        <source>書き出す</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>配布用フォルダを書き出しました:
+%1</source>
+        <translation>Published the game for players in:
+%1</translation>
+    </message>
+    <message>
+        <source>書き出しを中止しました</source>
+        <translation>Publishing was cancelled</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした</source>
+        <translation>The game could not be published</translation>
+    </message>
+    <message>
+        <source>%1 件の問題があります (詳細を表示で一覧します)</source>
+        <translation>%1 problems found (Show Details lists them)</translation>
     </message>
 </context>
 <context>
@@ -2505,7 +2590,7 @@ There is no %1 yet.</translation>
     </message>
     <message>
         <source>配置エディタの道具はここに出ます（ファイル → 画像を読込）</source>
-        <translation>The placement editor's tools appear here (File → open a picture)</translation>
+        <translation>The placement editor&apos;s tools appear here (File → open a picture)</translation>
     </message>
 </context>
 </TS>

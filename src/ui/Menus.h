@@ -21,6 +21,7 @@ struct TMainMenu1 {
   QAction* mnLoadMainMDB = nullptr;
   QAction* mnLoadSubMDB = nullptr;
   QAction* mnGameCheck = nullptr;
+  QAction* mnPublish = nullptr;
   QMenu* MI_Game = nullptr;
   QAction* MN_ReadSkip = nullptr;
   QAction* MN_SkipToStart = nullptr;

@@ -36,27 +36,31 @@ int64_t TGameFolder::QueryInt(const std::string& sql) {
   return v;
 }
 
-void TGameFolder::AddRow(const std::string& table, const TRowSpec& row) {
+void TGameFolder::AddRows(const std::string& table, const std::vector<TRowSpec>& rows) {
   TDatabase db(DatabasePath());
   if (!db.TableExists(table))
     db.CreateScriptTable(table);
-  std::string names, marks;
-  for (const auto& [name, value] : row) {
-    names += (names.empty() ? "" : ", ") + name;
-    marks += marks.empty() ? "?" : ", ?";
+  db.Exec("BEGIN");
+  for (const TRowSpec& row : rows) {
+    std::string names, marks;
+    for (const auto& [name, value] : row) {
+      names += (names.empty() ? "" : ", ") + name;
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    sqlite3_stmt* stmt =
+        db.Prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
+    int i = 1;
+    for (const auto& [name, value] : row) {
+      if (const auto* n = std::get_if<int64_t>(&value))
+        sqlite3_bind_int64(stmt, i++, *n);
+      else
+        sqlite3_bind_text(stmt, i++, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
+    }
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+      db.Fail("insert");
+    sqlite3_reset(stmt);
   }
-  sqlite3_stmt* stmt =
-      db.Prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
-  int i = 1;
-  for (const auto& [name, value] : row) {
-    if (const auto* n = std::get_if<int64_t>(&value))
-      sqlite3_bind_int64(stmt, i++, *n);
-    else
-      sqlite3_bind_text(stmt, i++, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
-  }
-  if (sqlite3_step(stmt) != SQLITE_DONE)
-    db.Fail("insert");
-  sqlite3_reset(stmt);
+  db.Exec("COMMIT");
 }
 
 TGame::TGame(TGameFolder& folder, bool bCorvina, TGlyphRenderer* glyphs, TSoundSystem* sound) {

@@ -25,7 +25,9 @@ public:
   const std::filesystem::path& Path() const { return path_; }
   std::string DatabasePath() const { return (path_ / "quillet.dat").string(); }
   /// Inserts a row into a table (created with the script columns when it does not exist).
-  void AddRow(const std::string& table, const TRowSpec& row);
+  void AddRow(const std::string& table, const TRowSpec& row) { AddRows(table, {row}); }
+  /// Inserts rows in one transaction.
+  void AddRows(const std::string& table, const std::vector<TRowSpec>& rows);
   void AddScriptRow(const TRowSpec& row) { AddRow("Script", row); }
   /// Runs a statement on the file with a connection of its own.
   void Exec(const std::string& sql);

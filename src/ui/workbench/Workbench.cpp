@@ -28,6 +28,7 @@
 #include "ui/workbench/NewGameDialog.h"
 #include "ui/workbench/PictureOpenDialog.h"
 #include "ui/workbench/PictureWindow.h"
+#include "ui/workbench/PublishDialog.h"
 #include "ui/workbench/RightPanel.h"
 #include "ui/workbench/RunGroup.h"
 #include "ui/workbench/ScriptGrid.h"
@@ -116,6 +117,10 @@ void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
   connect(m.mnLoadMainMDB, &QAction::triggered, this, [this] { LoadMDB(true); });
   connect(m.mnLoadSubMDB, &QAction::triggered, this, [this] { LoadMDB(false); });
   connect(m.mnGameCheck, &QAction::triggered, this, &TWorkbench::OpenGameCheck);
+  connect(m.mnPublish, &QAction::triggered, this, [this] {
+    if (core_.Form())
+      PublishGameFolder(&window_, core_.Form()->strExecPath);
+  });
 }
 
 void TWorkbench::OpenGameCheck() {

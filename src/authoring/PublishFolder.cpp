@@ -1,0 +1,92 @@
+#include "authoring/PublishFolder.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "base/GamePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool IsInside(const fs::path& path, const fs::path& root) {
+  auto p = path.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++p)
+    if (p == path.end() || *p != *r)
+      return false;
+  return true;
+}
+} // namespace
+
+fs::path FolderPath(const fs::path& dist) {
+  fs::path path = fs::absolute(dist).lexically_normal();
+  return path.has_filename() ? path : path.parent_path();
+}
+
+std::optional<std::string> RefuseDestination(const fs::path& root, const fs::path& dist) {
+  const std::string named = "'" + dist.string() + "'";
+  std::error_code ec;
+  if (!fs::is_directory(root, ec))
+    return "'" + root.string() + "' is not a folder";
+  if (fs::exists(fs::symlink_status(dist, ec))) {
+    if (!fs::is_directory(fs::symlink_status(dist, ec)))
+      return named + " exists and is not a folder";
+    if (!fs::is_empty(dist, ec) || ec)
+      return named + " exists and is not empty";
+  }
+  if (!fs::is_directory(dist.parent_path(), ec))
+    return "the folder '" + dist.parent_path().string() + "' does not exist";
+  if (IsInside(fs::weakly_canonical(dist), fs::canonical(root)))
+    return named + " lies inside the game folder '" + root.string() + "'";
+  return std::nullopt;
+}
+
+TStagingFolder::TStagingFolder(const fs::path& dist) : dist_(dist) {
+  std::string name =
+      (dist.parent_path() / ("." + dist.filename().string() + ".publishing-XXXXXX")).string();
+  if (!mkdtemp(name.data()))
+    throw std::runtime_error("cannot make a folder beside '" + dist.string() +
+                             "': " + std::strerror(errno));
+  path_ = name;
+}
+
+TStagingFolder::~TStagingFolder() {
+  std::error_code ec;
+  if (!committed_)
+    fs::remove_all(path_, ec);
+}
+
+void TStagingFolder::Commit() {
+  // mkdtemp makes the folder private; a game folder is for everyone to read.
+  fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  fs::rename(path_, dist_);
+  committed_ = true;
+}
+
+std::vector<std::pair<fs::path, fs::path>> GameExtras(const fs::path& root) {
+  std::vector<std::pair<fs::path, fs::path>> out;
+  std::error_code ec;
+  // The player reads game.ini under this name only; CD tracks it finds in any letter case.
+  if (fs::is_regular_file(root / "game.ini", ec))
+    out.emplace_back(root / "game.ini", "game.ini");
+  const std::optional<fs::path> cd = ResolveGamePath(root, "CD");
+  if (!cd || !fs::is_directory(*cd, ec))
+    return out;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(*cd))
+    if (!e.is_symlink() && e.is_regular_file())
+      out.emplace_back(e.path(), e.path().lexically_relative(root));
+  return out;
+}
+
+void WriteNewFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  out.close();
+  if (!out)
+    throw std::runtime_error("cannot write '" + path.string() + "'");
+}
