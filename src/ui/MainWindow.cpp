@@ -66,7 +66,8 @@ TMainWindow::TMainWindow(bool bCorvina) : bCorvina_(bCorvina) {
     workbench_->ConnectFileMenu(mainMenu_);
     // Sized once the menu bar has its entries: the client area below it is the panels' own.
     resize(kLeftPanelWidth + TGameScreen::kWidth + kRightPanelWidth,
-           kAboveBottomPanel + kBottomPanelHeight + menuBar()->sizeHint().height());
+           kAboveBottomPanel + kBottomPanelHeight + menuBar()->sizeHint().height() +
+               workbench_->EditorStripHeight());
   }
   popup_ = BuildPopupMainMenu(*this);
   ConnectScreen();

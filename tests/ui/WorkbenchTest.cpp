@@ -274,6 +274,19 @@ TEST_F(WorkbenchTest, TheGridButtonOpensTheGridOverTheWindowAndClosesItAgain) {
   EXPECT_EQ(splitter->sizes()[1], normal);
 }
 
+TEST_F(WorkbenchTest, TheGameScreenShowsWholeBelowTheEditorsStrip) {
+  auto* screen = dev->Window().findChild<TGameScreen*>();
+  auto* strip = Find<QWidget>("EditorBars");
+  ASSERT_TRUE(WaitFor([&] { return screen->visibleRegion().boundingRect().size() == QSize(640, 480); }))
+      << "the panels below cover part of the screen";
+  EXPECT_LE(strip->mapTo(&dev->Window(), QPoint(0, strip->height())).y(),
+            screen->mapTo(&dev->Window(), QPoint(0, 0)).y());
+  dev->Form().MN_FullScreenClick();
+  EXPECT_TRUE(strip->isHidden());
+  dev->Form().MN_FullScreenClick();
+  EXPECT_FALSE(strip->isHidden());
+}
+
 TEST_F(WorkbenchTest, FullScreenHidesThePanelsAndLeavingItBringsThemBack) {
   auto* screen = dev->Window().findChild<TGameScreen*>();
   dev->Form().MN_FullScreenClick();

@@ -162,6 +162,10 @@ void TWorkbench::Attach(TMainForm* form) {
   follow_.start(kFollowInterval);
 }
 
+int TWorkbench::EditorStripHeight() const {
+  return editorBars_->isHidden() ? 0 : editorBars_->sizeHint().height();
+}
+
 void TWorkbench::SetPanelsShown(bool shown) {
   editorBars_->setVisible(shown);
   right_->setVisible(shown);
@@ -198,7 +202,11 @@ void TWorkbench::SetBottomHeight(int height) {
 }
 
 void TWorkbench::btnGridOpenClick() {
-  const int height = ::btnGridOpenClick(gridButton_, splitter_->height(), left_->RunGroup->height(),
+  // The open grid covers the game screen and the editors' strip above it; closed, the strip
+  // stands above the screen as the menu bar does, outside the panels' room.
+  const bool opening = gridButton_.Tag == 0;
+  const int client = splitter_->height() - (opening ? 0 : EditorStripHeight());
+  const int height = ::btnGridOpenClick(gridButton_, client, left_->RunGroup->height(),
                                         right_->RightPage->tabBar()->height(), true);
   bottom_->btnGridOpen->setText(TrCore(gridButton_.Caption));
   bottom_->btnGridOpen->setAccessibleName(bottom_->btnGridOpen->text());
@@ -211,7 +219,7 @@ void TWorkbench::FormResize() {
     pendingSplitterState_.clear();
     return;
   }
-  SetBottomHeight(FormResizeBottomHeight(splitter_->height()));
+  SetBottomHeight(FormResizeBottomHeight(splitter_->height() - EditorStripHeight()));
 }
 
 bool TWorkbench::eventFilter(QObject* watched, QEvent* event) {

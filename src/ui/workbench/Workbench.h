@@ -59,6 +59,8 @@ public:
   QWidget* ScreenColumn() const { return column_; }
   /// Where the placement editors put their tool bars.
   QStackedWidget& EditorBars() const { return *editorBars_; }
+  /// The height the strip takes above the game screen (none in full screen).
+  int EditorStripHeight() const;
   /// The script grids and table tools, while a form with its data module is attached.
   TScriptTools* ScriptTools() const { return tools_.get(); }
 
