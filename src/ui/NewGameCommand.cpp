@@ -41,3 +41,12 @@ void SayNewGameWaits(const std::string& folder, std::ostream& err) {
          "quillet --dev --root "
       << ShellWord(folder) << "\n";
 }
+
+void SayRaised(bool raised, const std::string& folder, std::ostream& err) {
+  err << (raised ? "quillet: quillet is already running; brought its window to the front"
+                 : "quillet: quillet is already running, but its window did not answer");
+  // One copy plays at a time: the folder asked for here is not the one that came forward.
+  if (!folder.empty())
+    err << " (close it to open " << ShellWord(folder) << ")";
+  err << "\n";
+}

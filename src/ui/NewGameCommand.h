@@ -1,5 +1,6 @@
 #pragma once
-// quillet --new DIR: makes a new game folder from the command line and says what it holds.
+// quillet --new DIR: makes a new game folder from the command line and says what it holds; and
+// what a second copy of the program says when one already runs.
 
 #include <iosfwd>
 #include <optional>
@@ -12,3 +13,6 @@ std::optional<std::string> MakeNewGameFolder(const std::string& folder, std::ost
 
 /// The new game cannot open while another copy of the program runs: how to open it later.
 void SayNewGameWaits(const std::string& folder, std::ostream& err);
+
+/// What a second copy says when it asked the running one to come forward (raised: it answered).
+void SayRaised(bool raised, const std::string& folder, std::ostream& err);

@@ -102,7 +102,7 @@ int RunProgram(int argc, char** argv, std::string& reopen) {
     if (!line->newGame.empty())
       SayNewGameWaits(line->root, std::cerr);
     else
-      guard.AskToRaise();
+      SayRaised(guard.AskToRaise(), line->root, std::cerr);
     return 0;
   }
 

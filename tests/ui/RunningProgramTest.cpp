@@ -20,14 +20,18 @@ TEST(RunningProgram, SignalsEndItWithStatusZeroAndTheDatabaseIntact) {
 TEST(RunningProgram, ASecondCopyEndsAtOnceAndLeavesTheFirstRunning) {
   TGameFolder folder;
   int second = -2;
+  const auto said = folder.Path() / "second.txt";
   EXPECT_EQ(StopBySignal("quillet", {}, folder, SIGTERM,
                          [&] {
                            const int pid = StartTool("quillet", {"--root", folder.Path().string()},
-                                                     folder.Path(), ToolEnvironment(folder));
+                                                     folder.Path(), ToolEnvironment(folder), said);
                            second = WaitForExit(pid, 2000);
                          }),
             0);
   EXPECT_EQ(second, 0);
+  const std::vector<uint8_t> text = ReadFileBytes(said);
+  EXPECT_NE(std::string(text.begin(), text.end()).find("brought its window to the front"),
+            std::string::npos);
 }
 
 // Without a display Qt would abort and suggest reinstalling; the program says what is missing.

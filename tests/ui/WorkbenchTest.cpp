@@ -274,11 +274,37 @@ TEST_F(WorkbenchTest, TheGridButtonOpensTheGridOverTheWindowAndClosesItAgain) {
   EXPECT_EQ(splitter->sizes()[1], normal);
 }
 
+// Pressed with the mouse or from the keyboard, in the paced modes: the run stops at its first
+// click wait and nothing that came with the press releases it.
+TEST(WorkbenchExec, TheMouseAndTheKeyboardBothStopAtTheFirstClickWait) {
+  for (int mode : {0, 1})
+    for (bool mouse : {true, false}) {
+      TGameFolder folder;
+      folder.AddScriptRow({{"seq_no", 10}, {"command", 80}});
+      folder.AddScriptRow({{"seq_no", 20}, {"command", 84}});
+      TDevWindow dev(folder);
+      dev.Find<QComboBox>("cmbExecMode")->setCurrentIndex(mode);
+      auto* exec = dev.Find<QPushButton>("btnExec");
+      if (mouse) {
+        QTest::mouseClick(exec, Qt::LeftButton);
+      } else {
+        exec->setFocus();
+        QTest::keyClick(exec, Qt::Key_Space);
+      }
+      ASSERT_TRUE(WaitFor([&] { return dev.Form().key_wait; })) << mode << mouse;
+      // A stray click would release it within a few passes.
+      EXPECT_FALSE(WaitFor([&] { return !dev.Form().key_wait; }, 300))
+          << "mode " << mode << (mouse ? " mouse" : " keyboard");
+      EXPECT_EQ(folder.QueryInt("SELECT TickCount FROM Script WHERE seq_no = 20"), -1);
+    }
+}
+
 TEST_F(WorkbenchTest, TheGameScreenShowsWholeBelowTheEditorsStrip) {
   auto* screen = dev->Window().findChild<TGameScreen*>();
   auto* strip = Find<QWidget>("EditorBars");
-  ASSERT_TRUE(WaitFor([&] { return screen->visibleRegion().boundingRect().size() == QSize(640, 480); }))
-      << "the panels below cover part of the screen";
+  ASSERT_TRUE(WaitFor([&] {
+    return screen->visibleRegion().boundingRect().size() == QSize(640, 480);
+  })) << "the panels below cover part of the screen";
   EXPECT_LE(strip->mapTo(&dev->Window(), QPoint(0, strip->height())).y(),
             screen->mapTo(&dev->Window(), QPoint(0, 0)).y());
   dev->Form().MN_FullScreenClick();
