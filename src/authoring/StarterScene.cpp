@@ -10,9 +10,11 @@ namespace {
 using namespace Code;
 
 // Numbers the rows share: pictures 1 and 2 are the backgrounds; layer 10 shows them, layer 70
-// darkens the band under the text and layer 80 carries text window 1, whose blank picture is 90.
+// darkens the band under the text and layer 80 carries text window 18, whose blank picture is
+// 90. Window 18 is the one the TextEdit tab writes to unless told otherwise, so the writer's
+// first text rows land in the starter's window.
 constexpr int32_t kBackground = 10, kBand = 70, kWindowLayer = 80;
-constexpr int32_t kWindow = 1, kWindowPicture = 90, kFontSize = 16;
+constexpr int32_t kWindow = 18, kWindowPicture = 90, kFontSize = 16;
 // Text rows type two glyphs a frame (c7); c1 is the line breaks after the text, c2 = 0 waits
 // for a click. A page ends with an empty text row that waits: it runs only once the page has
 // been typed, so a click never cuts it short.
