@@ -1396,6 +1396,21 @@ Unit or values: %3</translation>
     </message>
 </context>
 <context>
+    <name>TFileDialogs</name>
+    <message>
+        <source>フォルダ (*)</source>
+        <translation>Folders (*)</translation>
+    </message>
+    <message>
+        <source>表示:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>フォルダ名:</source>
+        <translation>Folder name:</translation>
+    </message>
+</context>
+<context>
     <name>TGameCheckDialog</name>
     <message>
         <source>ゲームのチェック</source>
@@ -1756,24 +1771,12 @@ Unit or values: %3</translation>
         <translation>Folder of the new game</translation>
     </message>
     <message>
-        <source>フォルダ名:</source>
-        <translation>Folder name:</translation>
-    </message>
-    <message>
         <source>作成</source>
         <translation>Create</translation>
     </message>
     <message>
         <source>新しいゲーム</source>
         <translation>New game</translation>
-    </message>
-    <message>
-        <source>フォルダ (*)</source>
-        <translation>Folders (*)</translation>
-    </message>
-    <message>
-        <source>表示:</source>
-        <translation>Show:</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/FileDialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -48,10 +50,33 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
   return Chosen(dialog);
 }
 
-QString GetFolder(QWidget* parent, const QString& caption, const QString& folder) {
-  QFileDialog dialog(parent, caption, folder);
-  dialog.setObjectName(QStringLiteral("FolderDialog"));
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  return Chosen(dialog);
+void AskForNewFolder(QFileDialog& dialog) {
+  KeepFilesClosed(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // A name taken is refused with its reason after the dialog, not offered for replacing.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+  dialog.setNameFilter(QCoreApplication::translate("TFileDialogs", "フォルダ (*)"));
+  dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("TFileDialogs", "表示:"));
+  dialog.setLabelText(QFileDialog::FileName,
+                      QCoreApplication::translate("TFileDialogs", "フォルダ名:"));
+}
+
+TFolderDialog::TFolderDialog(QWidget* parent, const QString& caption, const QString& folder)
+    : QFileDialog(parent, caption, folder) {
+  KeepFilesClosed(*this);
+  setFileMode(QFileDialog::Directory);
+  setOption(QFileDialog::ShowDirsOnly, true);
+}
+
+void TFolderDialog::accept() {
+  // Qt's own dialog refuses a folder that is not there yet; a writer naming a new one means it.
+  const QStringList chosen = selectedFiles();
+  if (chosen.size() == 1) {
+    const QFileInfo typed(chosen.front());
+    if (!typed.exists() && typed.dir().exists())
+      typed.dir().mkdir(typed.fileName());
+  }
+  QFileDialog::accept();
 }

@@ -12,8 +12,20 @@ class QWidget;
 /// Makes `dialog` Qt's own (a desktop dialog may sniff as well) and types files by name alone.
 void KeepFilesClosed(QFileDialog& dialog);
 
+/// A dialog that chooses a folder, an existing one or a new one typed into its name box (made
+/// when the dialog is accepted, inside a folder that exists); files stay closed.
+class TFolderDialog : public QFileDialog {
+  Q_OBJECT
+public:
+  TFolderDialog(QWidget* parent, const QString& caption, const QString& folder);
+
+protected:
+  void accept() override;
+};
+
 /// QFileDialog::getOpenFileName through a dialog that keeps files closed; empty on cancel.
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter);
-/// An existing or new folder, chosen through a dialog that keeps files closed; empty on cancel.
-QString GetFolder(QWidget* parent, const QString& caption, const QString& folder);
+/// Makes `dialog` ask for a folder that is to be made: a name typed in is the new folder (an
+/// existing one is entered instead), only folders are listed, and files stay closed.
+void AskForNewFolder(QFileDialog& dialog);

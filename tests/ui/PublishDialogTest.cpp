@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -37,9 +38,10 @@ TEST(PublishDialog, ShowsEachStepOnItsBarAndEndsFull) {
   EXPECT_TRUE(CheckGame(shelf.Path() / "dist").empty());
 }
 
-// Triggers the File menu's entry in the open workbench, choosing `dist` in the folder dialog;
-// the texts of the message boxes that follow.
-std::vector<std::string> PublishFromMenu(TDevWindow& dev, const fs::path& dist, bool& asked) {
+// Triggers the File menu's entry in the open workbench, choosing `dist` in the folder dialog
+// (opened, or typed into its name box); the texts of the message boxes that follow.
+std::vector<std::string> PublishFromMenu(TDevWindow& dev, const fs::path& dist, bool& asked,
+                                         bool typed = false) {
   QAction* entry = dev.Find<QAction>("mnPublish");
   EXPECT_EQ(entry->text(), "配布用に書き出す…");
   QTimer answer;
@@ -49,8 +51,12 @@ std::vector<std::string> PublishFromMenu(TDevWindow& dev, const fs::path& dist, 
     if (!ask || ask->objectName() != "PublishFolderDialog")
       return;
     asked = ask->testOption(QFileDialog::DontUseNativeDialog);
-    ask->setDirectory(QString::fromStdString(dist.string())); // opened, as the writer does
-    QMetaObject::invokeMethod(ask, "accept");                 // a protected slot
+    if (typed)
+      ask->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+          ->setText(QString::fromStdString(dist.string()));
+    else
+      ask->setDirectory(QString::fromStdString(dist.string())); // opened, as the writer does
+    QMetaObject::invokeMethod(ask, "accept");                   // a protected slot
   });
   answer.start();
   TMessageCatcher messages;
@@ -80,6 +86,13 @@ TEST(PublishDialog, TheFileMenuPublishesBesideTheOpenWorkbenchAndSaysHowItWent) 
   const std::vector<std::string> again = PublishFromMenu(dev, dist, asked);
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0], "書き出せませんでした");
+
+  // A new folder's name typed in: the folder is made and the game published into it.
+  const fs::path fresh = shelf.Path() / "fresh";
+  const std::vector<std::string> typed = PublishFromMenu(dev, fresh, asked, true);
+  ASSERT_EQ(typed.size(), 1u);
+  EXPECT_NE(typed[0].find("書き出しました"), std::string::npos) << typed[0];
+  EXPECT_TRUE(CheckGame(fresh).empty());
 }
 
 } // namespace

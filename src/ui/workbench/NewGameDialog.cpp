@@ -5,6 +5,7 @@
 
 #include "authoring/NewGame.h"
 #include "ui/ErrorReport.h"
+#include "ui/FileDialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -29,17 +30,7 @@ QString FreeName(const QString& folder, const QString& base) {
 TNewGameDialog::TNewGameDialog(QWidget* parent, const std::string& gameFolder)
     : QFileDialog(parent, tr("新しいゲームのフォルダ"), FolderAbove(gameFolder)) {
   setObjectName(QStringLiteral("NewGameDialog"));
-  setOption(QFileDialog::DontUseNativeDialog, true);
-  // A name typed in is the new folder; an existing folder chosen is entered instead.
-  setAcceptMode(QFileDialog::AcceptSave);
-  setFileMode(QFileDialog::AnyFile);
-  // A name taken is refused with its reason after the dialog, not offered for replacing.
-  setOption(QFileDialog::DontConfirmOverwrite, true);
-  // Only folders: the place of the new one is what is asked for.
-  setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-  setNameFilter(tr("フォルダ (*)"));
-  setLabelText(QFileDialog::FileType, tr("表示:"));
-  setLabelText(QFileDialog::FileName, tr("フォルダ名:"));
+  AskForNewFolder(*this);
   setLabelText(QFileDialog::Accept, tr("作成"));
   selectFile(FreeName(directory().absolutePath(), tr("新しいゲーム")));
 }

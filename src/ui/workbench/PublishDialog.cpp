@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include "ui/FileDialogs.h"
 #include "ui/Translation.h"
 
 TPublishDialog::TPublishDialog(QWidget* owner, std::filesystem::path root,
@@ -115,11 +116,9 @@ void TPublishDialog::Cancel() {
 bool TPublishDialog::Running() const { return worker_ && worker_->isRunning(); }
 
 QString AskPublishFolder(QWidget* owner, const QString& start) {
-  QFileDialog dialog(owner, TPublishDialog::tr("配布用フォルダを選ぶ (空のフォルダ)"), start);
+  // An empty folder, or the name of a new one typed in.
+  TFolderDialog dialog(owner, TPublishDialog::tr("配布用フォルダを選ぶ (空のフォルダ)"), start);
   dialog.setObjectName(QStringLiteral("PublishFolderDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  dialog.setFileMode(QFileDialog::Directory);
   dialog.setLabelText(QFileDialog::Accept, TPublishDialog::tr("書き出す"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
