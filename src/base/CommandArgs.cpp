@@ -20,7 +20,8 @@ TCommandArgs::TCommandArgs(std::string tool, std::string usage, std::string abou
 
 void TCommandArgs::Flag(const std::string& name, const std::string& help,
                         std::function<void()> take) {
-  options_.push_back({name, "", help, [take](const std::string&) { take(); }, TTimes::AnyNumber});
+  options_.push_back({name, "", help, [take = std::move(take)](const std::string&) { take(); },
+                      TTimes::AnyNumber});
 }
 
 void TCommandArgs::Value(const std::string& name, const std::string& word, const std::string& help,
@@ -30,7 +31,7 @@ void TCommandArgs::Value(const std::string& name, const std::string& word, const
 
 void TCommandArgs::Number(const std::string& name, const std::string& word, const std::string& help,
                           long long min, long long max, std::function<void(long long)> take) {
-  Value(name, word, help, [min, max, take](const std::string& text) {
+  Value(name, word, help, [min, max, take = std::move(take)](const std::string& text) {
     long long n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec == std::errc::invalid_argument || end != text.data() + text.size())
