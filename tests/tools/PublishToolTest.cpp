@@ -41,29 +41,6 @@ TEST(PublishTool, ThePublishedFolderPlaysToTheEndAsTheWritersDidInDevelopmentMod
   EXPECT_EQ(player.out, writers.out);
 }
 
-TEST(PublishTool, SaysWhatIsWrongWithItsArguments) {
-  TGameFolder here;
-  const TToolRun help = RunTool("quillet-publish", {"--help"}, here.Path());
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("usage: quillet-publish --root DIR --out DIST\n", 0), 0u) << help.out;
-  const struct {
-    std::vector<std::string> args;
-    const char* said;
-  } bad[] = {
-      {{}, "--root is missing"},
-      {{"--root", "a"}, "--out is missing"},
-      {{"--out", "b", "--root"}, "--root needs a folder"},
-      {{"--root", "a", "--root", "b", "--out", "c"}, "--root is given twice"},
-      {{"--root", "a", "--out", "c", "--fast"}, "unknown option '--fast'"},
-  };
-  for (const auto& b : bad) {
-    const TToolRun r = RunTool("quillet-publish", b.args, here.Path());
-    EXPECT_EQ(r.exitCode, 2) << b.said;
-    EXPECT_NE(r.err.find(b.said), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("usage:"), std::string::npos);
-  }
-}
-
 TEST(PublishTool, EveryFaultIsPrintedOnceWithItsRowAndNothingIsMade) {
   TGameFolder writer, shelf, here;
   writer.AddRows("Script", {{{"seq_no", 5}, {"command", 1}, {"text_exec", std::string("gone.bmp")}},

@@ -89,8 +89,9 @@ TEST(InstalledDemo, TheDesktopEntryPlaysTheReadOnlyDemoFromTheDataFolder) {
                               "' --prefix '" + prefix.string() + "' >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
   for (const char* file :
-       {"bin/quillet", "bin/quillet-render", "bin/quillet-qda",
-        "share/applications/quillet-demo.desktop", "share/icons/hicolor/scalable/apps/quillet.svg",
+       {"bin/quillet", "bin/quillet-render", "bin/quillet-qda", "bin/quillet-check",
+        "bin/quillet-import", "bin/quillet-publish", "share/applications/quillet-demo.desktop",
+        "share/icons/hicolor/scalable/apps/quillet.svg",
         "share/icons/hicolor/256x256/apps/quillet.png", "share/games/quillet-demo/quillet.dat",
         "share/games/quillet-demo/game.ini"})
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
@@ -101,6 +102,11 @@ TEST(InstalledDemo, TheDesktopEntryPlaysTheReadOnlyDemoFromTheDataFolder) {
   ASSERT_EQ(words,
             (std::vector<std::string>{(prefix / "bin/quillet").string(), "--root", demo.string()}));
   const std::set<std::string> installed = Listing(demo);
+  // The installed tools run from where they landed: the check finds the installed demo clean
+  // (and, as the listing at the end shows, writes nothing into it).
+  const std::string check =
+      "'" + (prefix / "bin/quillet-check").string() + "' --root '" + demo.string() + "' >/dev/null";
+  EXPECT_EQ(std::system(check.c_str()), 0) << check;
 
   // The player's own folders: a home, its data folder and a runtime folder for the lock.
   fs::create_directories(home / "run");

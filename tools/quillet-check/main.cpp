@@ -1,27 +1,27 @@
 // quillet-check: says what in a game folder will fail when it runs, one line per fault.
 
-#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "authoring/GameCheck.h"
+#include "base/CommandArgs.h"
 
 int main(int argc, char** argv) {
   std::string root;
   TGameCheckOptions options;
-  bool usage = false;
-  for (int i = 1; i < argc && !usage; ++i) {
-    if (std::strcmp(argv[i], "--dev") == 0)
-      options.bCorvina = true;
-    else if (std::strcmp(argv[i], "--root") == 0 && i + 1 < argc && root.empty())
-      root = argv[++i];
-    else
-      usage = true;
-  }
-  if (usage || root.empty()) {
-    std::cerr << "usage: quillet-check --root DIR [--dev]\n";
-    return 2;
-  }
+  TCommandArgs cli("quillet-check", "usage: quillet-check --root DIR [--dev]\n",
+                   "Reads every script table of a game folder and prints a line \"table:seq_no:\n"
+                   "message\" for each thing that will fail when the rows run.\n");
+  cli.Value(
+      "--root", "DIR", "the game folder to check", [&root](const std::string& v) { root = v; },
+      TCommandArgs::TTimes::ExactlyOnce);
+  cli.Flag("--dev", "check as development mode reads the folder: loose pictures and waves",
+           [&options] { options.bCorvina = true; });
+  cli.Note("Exit status: 0 nothing found, 1 faults found (or the folder cannot be read), 2 bad");
+  cli.Note("usage.");
+  if (const std::optional<int> status = cli.Parse(argc, argv))
+    return *status;
   try {
     const auto findings = CheckGame(root, options);
     for (const TGameFinding& f : findings)

@@ -107,7 +107,10 @@ void BuildDatabase(const fs::path& src, const fs::path& out) {
             fs::rename(target.string() + suffix, target.string() + ".old" + suffix);
       }
     }
-    db->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    // Rollback mode, which ends the WAL: installed read-only, the file must be readable by any
+    // user, and a WAL reader needs to make a -shm file beside it. Whatever opens it to play
+    // (a copy in the data folder, or this folder in development) turns WAL on again.
+    db->Exec("PRAGMA journal_mode = DELETE");
   }
   for (const char* suffix : {"-wal", "-shm"})
     fs::remove(target.string() + suffix);

@@ -5,11 +5,15 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Archives.h"
 #include "Database.h"
 #include "Pictures.h"
 #include "Sounds.h"
+#include "base/CommandArgs.h"
 #include "graphics/Bmp.h"
 
 namespace fs = std::filesystem;
@@ -44,12 +48,20 @@ void BuildAssets(const fs::path& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: quillet-makedemo SRC_DIR OUT_DIR\n";
-    return 2;
-  }
+  TCommandArgs cli(
+      "quillet-makedemo", "usage: quillet-makedemo SRC_DIR OUT_DIR\n",
+      "Builds the demo game folder OUT_DIR from the demo's sources SRC_DIR (demo/ of the source\n"
+      "tree): generated pictures, waves and music packed into archives and laid out as loose\n"
+      "files, and quillet.dat with SRC_DIR/script.sql's rows. Saves and read marks of rows that\n"
+      "are still there survive a rebuild.\n");
+  cli.Note("Exit status: 0 built, 1 it failed (the message says why), 2 bad usage.");
+  std::vector<std::string> folders;
+  if (const std::optional<int> status = cli.Parse(argc, argv, &folders))
+    return *status;
+  if (folders.size() != 2)
+    return cli.Refuse("two folders are needed: SRC_DIR and OUT_DIR");
   try {
-    const fs::path src = argv[1], out = argv[2];
+    const fs::path src = folders[0], out = folders[1];
     fs::create_directories(out);
     fs::create_directories(out / "Movie");
     BuildAssets(out);

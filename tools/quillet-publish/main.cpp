@@ -1,56 +1,34 @@
 // quillet-publish: makes a folder a player can run out of a writer's game folder — the loose
 // pictures and waves packed into archives, the database without read marks or saves.
 
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "authoring/Publish.h"
+#include "base/CommandArgs.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quillet-publish --root DIR --out DIST\n"
-    "\n"
-    "Makes DIST a game folder for players out of the writer's folder DIR: every picture and\n"
-    "wave the script rows name is packed into the QDA archive of the row's label (graphics.qda\n"
-    "or sounds.qda for rows without one), quillet.dat is copied without read marks or saves,\n"
-    "and game.ini and CD/ are copied. DIST must not exist or be empty. Exit status 0 when\n"
-    "published, 1 when not (the reasons are printed), 2 on bad usage.\n";
-
 struct TArgs {
   std::string root, out;
-  bool help = false;
 };
 
-// The arguments, or nothing after saying what is wrong with them.
-std::optional<TArgs> ParseArgs(int argc, char** argv) {
-  TArgs args;
-  auto bad = [](const std::string& why) {
-    std::cerr << "quillet-publish: " << why << "\n" << kUsage;
-    return std::nullopt;
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      args.help = true;
-      return args;
-    }
-    std::string* value = arg == "--root" ? &args.root : arg == "--out" ? &args.out : nullptr;
-    if (!value)
-      return bad("unknown option '" + arg + "'");
-    if (!value->empty())
-      return bad(arg + " is given twice");
-    if (i + 1 >= argc || std::strlen(argv[i + 1]) == 0)
-      return bad(arg + " needs a folder");
-    *value = argv[++i];
-  }
-  if (args.root.empty())
-    return bad("--root is missing: which game folder to publish");
-  if (args.out.empty())
-    return bad("--out is missing: where to make the published folder");
-  return args;
+TCommandArgs Options(TArgs& args) {
+  TCommandArgs cli(
+      "quillet-publish", "usage: quillet-publish --root DIR --out DIST\n",
+      "Makes DIST a game folder for players out of the writer's folder DIR: every picture and\n"
+      "wave the script rows name is packed into the QDA archive of the row's label (graphics.qda\n"
+      "or sounds.qda for rows without one), quillet.dat is copied without read marks or saves,\n"
+      "and game.ini and CD/ are copied.\n");
+  cli.Value(
+      "--root", "DIR", "the writer's game folder to publish",
+      [&args](const std::string& v) { args.root = v; }, TCommandArgs::TTimes::ExactlyOnce);
+  cli.Value(
+      "--out", "DIST", "the published folder to make: it must not exist or be empty",
+      [&args](const std::string& v) { args.out = v; }, TCommandArgs::TTimes::ExactlyOnce);
+  cli.Note("Exit status: 0 published, 1 not published (the reasons are printed), 2 bad usage.");
+  return cli;
 }
 
 std::string Describe(const TPublishProgress& p) {
@@ -75,20 +53,16 @@ std::string Describe(const TPublishProgress& p) {
 } // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<TArgs> args = ParseArgs(argc, argv);
-  if (!args)
-    return 2;
-  if (args->help) {
-    std::cout << kUsage;
-    return 0;
-  }
-  const TPublishResult result = PublishGame(args->root, args->out, [](const TPublishProgress& p) {
+  TArgs args;
+  if (const std::optional<int> status = Options(args).Parse(argc, argv))
+    return *status;
+  const TPublishResult result = PublishGame(args.root, args.out, [](const TPublishProgress& p) {
     if (const std::string line = Describe(p); !line.empty())
       std::cout << line << std::endl;
     return true;
   });
   if (result.Published()) {
-    std::cout << "Published " << args->root << " as " << args->out << "\n";
+    std::cout << "Published " << args.root << " as " << args.out << "\n";
     return 0;
   }
   for (const TGameFinding& f : result.findings)

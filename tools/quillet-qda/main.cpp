@@ -1,6 +1,8 @@
 // quillet-qda: lists, extracts and builds the QDA archives that released games keep their
 // pictures and waves in.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,18 +15,19 @@
 
 #include "archive/QDAPack.h"
 #include "archive/QDArc.h"
+#include "base/CommandArgs.h"
 #include "base/Encoding.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage = "usage: quillet-qda list ARCHIVE\n"
-                               "       quillet-qda extract ARCHIVE NAME [-o FILE]\n"
-                               "       quillet-qda extract-all ARCHIVE DIR\n"
-                               "       quillet-qda pack [--compress] ARCHIVE FILE...\n";
-
-struct UsageError {};
+// What a command line asks for: the command's operands and the options that go with them.
+struct TRequest {
+  std::vector<std::string> operands; // the command first
+  std::optional<fs::path> output;    // -o FILE
+  bool compress = false;             // --compress
+};
 
 std::ifstream OpenArchive(const std::string& path) {
   std::error_code ec;
@@ -81,10 +84,8 @@ void WriteEntry(std::istream& archive, const TQDADirectory& dir, const TQDADataH
   WriteFile(target, bytes);
 }
 
-int List(const std::vector<std::string>& args) {
-  if (args.size() != 1)
-    throw UsageError{};
-  std::ifstream archive = OpenArchive(args[0]);
+int List(const TRequest& r) {
+  std::ifstream archive = OpenArchive(r.operands[1]);
   TQDADirectory dir = ReadQDADirectory(archive);
   for (const TQDADataHeader& e : dir.Entries) {
     uint32_t stored = dir.Compressed() ? e.Length : e.RestoredLength;
@@ -93,23 +94,11 @@ int List(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Extract(const std::vector<std::string>& args) {
-  std::vector<std::string> positional;
-  std::optional<fs::path> output;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o") {
-      if (i + 1 == args.size() || output)
-        throw UsageError{};
-      output = args[++i];
-    } else {
-      positional.push_back(args[i]);
-    }
-  }
-  if (positional.size() != 2)
-    throw UsageError{};
-  std::ifstream archive = OpenArchive(positional[0]);
+int Extract(const TRequest& r) {
+  std::optional<fs::path> output = r.output;
+  std::ifstream archive = OpenArchive(r.operands[1]);
   TQDADirectory dir = ReadQDADirectory(archive);
-  const TQDADataHeader& entry = LookUpQDAEntry(dir, positional[1]);
+  const TQDADataHeader& entry = LookUpQDAEntry(dir, r.operands[2]);
   if (!output) {
     output = SafeRelativePath(Cp932ToUtf8(entry.ID));
     if (!output)
@@ -120,9 +109,8 @@ int Extract(const std::vector<std::string>& args) {
   return 0;
 }
 
-int ExtractAll(const std::vector<std::string>& args) {
-  if (args.size() != 2)
-    throw UsageError{};
+int ExtractAll(const TRequest& r) {
+  const std::vector<std::string> args(r.operands.begin() + 1, r.operands.end());
   std::ifstream archive = OpenArchive(args[0]);
   TQDADirectory dir = ReadQDADirectory(archive);
   fs::create_directories(args[1]);
@@ -151,17 +139,8 @@ int ExtractAll(const std::vector<std::string>& args) {
   return status;
 }
 
-int Pack(const std::vector<std::string>& args) {
-  bool compress = false;
-  std::vector<std::string> positional;
-  for (const std::string& a : args) {
-    if (a == "--compress")
-      compress = true;
-    else
-      positional.push_back(a);
-  }
-  if (positional.size() < 2)
-    throw UsageError{};
+int Pack(const TRequest& r) {
+  const std::vector<std::string> positional(r.operands.begin() + 1, r.operands.end());
   std::vector<TQDAPackEntry> entries;
   std::set<std::string> names;
   for (size_t i = 1; i < positional.size(); ++i) {
@@ -176,33 +155,79 @@ int Pack(const std::vector<std::string>& args) {
       throw std::runtime_error("two files are named '" + name + "' (letter case aside)");
     entries.push_back({name, ReadFile(positional[i])});
   }
-  WriteFile(positional[0], PackQDA(entries, compress));
+  WriteFile(positional[0], PackQDA(entries, r.compress));
   return 0;
 }
 
-int Run(const std::vector<std::string>& args) {
-  if (args.empty())
-    throw UsageError{};
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (args[0] == "list")
-    return List(rest);
-  if (args[0] == "extract")
-    return Extract(rest);
-  if (args[0] == "extract-all")
-    return ExtractAll(rest);
-  if (args[0] == "pack")
-    return Pack(rest);
-  throw UsageError{};
+struct TCommand {
+  const char* name;
+  const char* operands; // as the usage names them
+  size_t least, most;   // how many operands it takes
+  int (*run)(const TRequest&);
+};
+
+constexpr size_t kAny = SIZE_MAX;
+const TCommand kCommands[] = {
+    {"list", "ARCHIVE", 1, 1, List},
+    {"extract", "ARCHIVE NAME", 2, 2, Extract},
+    {"extract-all", "ARCHIVE DIR", 2, 2, ExtractAll},
+    {"pack", "ARCHIVE FILE...", 2, kAny, Pack},
+};
+
+TCommandArgs Options(TRequest& request) {
+  TCommandArgs cli(
+      "quillet-qda",
+      "usage: quillet-qda list ARCHIVE\n"
+      "       quillet-qda extract ARCHIVE NAME [-o FILE]\n"
+      "       quillet-qda extract-all ARCHIVE DIR\n"
+      "       quillet-qda pack [--compress] ARCHIVE FILE...\n",
+      "Lists, extracts and builds the QDA archives released games keep their pictures and waves\n"
+      "in. Entry names compare without regard to letter case.\n"
+      "  list         prints each entry: its name, stored size and size when restored\n"
+      "  extract      writes the entry NAME to its own name below the current folder\n"
+      "  extract-all  writes every entry into DIR (entries whose names would leave it are "
+      "skipped)\n"
+      "  pack         makes ARCHIVE of the FILEs, each entry named after its file\n");
+  cli.Value("-o", "FILE", "extract: write the entry to FILE instead",
+            [&request](const std::string& v) { request.output = v; });
+  cli.Flag("--compress", "pack: compress the entries", [&request] { request.compress = true; });
+  cli.Note("Exit status: 0 done, 1 an archive or file could not be read or written (extract-all:");
+  cli.Note("an entry was skipped), 2 bad usage.");
+  return cli;
+}
+
+// Why the request cannot run, or empty when it names a command and fits it.
+std::string Misfit(const TRequest& r, const TCommand*& command) {
+  if (r.operands.empty())
+    return "no command given (list, extract, extract-all or pack)";
+  const std::string& name = r.operands[0];
+  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [&name](const TCommand& c) { return name == c.name; });
+  if (found == std::end(kCommands))
+    return "'" + name + "': unknown command (list, extract, extract-all or pack)";
+  const size_t n = r.operands.size() - 1;
+  if (n < found->least || n > found->most)
+    return name + ": expects " + found->operands;
+  if (r.output && name != "extract")
+    return "-o: only extract takes it";
+  if (r.compress && name != "pack")
+    return "--compress: only pack takes it";
+  command = found;
+  return {};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+  TRequest request;
+  const TCommandArgs cli = Options(request);
+  if (const std::optional<int> status = cli.Parse(argc, argv, &request.operands))
+    return *status;
+  const TCommand* command = nullptr;
+  if (const std::string why = Misfit(request, command); !why.empty())
+    return cli.Refuse(why);
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const UsageError&) {
-    std::cerr << kUsage;
-    return 2;
+    return command->run(request);
   } catch (const std::exception& error) {
     std::cerr << "quillet-qda: " << error.what() << '\n';
     return 1;

@@ -1,17 +1,23 @@
 // quillet-render: plays a game folder without a window, on a virtual clock, writing the frames it
 // would show as BMP files. For writers (render a scene to pictures) and for tests.
 
+#include <charconv>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RenderHost.h"
+#include "RunTable.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "base/CommandArgs.h"
+#include "database/DataModule.h"
+#include "database/Database.h"
 
 #include <unistd.h>
 
@@ -45,13 +51,10 @@ std::string FrameFolder(const std::string& out, std::string& error) {
   return std::filesystem::absolute(out).string();
 }
 
-const char kUsage[] =
-    "usage: quillet-render [--dev] [--root DIR] [--out DIR] [--frames N] [--time MS]\n"
-    "                      [--auto-click] [--click X,Y@F]... [--move X,Y@F]... [--trace]\n";
-
 struct Args {
   TProgramOptions program;
   std::string out;
+  std::string table; // empty: the program's own start, on Script
   int frames = -1;
   uint32_t time = 3600u * 1000u;
   bool autoClick = false;
@@ -59,50 +62,80 @@ struct Args {
   std::vector<TRenderClick> clicks;
 };
 
-bool ParseNumber(const char* text, long long& value) {
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtoll(text, &end, 10);
-  return errno == 0 && end != text && *end == '\0';
+// The next whole number of `text` from `at`, which moves past it.
+bool TakeInt(std::string_view text, size_t& at, int& value) {
+  const auto [end, ec] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+  at = end - text.data();
+  return ec == std::errc();
 }
 
-bool ParseClick(const char* text, TRenderClick& click) {
-  int used = 0;
-  return std::sscanf(text, "%d,%d@%d%n", &click.x, &click.y, &click.afterFrame, &used) == 3 &&
-         text[used] == '\0' && click.afterFrame >= 0;
+// "X,Y@F": a game-screen point and the frame after which the mouse goes there.
+TRenderClick ParseClick(std::string_view text, bool press) {
+  TRenderClick click;
+  click.press = press;
+  size_t at = 0;
+  const bool read = TakeInt(text, at, click.x) && at < text.size() && text[at++] == ',' &&
+                    TakeInt(text, at, click.y) && at < text.size() && text[at++] == '@' &&
+                    TakeInt(text, at, click.afterFrame) && at == text.size();
+  if (!read)
+    throw ECommandUsage("not X,Y@F (a point of the game screen and a frame number)");
+  if (click.afterFrame < 0)
+    throw ECommandUsage("the frame number is negative");
+  return click;
 }
 
-bool Parse(int argc, char** argv, Args& args) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    long long n = 0;
-    if (a == "--dev") {
-      args.program.bCorvina = true;
-    } else if (a == "--auto-click") {
-      args.autoClick = true;
-    } else if (a == "--trace") {
-      args.trace = true;
-    } else if (a == "--root" && hasValue) {
-      args.program.root = argv[++i];
-    } else if (a == "--out" && hasValue) {
-      args.out = argv[++i];
-    } else if (a == "--frames" && hasValue && ParseNumber(argv[++i], n) && n >= 0 &&
-               n <= INT32_MAX) {
-      args.frames = static_cast<int>(n);
-    } else if (a == "--time" && hasValue && ParseNumber(argv[++i], n) && n >= 0 &&
-               n <= UINT32_MAX) {
-      args.time = static_cast<uint32_t>(n);
-    } else if ((a == "--click" || a == "--move") && hasValue) {
-      TRenderClick click;
-      if (!ParseClick(argv[++i], click))
-        return false;
-      click.press = a == "--click";
-      args.clicks.push_back(click);
-    } else {
-      return false;
-    }
+TCommandArgs Options(Args& args) {
+  TCommandArgs cli(
+      "quillet-render",
+      "usage: quillet-render [--dev] [--root DIR] [--table NAME] [--out DIR] [--frames N]\n"
+      "                      [--time MS] [--auto-click] [--click X,Y@F]... [--move X,Y@F]...\n"
+      "                      [--trace]\n",
+      "Plays a game folder as quillet would, without a window or audible sound, on a virtual\n"
+      "millisecond clock.\n");
+  cli.Flag("--dev", "development mode, as quillet --dev runs it: loose pictures and waves",
+           [&args] { args.program.bCorvina = true; });
+  cli.Value("--root", "DIR", "the game folder (default: the current folder)",
+            [&args](const std::string& v) { args.program.root = v; });
+  cli.Value("--table", "NAME", "run the script table NAME of quillet.dat instead of Script",
+            [&args](const std::string& v) {
+              if (!IsPlainIdentifier(v))
+                throw ECommandUsage("'" + v + "' is not a table name (letters, digits and _, " +
+                                    "not starting with a digit)");
+              args.table = v;
+            });
+  cli.Value("--out", "DIR",
+            "write every presented frame as DIR/000000.bmp, … (DIR made if missing)",
+            [&args](const std::string& v) { args.out = v; });
+  cli.Number("--frames", "N", "stop after N presented frames", 0, INT32_MAX,
+             [&args](long long n) { args.frames = static_cast<int>(n); });
+  cli.Number("--time", "MS", "stop after MS virtual milliseconds (default 3600000, an hour)", 0,
+             UINT32_MAX, [&args](long long n) { args.time = static_cast<uint32_t>(n); });
+  cli.Flag("--auto-click", "click whenever the script waits for a click and shows no choice",
+           [&args] { args.autoClick = true; });
+  for (const bool press : {true, false})
+    cli.Value(
+        press ? "--click" : "--move", "X,Y@F",
+        press ? "click game-screen point X,Y right after frame F (may be given again)"
+              : "move the mouse to X,Y right after frame F, without a click (may be given again)",
+        [&args, press](const std::string& v) { args.clicks.push_back(ParseClick(v, press)); },
+        TCommandArgs::TTimes::AnyNumber);
+  cli.Flag("--trace", "print \"row <seq_no> <command>\" for every executed row",
+           [&args] { args.trace = true; });
+  cli.Note("Message boxes are printed on standard error as \"message: <text>\" and answered.");
+  cli.Note("Exit status: 0 the run ended, 1 it stopped on an error or could not start, 2 bad");
+  cli.Note("usage, 3 --frames, --time or a signal stopped it, 4 it waits for a click that nothing");
+  cli.Note("will deliver.");
+  return cli;
+}
+
+// Makes the run table NAME, as a table-switch row does; false after saying why it cannot be.
+bool SwitchToTable(TProgram& program, const std::string& table) {
+  const std::string fault = RunTableFault(program.DataModule().Database(), table);
+  if (!fault.empty()) {
+    std::cerr << "quillet-render: --table: " << fault << "\n";
+    return false;
   }
+  program.MainForm().SwitchScript(table, 0);
   return true;
 }
 
@@ -146,10 +179,8 @@ int Drive(TMainForm& form, TRenderHost& host, const Args& args) {
 
 int main(int argc, char** argv) {
   Args args;
-  if (!Parse(argc, argv, args)) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  if (const std::optional<int> status = Options(args).Parse(argc, argv))
+    return *status;
   args.program.silent = true;
   if (!args.out.empty()) {
     std::string error;
@@ -172,8 +203,13 @@ int main(int argc, char** argv) {
       };
     if (!form.FormShow())
       return 1;
-    if (args.program.bCorvina)
+    // The table runs as if a row had switched to it: its first row, then on as Exec runs.
+    if (!args.table.empty()) {
+      if (!SwitchToTable(program, args.table))
+        return 1;
+    } else if (args.program.bCorvina) {
       form.btnExecClick();
+    }
     const int code = Drive(form, host, args);
     form.FormClose();
     std::cout.flush();

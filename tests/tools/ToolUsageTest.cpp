@@ -1,0 +1,111 @@
+// Every command-line tool answers --help on standard output and names what is wrong with a bad
+// command line on standard error, with the exit status a script can tell apart.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "GameFolder.h"
+#include "RunTool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kTools[] = {"quillet-render",  "quillet-qda",      "quillet-import",
+                              "quillet-check",   "quillet-makedemo", "quillet-publish",
+                              "quillet-commands"};
+
+// The options the synopsis lines ("usage: …" up to the first empty line) name.
+std::set<std::string> SynopsisOptions(const std::string& help) {
+  const std::string synopsis = help.substr(0, help.find("\n\n"));
+  static const std::regex option(R"((?:^|[ \[])(--?[a-z][a-z-]*))");
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(synopsis.begin(), synopsis.end(), option);
+       it != std::sregex_iterator(); ++it)
+    names.insert((*it)[1]);
+  return names;
+}
+
+// The explanation on the option's own line of the help's option list; empty when it has none.
+std::string OptionLine(const std::string& help, const std::string& option) {
+  std::istringstream lines(help.substr(help.find("\nOptions:\n") + 1));
+  for (std::string line; std::getline(lines, line) && !line.empty();)
+    if (line.starts_with("  " + option + " ") || line.starts_with("  -h, " + option))
+      return line;
+  return {};
+}
+} // namespace
+
+TEST(ToolUsage, HelpGoesToStandardOutputAndExplainsEveryOption) {
+  TGameFolder here;
+  for (const char* tool : kTools)
+    for (const char* ask : {"--help", "-h"}) {
+      const TToolRun r = RunTool(tool, {ask}, here.Path());
+      EXPECT_EQ(r.exitCode, 0) << tool << " " << ask;
+      EXPECT_EQ(r.err, "") << tool;
+      EXPECT_EQ(r.out.rfind(std::string("usage: ") + tool, 0), 0u) << r.out;
+      ASSERT_NE(r.out.find("\nOptions:\n"), std::string::npos) << r.out;
+      std::set<std::string> options = SynopsisOptions(r.out);
+      options.insert("--help");
+      for (const std::string& o : options)
+        EXPECT_GT(OptionLine(r.out, o).size(), 4 + o.size() + 10) << tool << ": " << o;
+    }
+  // Asking for help wins over a bad value beside it.
+  const TToolRun both = RunTool("quillet-render", {"--frames", "abc", "--help"}, here.Path());
+  EXPECT_EQ(both.exitCode, 0);
+  EXPECT_EQ(both.err, "");
+}
+
+TEST(ToolUsage, ABadCommandLineIsNamedOnStandardErrorWithTheUsage) {
+  TGameFolder here;
+  const std::string root = here.Path().string();
+  const std::string demoSources = std::string(QUILLET_SOURCE_DIR) + "/demo";
+  const struct {
+    const char* tool;
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {"quillet-render", {"--frames", "abc"}, "--frames: not a number"},
+      {"quillet-render", {"--frames", "-1"}, "--frames: out of range (0 to 2147483647)"},
+      {"quillet-render", {"--time", "4294967296"}, "--time: out of range (0 to 4294967295)"},
+      {"quillet-render", {"--time=12ms"}, "--time: not a number"},
+      {"quillet-render", {"--root", root, "--frames"}, "--frames: missing value (N)"},
+      {"quillet-render", {"--root", ""}, "--root: empty value (DIR)"},
+      {"quillet-render", {"--root", root, "--root", root}, "--root: given twice"},
+      {"quillet-render", {"--click", "1,2"}, "--click: not X,Y@F"},
+      {"quillet-render", {"--click", "1,2@3x"}, "--click: not X,Y@F"},
+      {"quillet-render", {"--move", "1,2@-1"}, "--move: the frame number is negative"},
+      {"quillet-render", {"--dev=yes"}, "--dev: takes no value"},
+      {"quillet-render", {"--bogus"}, "--bogus: unknown option"},
+      {"quillet-render", {root}, "'" + root + "': unexpected argument"},
+      {"quillet-check", {}, "--root DIR is missing (the game folder to check)"},
+      {"quillet-check", {"--root"}, "--root: missing value (DIR)"},
+      {"quillet-check", {"--root", root, "--fast"}, "--fast: unknown option"},
+      {"quillet-qda", {}, "no command given"},
+      {"quillet-qda", {"unpack", "a.qda"}, "'unpack': unknown command"},
+      {"quillet-qda", {"list", "a.qda", "b.qda"}, "list: expects ARCHIVE"},
+      {"quillet-qda", {"list", "a.qda", "-o", "b"}, "-o: only extract takes it"},
+      {"quillet-qda", {"extract", "a.qda", "x", "--compress"}, "--compress: only pack takes it"},
+      {"quillet-qda", {"extract", "a.qda", "x", "-o"}, "-o: missing value (FILE)"},
+      {"quillet-import", {"old.dat"}, "two files are needed"},
+      {"quillet-import", {"--force", "old.dat", "new.dat"}, "--force: unknown option"},
+      {"quillet-makedemo", {demoSources, "made", "extra"}, "two folders are needed"},
+      {"quillet-publish", {}, "--root DIR is missing (the writer's game folder to publish)"},
+      {"quillet-publish", {"--root", root}, "--out DIST is missing"},
+      {"quillet-publish", {"--out", "made", "--root"}, "--root: missing value (DIR)"},
+      {"quillet-publish", {"--root", root, "--root", root, "--out", "made"}, "--root: given twice"},
+      {"quillet-publish", {"--root", root, "--out", "made", "--fast"}, "--fast: unknown option"},
+      {"quillet-commands", {"all"}, "'all': unexpected argument"},
+  };
+  for (const auto& c : cases) {
+    const TToolRun r = RunTool(c.tool, c.args, here.Path());
+    const std::string tool = c.tool;
+    EXPECT_EQ(r.exitCode, 2) << tool << ": " << c.said;
+    EXPECT_EQ(r.err.rfind(tool + ": " + c.said, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\nusage: " + tool), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << tool << ": " << c.said;
+    EXPECT_FALSE(fs::exists(here.Path() / "made")) << tool << ": " << c.said;
+  }
+}
