@@ -33,9 +33,13 @@ struct TSystemRun {
 /// The run button's caption while nothing runs.
 std::string IdleExecCaption();
 
+/// The stop line the player runs with, a fixed value: rows numbered after it never run in a
+/// game as players play it. The workbench's stop line starts there.
+inline constexpr int32_t kFixedStopLine = 30000000;
+
 /// The run panel's controls as far as the core reads them; the Qt panel only shows them.
 struct TRunPanel {
-  std::string edtStopSeq = "30000000";
+  std::string edtStopSeq = std::to_string(kFixedStopLine);
   std::string edtDTime = "50";
   std::string edtStartSeq = "1";
   int cmbExecMode = 0; // -1 = no item selected

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/MainForm.h"
 #include "authoring/GameCheckFiles.h"
 #include "database/Database.h"
 #include "database/JetImport.h"
@@ -122,6 +123,7 @@ public:
       seqNos_.insert(r.seq_no);
     for (const TRow& r : rows_)
       Check(r);
+    AfterStopLine();
   }
 
   static std::set<int32_t> SeqNos(const TReader& db, const std::string& table) {
@@ -184,6 +186,20 @@ private:
     }
     sqlite3_finalize(st);
     return rows;
+  }
+
+  // The text tools number new rows from the stop line on; the player stops at its fixed one.
+  void AfterStopLine() {
+    const auto first = seqNos_.upper_bound(kFixedStopLine);
+    if (first == seqNos_.end())
+      return;
+    const auto more = std::distance(first, seqNos_.end()) - 1;
+    Report(*first, "this row" +
+                       (more ? " and " + std::to_string(more) + " more after it" : std::string()) +
+                       " come after the player's stop line " + std::to_string(kFixedStopLine) +
+                       ", so the game never runs them: copy them to smaller numbers (コピー(指定), "
+                       "Copy range) "
+                       "or write them with a smaller stop line");
   }
 
   void Target(const TRow& r, int32_t target, const char* what) {

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-class TMainForm;
+#include "app/MainForm.h"
 
 struct TRunPanelMemory {
-  std::string edtStopSeq = "30000000";
+  std::string edtStopSeq = std::to_string(kFixedStopLine);
   std::string edtDTime = "50";
   int cmbExecMode = 0;
   std::string cmbTable = "script";

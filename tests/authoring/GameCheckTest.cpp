@@ -87,21 +87,35 @@ TEST(GameCheck, ReportsEachPlantedFaultWithItsRowAndNothingElse) {
       Row(220, 87, {{"ID1", 100}}),
       Row(230, 87, {{"ID1", 50}}),
       Row(240, 24, {{"ID1", 3}}),
+      Row(30000000, 84), // the last row a player runs
+      Row(30000010, 84), // what the text tools write next: never played
+      Row(30000020, 84),
   };
   for (const TRowSpec& r : rows)
     g.AddScriptRow(r);
 
   const std::vector<TWhere> expected{
-      {"Script", 5, "text window 1"},   {"Script", 30, "missing.bmp"},
-      {"Script", 40, "nope.qda"},       {"Script", 45, "no archive"},
-      {"Script", 50, "broken.bmp"},     {"Script", 70, "noise.wav"},
-      {"Script", 90, "track05"},        {"Script", 120, "text window 2"},
-      {"Script", 140, "777"},           {"Script", 160, "flag 101"},
-      {"Script", 160, "555"},           {"Script", 170, "flag -1"},
-      {"Script", 180, "flag 150"},      {"Script", 200, "no_such"},
-      {"Script", 210, "plain"},         {"Script", 230, "slot 50"},
-      {"Script", 240, "text window 3"}, {"broken_table", std::nullopt, "ExecTime"},
-      {"SaveLoad", 3, "row 999"},       {"SaveLoad", 4, "nowhere"},
+      {"Script", 5, "text window 1"},
+      {"Script", 30, "missing.bmp"},
+      {"Script", 40, "nope.qda"},
+      {"Script", 45, "no archive"},
+      {"Script", 50, "broken.bmp"},
+      {"Script", 70, "noise.wav"},
+      {"Script", 90, "track05"},
+      {"Script", 120, "text window 2"},
+      {"Script", 140, "777"},
+      {"Script", 160, "flag 101"},
+      {"Script", 160, "555"},
+      {"Script", 170, "flag -1"},
+      {"Script", 180, "flag 150"},
+      {"Script", 200, "no_such"},
+      {"Script", 210, "plain"},
+      {"Script", 230, "slot 50"},
+      {"Script", 240, "text window 3"},
+      {"broken_table", std::nullopt, "ExecTime"},
+      {"SaveLoad", 3, "row 999"},
+      {"SaveLoad", 4, "nowhere"},
+      {"Script", 30000010, "stop line"},
   };
   const auto findings = CheckGame(g.Path());
   EXPECT_EQ(Found(findings, expected), std::set<TWhere>(expected.begin(), expected.end()));

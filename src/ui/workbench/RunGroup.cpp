@@ -85,7 +85,7 @@ void TRunGroup::BuildControls() {
   btnJump = Button(this, "btnJump", tr("開始行へ"), tr("グリッドを開始行へ移す"),
                    {146, 20, 80, kButtonHeight});
 
-  edtStopSeq = Named(new QLineEdit(QStringLiteral("30000000"), this), "edtStopSeq",
+  edtStopSeq = Named(new QLineEdit(QString::number(kFixedStopLine), this), "edtStopSeq",
                      tr("この seq_no の行まで実行して止まる（挿入行にもなる）"));
   edtStopSeq->setGeometry(56, 50, 84, h);
   Caption(this, tr("停止行"), edtStopSeq, {4, 50, 50, h});
