@@ -2011,7 +2011,7 @@ There is no %1 yet.</translation>
     </message>
     <message>
         <source>停止行</source>
-        <translation>Stop</translation>
+        <translation>Stop row</translation>
     </message>
     <message>
         <source>Timer1: タイマー / TickCount: アイドル時 / Loop: 待ちなし</source>
@@ -2246,8 +2246,8 @@ There is no %1 yet.</translation>
         <translation>Cannot size the window from &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>%1 文字 × %2 行 (%3×%4) のテキスト枠は画面 (%5×%6) に収まりません</source>
-        <translation>A text frame of %1 characters × %2 lines (%3×%4) does not fit the screen (%5×%6)</translation>
+        <source>%1 文字 × %2 行 (%3×%4) のテキスト枠は画面 (%5×%6) に収まりません (この大きさの文字なら %7 文字 × %8 行まで)</source>
+        <translation>A text frame of %1 characters × %2 lines (%3×%4) does not fit the screen (%5×%6) (at this size, at most %7 characters × %8 lines)</translation>
     </message>
 </context>
 <context>
@@ -2592,8 +2592,8 @@ There is no %1 yet.</translation>
         <translation>Placement editor</translation>
     </message>
     <message>
-        <source>配置エディタの道具はここに出ます（ファイル → 画像を読込）</source>
-        <translation>The placement editor&apos;s tools appear here (File → open a picture)</translation>
+        <source>配置エディタの道具はここに出ます（ファイル → スクロール画像として読込 など）</source>
+        <translation>The placement editor's tools appear here (File → Open as a scrolling picture, and so on)</translation>
     </message>
 </context>
 </TS>

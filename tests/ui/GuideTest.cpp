@@ -212,6 +212,14 @@ TEST_F(GuideWorkbench, TheGuidesStepsWriteTheRowsOfTheGameItsPicturesShow) {
   background->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+  // The boxes as they start ask for 25 characters a line, more than the screen holds at 20 pt:
+  // refused, saying what fits, rather than opened smaller.
+  Find<QPushButton>("btnTextWin")->click();
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find("25 文字 × 8 行"), std::string::npos) << messages.texts[0];
+  EXPECT_NE(messages.texts[0].find("22 文字 × "), std::string::npos) << messages.texts[0];
+  EXPECT_EQ(dev->Window().findChild<TEditForm*>(), nullptr);
+  messages.texts.clear();
   Find<QLineEdit>("edtTextLine")->setText(QStringLiteral("20"));
   Find<QLineEdit>("edtTextRow")->setText(QStringLiteral("5"));
   Find<QPushButton>("btnTextWin")->click();

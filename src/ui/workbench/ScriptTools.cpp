@@ -150,16 +150,18 @@ TEditForm* TScriptTools::btnTextWinClick() {
     ++w;
   if (line * w > kGameScreenWidth || rows * h > kGameScreenHeight) {
     // A smaller window than the boxes ask for would be written without a word.
-    host_->Message(
-        QCoreApplication::translate(
-            "TScriptTools", "%1 文字 × %2 行 (%3×%4) のテキスト枠は画面 (%5×%6) に収まりません")
-            .arg(line)
-            .arg(rows)
-            .arg(line * w)
-            .arg(rows * h)
-            .arg(kGameScreenWidth)
-            .arg(kGameScreenHeight)
-            .toStdString());
+    host_->Message(QCoreApplication::translate(
+                       "TScriptTools", "%1 文字 × %2 行 (%3×%4) のテキスト枠は画面 (%5×%6) に収まり"
+                                       "ません (この大きさの文字なら %7 文字 × %8 行まで)")
+                       .arg(line)
+                       .arg(rows)
+                       .arg(line * w)
+                       .arg(rows * h)
+                       .arg(kGameScreenWidth)
+                       .arg(kGameScreenHeight)
+                       .arg(kGameScreenWidth / w)
+                       .arg(kGameScreenHeight / h)
+                       .toStdString());
     return nullptr;
   }
   TOpenedPicture frame;

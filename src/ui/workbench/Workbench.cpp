@@ -86,7 +86,8 @@ QWidget* TWorkbench::BuildScreenColumn(QWidget& top, TGameScreen& screen) {
   editorBars_ = new QStackedWidget(column_);
   editorBars_->setObjectName(QStringLiteral("EditorBars"));
   editorBars_->setAccessibleName(tr("配置エディタ"));
-  auto* none = new QLabel(tr("配置エディタの道具はここに出ます（ファイル → 画像を読込）"));
+  auto* none = new QLabel(
+      tr("配置エディタの道具はここに出ます（ファイル → スクロール画像として読込 など）"));
   none->setObjectName(QStringLiteral("EditorBarsNotice"));
   none->setEnabled(false);
   editorBars_->addWidget(none);
