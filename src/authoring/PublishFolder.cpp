@@ -11,16 +11,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-bool IsInside(const fs::path& path, const fs::path& root) {
-  auto p = path.begin();
-  for (auto r = root.begin(); r != root.end(); ++r, ++p)
-    if (p == path.end() || *p != *r)
-      return false;
-  return true;
-}
-} // namespace
-
 fs::path FolderPath(const fs::path& dist) {
   fs::path path = fs::absolute(dist).lexically_normal();
   return path.has_filename() ? path : path.parent_path();
@@ -39,7 +29,7 @@ std::optional<std::string> RefuseDestination(const fs::path& root, const fs::pat
   }
   if (!fs::is_directory(dist.parent_path(), ec))
     return "the folder '" + dist.parent_path().string() + "' does not exist";
-  if (IsInside(fs::weakly_canonical(dist), fs::canonical(root)))
+  if (IsInsideFolder(fs::weakly_canonical(dist), fs::canonical(root)))
     return named + " lies inside the game folder '" + root.string() + "'";
   return std::nullopt;
 }

@@ -55,15 +55,15 @@ std::optional<std::string> FindEntry(const fs::path& dir, const std::string& par
   return best;
 }
 
-bool IsInside(const fs::path& path, const fs::path& root) {
+} // namespace
+
+bool IsInsideFolder(const fs::path& path, const fs::path& root) {
   auto p = path.begin();
   for (auto r = root.begin(); r != root.end(); ++r, ++p)
     if (p == path.end() || *p != *r)
       return false;
   return true;
 }
-
-} // namespace
 
 std::optional<fs::path> ResolveGamePath(const fs::path& root, std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos)
@@ -88,7 +88,7 @@ std::optional<fs::path> ResolveGamePath(const fs::path& root, std::string_view n
   if (ec)
     return std::nullopt;
   fs::path realFound = fs::canonical(found, ec);
-  if (ec || !IsInside(realFound, realRoot))
+  if (ec || !IsInsideFolder(realFound, realRoot))
     return std::nullopt;
   return found;
 }

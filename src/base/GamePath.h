@@ -6,6 +6,9 @@
 #include <optional>
 #include <string_view>
 
+/// True when `path` lies in `root` or is it, comparing their elements (both already canonical).
+bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::path& root);
+
 /// The existing file or folder that `name` denotes inside `root`, or nullopt. `\` counts as `/`;
 /// each component matches exactly, else without regard to ASCII letter case (the byte-wise
 /// smallest such name wins). Empty names, absolute names and names that leave `root` — by `..`

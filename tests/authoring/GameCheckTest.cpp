@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "GameFolder.h"
+#include "RunTool.h"
 #include "SoundTestFiles.h"
 #include "archive/QDAPack.h"
 #include "authoring/GameCheck.h"
@@ -14,11 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-void Put(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 const std::vector<uint8_t> kJunk{'n', 'o', 't', ' ', 'a', ' ', 'f', 'i', 'l', 'e'};
 
@@ -46,13 +42,13 @@ std::set<TWhere> Found(const std::vector<TGameFinding>& findings,
 
 TEST(GameCheck, ReportsEachPlantedFaultWithItsRowAndNothingElse) {
   TGameFolder g;
-  Put(g.Path() / "Pics" / "bg.qda", PackQDA({{"room.bmp", WriteBmp(TWImage(4, 4))},
-                                             {"broken.bmp", kJunk},
-                                             {"tone.wav", ToneWave({})},
-                                             {"noise.wav", kJunk}},
-                                            false));
-  Put(g.Path() / "CD" / "Track02.ogg", kJunk); // found by name, played or not
-  const std::string qda = "Pics\\BG.QDA";      // another case and Windows separators
+  PutFile(g.Path() / "Pics" / "bg.qda", PackQDA({{"room.bmp", WriteBmp(TWImage(4, 4))},
+                                                 {"broken.bmp", kJunk},
+                                                 {"tone.wav", ToneWave({})},
+                                                 {"noise.wav", kJunk}},
+                                                false));
+  PutFile(g.Path() / "CD" / "Track02.ogg", kJunk); // found by name, played or not
+  const std::string qda = "Pics\\BG.QDA";          // another case and Windows separators
   g.AddRow("script_b", Row(1, 84));
   g.Exec("CREATE TABLE broken_table (seq_no INTEGER, command INTEGER)");
   g.Exec("UPDATE SaveLoad SET seq_no = '999', ScriptName = 'Script' WHERE SaveNo = 3");
@@ -125,13 +121,13 @@ TEST(GameCheck, ReportsEachPlantedFaultWithItsRowAndNothingElse) {
 
 TEST(GameCheck, DevelopmentModeLooksForLooseFilesInstead) {
   TGameFolder g;
-  Put(g.Path() / "Pics" / "Room.BMP", WriteBmp(TWImage(2, 2)));
-  Put(g.Path() / "voice.wav", kJunk);
+  PutFile(g.Path() / "Pics" / "Room.BMP", WriteBmp(TWImage(2, 2)));
+  PutFile(g.Path() / "voice.wav", kJunk);
   g.AddScriptRow(Row(1, 1, {{"text_exec", "pics\\room.bmp"}})); // no archive needed
   g.AddScriptRow(Row(2, 1, {{"text_exec", "gone.bmp"}, {"label", "Pics/Room.BMP"}}));
   g.AddScriptRow(Row(3, 73, {{"text_exec", "VOICE.WAV"}}));
   g.AddScriptRow(Row(4, 1, {{"text_exec", "../outside.bmp"}}));
-  Put(g.Path().parent_path() / "outside.bmp", WriteBmp(TWImage(2, 2)));
+  PutFile(g.Path().parent_path() / "outside.bmp", WriteBmp(TWImage(2, 2)));
 
   const std::vector<TWhere> expected{
       {"Script", 2, "gone.bmp"}, {"Script", 3, "VOICE.WAV"}, {"Script", 4, "outside.bmp"}};
@@ -144,6 +140,6 @@ TEST(GameCheck, AFolderWithoutAReadableDatabaseIsAnError) {
   TGameFolder g;
   fs::remove(g.DatabasePath());
   EXPECT_THROW(CheckGame(g.Path()), std::runtime_error);
-  Put(g.DatabasePath(), kJunk);
+  PutFile(g.DatabasePath(), kJunk);
   EXPECT_THROW(CheckGame(g.Path()), std::runtime_error);
 }

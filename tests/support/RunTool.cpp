@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 std::string Quote(const std::string& arg) {
@@ -21,6 +22,23 @@ std::string Quote(const std::string& arg) {
   return q + "'";
 }
 } // namespace
+
+std::vector<int> TracedRows(const std::string& trace) {
+  std::vector<int> rows;
+  std::istringstream in(trace);
+  std::string word;
+  int seq = 0, command = 0;
+  while (in >> word >> seq >> command)
+    if (word == "row")
+      rows.push_back(seq);
+  return rows;
+}
+
+void PutFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

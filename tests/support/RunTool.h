@@ -16,6 +16,12 @@ struct TToolRun {
 TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
                  const std::filesystem::path& workDir);
 
+/// The seq_no values a `quillet-render --trace` run reported ("row <seq_no> <command>"), in order.
+std::vector<int> TracedRows(const std::string& trace);
+
+/// Writes `bytes` to `path`, making the folders above it.
+void PutFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
 /// The whole content of a file; empty when it cannot be read.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 

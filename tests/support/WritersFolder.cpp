@@ -12,11 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-void Put(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 std::vector<uint8_t> Picture(int size, uint32_t colour) {
   TWImage p(size, size);
@@ -32,17 +27,17 @@ TRowSpec Row(int64_t seq, int64_t command, TRowSpec more = {}) {
 
 void MakeWritersFolder(TGameFolder& g) {
   const fs::path root = g.Path();
-  Put(root / "bg.bmp", Picture(8, 0x336699));
-  Put(root / "Pics" / "face.bmp", Picture(4, 0x00FF00));
-  Put(root / "mask.bmp", Picture(8, 0x808080));
-  Put(root / "photo.JPG", EncodeJpeg(2, 2, JCS_RGB, 3, std::vector<uint8_t>(12, 200)));
-  Put(root / "se" / "knock.wav", ToneWave({.Seconds = 0.05}));
-  Put(root / "CD" / "track02.wav", ToneWave({.Seconds = 0.05}));
+  PutFile(root / "bg.bmp", Picture(8, 0x336699));
+  PutFile(root / "Pics" / "face.bmp", Picture(4, 0x00FF00));
+  PutFile(root / "mask.bmp", Picture(8, 0x808080));
+  PutFile(root / "photo.JPG", EncodeJpeg(2, 2, JCS_RGB, 3, std::vector<uint8_t>(12, 200)));
+  PutFile(root / "se" / "knock.wav", ToneWave({.Seconds = 0.05}));
+  PutFile(root / "CD" / "track02.wav", ToneWave({.Seconds = 0.05}));
   std::ofstream(root / "game.ini") << "[game]\nName=Publish test\n";
   // Never for players: the writer's frames, working database, spare pictures, an old archive.
-  Put(root / "Movie" / "run_00000.bmp", Picture(2, 0));
-  Put(root / "unused.bmp", Picture(2, 0));
-  Put(root / "chara.qda", {'o', 'l', 'd'});
+  PutFile(root / "Movie" / "run_00000.bmp", Picture(2, 0));
+  PutFile(root / "unused.bmp", Picture(2, 0));
+  PutFile(root / "chara.qda", {'o', 'l', 'd'});
   TDatabase::CreateNew((root / "db.mdb").string());
 
   const std::vector<TRowSpec> script{

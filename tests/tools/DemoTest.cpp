@@ -39,18 +39,6 @@ TToolRun Render(const fs::path& root, const std::vector<std::string>& args) {
   return RunTool("quillet-render", all, root);
 }
 
-// The seq_no values the trace reported, in order.
-std::vector<int> TracedRows(const std::string& trace) {
-  std::vector<int> rows;
-  std::istringstream in(trace);
-  std::string word;
-  int seq = 0, command = 0;
-  while (in >> word >> seq >> command)
-    if (word == "row")
-      rows.push_back(seq);
-  return rows;
-}
-
 bool Contains(const std::vector<int>& rows, int seq) {
   return std::find(rows.begin(), rows.end(), seq) != rows.end();
 }

@@ -14,15 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<int> TracedRows(const std::string& trace) {
-  std::set<int> rows;
-  std::istringstream in(trace);
-  std::string word;
-  int seq = 0, command = 0;
-  while (in >> word >> seq >> command)
-    if (word == "row")
-      rows.insert(seq);
-  return rows;
+// The rows a run traced, each once.
+std::set<int> RowsRun(const std::string& trace) {
+  const std::vector<int> rows = TracedRows(trace);
+  return {rows.begin(), rows.end()};
 }
 
 // The traced rows in [from, to).
@@ -60,7 +55,7 @@ TEST_F(GuideGame, TheStoryHoldsAtItsChoiceAndEachBranchPlaysAloneToTheEnd) {
     const TToolRun held = PlayGuide(root, {starter}, dev, {"--trace"});
     EXPECT_EQ(held.exitCode, 4) << "nothing takes the guide's choice";
     EXPECT_EQ(held.err, "") << "no message boxes";
-    const std::set<int> before = TracedRows(held.out);
+    const std::set<int> before = RowsRun(held.out);
     EXPECT_TRUE(before.contains(kScene));
     EXPECT_TRUE(before.contains(kHold - 10)) << "the second choice is shown";
     EXPECT_TRUE(Between(before, kHold, kEnd + 1).empty()) << "and nothing runs past the hold";
@@ -79,7 +74,7 @@ TEST_F(GuideGame, TheStoryHoldsAtItsChoiceAndEachBranchPlaysAloneToTheEnd) {
       const TToolRun run = PlayGuide(root, {starter, GuideChoicePoint(b.choice)}, dev, {"--trace"});
       EXPECT_EQ(run.exitCode, 0) << "the run ends at the end of the table";
       EXPECT_EQ(run.err, "");
-      EXPECT_EQ(Between(TracedRows(run.out), kForest, kEnd + 1), b.rows);
+      EXPECT_EQ(Between(RowsRun(run.out), kForest, kEnd + 1), b.rows);
     }
   }
 }

@@ -19,15 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<int> TracedRows(const std::string& trace) {
-  std::set<int> rows;
-  std::istringstream in(trace);
-  std::string word;
-  int seq = 0, command = 0;
-  while (in >> word >> seq >> command)
-    if (word == "row")
-      rows.insert(seq);
-  return rows;
+// The rows a run traced, each once.
+std::set<int> RowsRun(const std::string& trace) {
+  const std::vector<int> rows = TracedRows(trace);
+  return {rows.begin(), rows.end()};
 }
 
 // The rows of the scene from the label row `from` up to the next label or the last row.
@@ -63,7 +58,7 @@ TEST(NewGamePlay, TheRunHoldsAtTheChoiceAndEachChoicePlaysOnlyItsBranch) {
   const TToolRun held = render({"--trace", "--out", frames.string()});
   EXPECT_EQ(held.exitCode, 4) << "it waits for a choice nothing will take";
   EXPECT_EQ(held.err, "") << "no message boxes";
-  const std::set<int> before = TracedRows(held.out);
+  const std::set<int> before = RowsRun(held.out);
   EXPECT_TRUE(before.contains(Row(Code::cmdAddChoice, 1).seq_no));
   const auto shown = std::distance(fs::directory_iterator(frames), fs::directory_iterator());
   ASSERT_GT(shown, 10);
@@ -88,7 +83,7 @@ TEST(NewGamePlay, TheRunHoldsAtTheChoiceAndEachChoicePlaysOnlyItsBranch) {
     const TToolRun run = render({"--trace", "--click", click});
     EXPECT_EQ(run.exitCode, 0) << "the run ends at the end of the table";
     EXPECT_EQ(run.err, "");
-    const std::set<int> rows = TracedRows(run.out);
+    const std::set<int> rows = RowsRun(run.out);
     for (int seq : Branch(c.label))
       EXPECT_TRUE(rows.contains(seq)) << "row " << seq << " of its branch";
     for (int seq : Branch(c.other))
