@@ -137,6 +137,8 @@ TTextEditPage::TTextEditPage(TDataModule1& data, TToolHost& host, TScriptGrid& m
   Memo2->setObjectName("Memo2");
   Memo2->setAccessibleName(tr("文章"));
   Memo2->setToolTip(tr("挿入する文章（選択肢は 1 行に 1 つ）"));
+  // Room for a few lines even in a short panel, which then scrolls instead.
+  Memo2->setMinimumHeight(Memo2->fontMetrics().lineSpacing() * 4 + 12);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(2, 2, 2, 2);
   column->addWidget(create);
