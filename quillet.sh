@@ -10,7 +10,7 @@ PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-tools-dev qt6
   qt6-translations-l10n
   libsqlite3-dev libjpeg62-turbo-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic
-  libsdl2-dev libsdl2-mixer-dev mdbtools-dev)
+  libsdl2-dev libsdl2-mixer-dev mdbtools-dev libgraphviz-dev qt6-svg-dev)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev)
 BUILD=${QUILLET_BUILD_DIR:-build}
 

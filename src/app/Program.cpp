@@ -74,9 +74,10 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
   try {
     // quillet.dat must lie inside the folder; a folder the player cannot write plays from a
     // copy of it in the data folder.
-    DatabaseFile(strExecPath);
-    const auto database = PlayDatabase(WithoutTrailingSlash(strExecPath));
-    dataModule_ = std::make_unique<TDataModule1>(database.string());
+    const std::string file = DatabaseFile(strExecPath);
+    const auto database = options.trial ? std::filesystem::path(file)
+                                        : PlayDatabase(WithoutTrailingSlash(strExecPath));
+    dataModule_ = std::make_unique<TDataModule1>(database.string(), options.trial);
   } catch (const EDatabaseError& e) {
     mainForm_->SequenceStop();
     throw std::runtime_error(strExecPath + e.what());

@@ -16,6 +16,7 @@ struct TProgramOptions {
   bool bCorvina = false;  // development mode
   bool silent = false;    // no audible sound (the headless renderer)
   int leftPanelWidth = 0; // width of the authoring panel left of the game screen (--dev)
+  bool trial = false;     // plays on a copy of quillet.dat in memory: the game is left as it was
 };
 
 class TProgram {

@@ -12,8 +12,17 @@ struct TDataModule1::Columns {
   int Effect, e_time, e_mode, e_start, e_end, e_FileID;
 };
 
-TDataModule1::TDataModule1(const std::string& fileName)
-    : db_(std::make_unique<TDatabase>(fileName)), adoSub(*db_, "adoSub"), adoMAIN(*db_, "adoMAIN"),
+namespace {
+std::unique_ptr<TDatabase> OpenDatabase(const std::string& fileName, bool inMemory) {
+  auto db = std::make_unique<TDatabase>(fileName);
+  if (inMemory)
+    db->LoadIntoMemory();
+  return db;
+}
+} // namespace
+
+TDataModule1::TDataModule1(const std::string& fileName, bool inMemory)
+    : db_(OpenDatabase(fileName, inMemory)), adoSub(*db_, "adoSub"), adoMAIN(*db_, "adoMAIN"),
       adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"), adoCOMBO(*db_, "adoCOMBO"),
       adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
   adoSub.SQL = {"Select * from Script order by seq_no"};

@@ -13,8 +13,9 @@ class TDataModule1 {
   std::unique_ptr<TDatabase> db_; // first: the queries below are made on it
 
 public:
-  /// Opens fileName (which must exist) and every query. Throws EDatabaseError.
-  explicit TDataModule1(const std::string& fileName = "quillet.dat");
+  /// Opens fileName (which must exist) and every query; `inMemory` plays on a copy in memory that
+  /// the file never sees. Throws EDatabaseError.
+  explicit TDataModule1(const std::string& fileName = "quillet.dat", bool inMemory = false);
 
   TDatabase& Database() { return *db_; }
 

@@ -157,6 +157,27 @@ std::unique_ptr<TDatabase> TDatabase::CreateNew(const std::string& fileName) {
   return std::make_unique<TDatabase>(fileName);
 }
 
+void TDatabase::LoadIntoMemory() {
+  sqlite3* memory = nullptr;
+  int rc =
+      sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_backup* copy =
+      rc == SQLITE_OK ? sqlite3_backup_init(memory, "main", db_, "main") : nullptr;
+  if (copy) {
+    sqlite3_backup_step(copy, -1);
+    rc = sqlite3_backup_finish(copy);
+  } else if (rc == SQLITE_OK) {
+    rc = sqlite3_errcode(memory);
+  }
+  if (rc != SQLITE_OK) {
+    const std::string msg = memory ? sqlite3_errmsg(memory) : sqlite3_errstr(rc);
+    sqlite3_close(memory);
+    throw EDatabaseError(fileName_ + ": " + msg, rc);
+  }
+  Close();
+  db_ = memory;
+}
+
 TDatabase::~TDatabase() {
   try {
     CommitDeferred();

@@ -48,6 +48,9 @@ public:
   explicit TDatabase(const std::string& fileName);
   /// Creates (or opens) a file and runs the schema on it.
   static std::unique_ptr<TDatabase> CreateNew(const std::string& fileName);
+  /// Moves the whole database into memory and lets go of the file: later writes change only the
+  /// copy (a trial run that must leave the game as it was). Call before any statement is made.
+  void LoadIntoMemory();
   ~TDatabase();
   TDatabase(const TDatabase&) = delete;
   TDatabase& operator=(const TDatabase&) = delete;

@@ -1,0 +1,178 @@
+#include "authoring/ExploreReport.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+
+namespace {
+std::string ParentPath(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  return dot == std::string::npos ? std::string() : path.substr(0, dot);
+}
+
+size_t LastChoice(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  return std::stoul(dot == std::string::npos ? path : path.substr(dot + 1)) - 1;
+}
+
+// The route that ends in `leaf`, with everything its earlier segments did.
+TRoute RouteTo(const TExploreRun& run, const TSegment& leaf) {
+  TRoute route;
+  route.path = leaf.path;
+  for (std::string p = leaf.path;; p = ParentPath(p)) {
+    if (const TSegment* s = run.Find(p))
+      route.chain.insert(route.chain.begin(), s);
+    if (p.empty())
+      break;
+  }
+  for (size_t i = 1; i < route.chain.size(); ++i) {
+    const TSegment& parent = *route.chain[i - 1];
+    const size_t choice = LastChoice(route.chain[i]->path);
+    route.choices.push_back(choice < parent.choices.size() ? parent.choices[choice].text : "?");
+  }
+  for (const TSegment* s : route.chain) {
+    route.pages += s->pages;
+    route.chars += s->chars;
+    route.frames.insert(route.frames.end(), s->frames.begin(), s->frames.end());
+  }
+  route.end = leaf.end;
+  route.message = leaf.message;
+  route.at = leaf.at;
+  return route;
+}
+
+std::string Trimmed(std::string text) {
+  const size_t first = text.find_first_not_of(" \t\u3000");
+  text.erase(0, std::min(first, text.size()));
+  if (text.rfind("\u3000", 0) == 0)
+    text.erase(0, 3);
+  return text;
+}
+
+void AddFindings(TRoute& route, const std::vector<TGameFinding>& findings) {
+  std::set<TRowRef> rows;
+  for (const TSegment* s : route.chain)
+    rows.insert(s->rows.begin(), s->rows.end());
+  for (const TGameFinding& f : findings)
+    if (f.seq_no && rows.count({f.table, static_cast<int32_t>(*f.seq_no)}))
+      route.findings.push_back(FormatFinding(f));
+}
+
+void AddUnreached(TExploreReport& report, const TExploreRun& run) {
+  std::set<TRowRef> covered;
+  std::set<std::string> entered;
+  for (const TSegment& s : run.segments)
+    for (const TRowRef& r : s.rows) {
+      covered.insert(r);
+      entered.insert(r.table);
+    }
+  report.rowsCovered = covered.size();
+  report.rows = run.tables.total;
+  for (const TTableRows& t : run.tables.rows) {
+    if (!entered.count(t.table)) {
+      report.tablesNeverRun.push_back(t.table);
+      continue;
+    }
+    for (int32_t seq : t.seqs)
+      if (!covered.count({t.table, seq}))
+        report.unreachedRows.push_back({t.table, seq});
+  }
+  for (const TStoryLabel& l : run.tables.labels)
+    if (entered.count(l.table) && !covered.count({l.table, l.seq_no}))
+      report.unreachedLabels.push_back(l);
+}
+} // namespace
+
+bool TExploreReport::Clean() const {
+  return std::all_of(routes.begin(), routes.end(),
+                     [](const TRoute& r) { return r.explored && CleanEnd(r.end); }) &&
+         unreachedRows.empty() && strayChoices.empty();
+}
+
+std::string ReadingTime(int64_t chars) {
+  const int64_t minutes = (chars + kCharsPerMinute / 2) / kCharsPerMinute;
+  return minutes < 1 ? "under a minute" : "about " + std::to_string(minutes) + " min";
+}
+
+TExploreReport BuildReport(const TExploreRun& run, int maxRoutes) {
+  TExploreReport report;
+  std::map<uint64_t, std::string> owners;
+  for (const TSegment& s : run.segments)
+    for (uint64_t c : s.claimed)
+      owners.emplace(c, s.path);
+  for (const TSegment& s : run.segments) {
+    report.states += static_cast<int>(s.claimed.size());
+    if (s.end != TSegmentEnd::Choice) {
+      TRoute route = RouteTo(run, s);
+      if (s.end == TSegmentEnd::Merged && owners.count(s.state))
+        route.joins = RouteName(owners[s.state]);
+      AddFindings(route, run.findings);
+      report.routes.push_back(std::move(route));
+      continue;
+    }
+    for (size_t i = 0; i < s.choices.size(); ++i) {
+      const TSegmentChoice& c = s.choices[i];
+      if (c.go_Label > 0 && !run.tables.HasRow(s.at.table, c.go_Label))
+        report.strayChoices.push_back(RouteName(s.path) + ": \"" + Trimmed(c.text) + "\" at " +
+                                      s.at.Text() + " jumps to row " + std::to_string(c.go_Label) +
+                                      ", which " + s.at.table + " does not have");
+      const std::string branch = s.path + (s.path.empty() ? "" : ".") + std::to_string(i + 1);
+      if (!c.explored || !run.Find(branch)) {
+        TSegment missing = s;
+        missing.path = branch;
+        TRoute route = RouteTo(run, missing);
+        route.explored = false;
+        route.message = c.explored ? "its worker ended without a report"
+                                   : "not played: the limit of " + std::to_string(maxRoutes) +
+                                         " routes was reached";
+        report.routes.push_back(std::move(route));
+      }
+    }
+  }
+  for (TRoute& r : report.routes)
+    for (std::string& c : r.choices)
+      c = Trimmed(c);
+  AddUnreached(report, run);
+  if (run.statesOverflowed)
+    report.notes.push_back("too many states to remember: some routes were not merged");
+  return report;
+}
+
+void PrintReport(const TExploreReport& report, std::ostream& out) {
+  out << report.routes.size() << " routes, " << report.states << " states, " << report.rowsCovered
+      << " of " << report.rows << " rows covered\n";
+  for (const TRoute& r : report.routes) {
+    out << "route " << RouteName(r.path) << ":";
+    for (const std::string& c : r.choices)
+      out << " [" << c << "]";
+    if (r.choices.empty())
+      out << " (no choice)";
+    out << "\n  end: " << (r.explored ? EndName(r.end) : "not explored");
+    if (r.end != TSegmentEnd::Choice && !r.at.table.empty())
+      out << " at " << r.at.Text();
+    if (!r.joins.empty())
+      out << " (joins " << r.joins << ")";
+    if (!r.message.empty())
+      out << ": " << r.message;
+    out << "\n  " << r.pages << " pages, " << r.chars << " characters, " << ReadingTime(r.chars)
+        << "\n";
+    for (const std::string& f : r.findings)
+      out << "  check: " << f << "\n";
+  }
+  if (!report.unreachedRows.empty()) {
+    out << "rows no route reaches (" << report.unreachedRows.size() << "):";
+    for (const TRowRef& r : report.unreachedRows)
+      out << " " << r.Text();
+    out << "\n";
+  }
+  for (const TStoryLabel& l : report.unreachedLabels)
+    out << "label never reached: " << l.table << ":" << l.seq_no << " " << l.text << "\n";
+  for (const std::string& c : report.strayChoices)
+    out << "choice lands nowhere: " << c << "\n";
+  for (const std::string& t : report.tablesNeverRun)
+    out << "table no route runs: " << t << "\n";
+  for (const std::string& n : report.notes)
+    out << "note: " << n << "\n";
+  out << (report.Clean() ? "every route ends cleanly\n" : "not every route ends cleanly\n");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the story explorer found, route by route: each route's choices, end, length and reading
+// time, the rows, labels and choice targets no route reaches, and the check's findings on the
+// rows each route runs. Made from the explorer's segments; printed as text.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "authoring/StoryExplorer.h"
+
+struct TRoute {
+  std::string path;
+  std::vector<std::string> choices;   // the texts of the choices taken
+  std::vector<const TSegment*> chain; // from the start to its last segment
+  TSegmentEnd end = TSegmentEnd::Ended;
+  bool explored = true; // false: a branch left out at the route limit
+  std::string message;  // the error or what the end means
+  TRowRef at;
+  std::string joins; // Merged: the route that reached the state first
+  int pages = 0;
+  int64_t chars = 0;
+  std::vector<std::string> frames;
+  std::vector<std::string> findings; // the check's findings on the rows it runs
+};
+
+struct TExploreReport {
+  std::vector<TRoute> routes;
+  std::vector<TRowRef> unreachedRows;
+  std::vector<TStoryLabel> unreachedLabels;
+  std::vector<std::string> strayChoices; // choices whose jump lands on no row
+  std::vector<std::string> tablesNeverRun;
+  std::vector<std::string> notes;
+  int states = 0;
+  size_t rowsCovered = 0, rows = 0;
+  /// Every route ends cleanly, all were played, and nothing is unreachable.
+  bool Clean() const;
+};
+
+/// Reading speed for the estimate, characters a minute.
+inline constexpr int kCharsPerMinute = 500;
+
+TExploreReport BuildReport(const TExploreRun& run, int maxRoutes);
+void PrintReport(const TExploreReport& report, std::ostream& out);
+/// "about 3 min", "under a minute".
+std::string ReadingTime(int64_t chars);

@@ -1,0 +1,15 @@
+#pragma once
+// The explorer's report as a page for a browser, read offline: the story map, and per route its
+// choices, end and length with a strip of its page pictures; with a comparison, the pages that
+// changed as old, new and difference side by side.
+
+#include <string>
+#include <vector>
+
+#include "authoring/ExploreReport.h"
+#include "authoring/FrameRecord.h"
+
+/// Writes `file` (index.html beside map.svg and pages/). Throws std::runtime_error when it
+/// cannot.
+void WriteReportPage(const TExploreReport& report, const std::vector<TFrameDifference>& differences,
+                     const std::string& file);
