@@ -42,11 +42,20 @@ TRoute RouteTo(const TExploreRun& run, const TSegment& leaf) {
   return route;
 }
 
+// A choice's text without the blanks (ASCII or ideographic) that pad it in its window.
 std::string Trimmed(std::string text) {
-  const size_t first = text.find_first_not_of(" \t\u3000");
-  text.erase(0, std::min(first, text.size()));
-  if (text.rfind("\u3000", 0) == 0)
-    text.erase(0, 3);
+  const std::string wide = "\u3000";
+  for (bool cut = true; cut;) {
+    cut = false;
+    if (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+      text.erase(0, 1), cut = true;
+    else if (text.rfind(wide, 0) == 0)
+      text.erase(0, wide.size()), cut = true;
+    if (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+      text.pop_back(), cut = true;
+    else if (text.size() >= wide.size() && text.ends_with(wide))
+      text.resize(text.size() - wide.size()), cut = true;
+  }
   return text;
 }
 
