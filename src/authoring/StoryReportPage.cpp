@@ -1,6 +1,8 @@
 #include "authoring/StoryReportPage.h"
 
 #include <fstream>
+
+#include "authoring/StoryMap.h"
 #include <stdexcept>
 
 namespace {
@@ -60,6 +62,18 @@ void Route(std::ofstream& out, const TRoute& r) {
   out << "</div></div>\n";
 }
 } // namespace
+
+void WriteReportLists(const TExploreRun& run, const TExploreReport& report,
+                      const std::string& dir) {
+  std::ofstream scenes(dir + "/scenes.txt", std::ios::trunc);
+  for (const TStoryLabel& l : run.tables.labels)
+    scenes << SceneElementId(l.table, l.seq_no) << " " << l.table << " " << l.seq_no << "\n";
+  std::ofstream unreached(dir + "/unreached.txt", std::ios::trunc);
+  for (const TRowRef& r : report.unreachedRows)
+    unreached << r.Text() << "\n";
+  if (!scenes || !unreached)
+    throw std::runtime_error("cannot write the lists of " + dir);
+}
 
 void WriteReportPage(const TExploreReport& report, const std::vector<TFrameDifference>& differences,
                      const std::string& file) {

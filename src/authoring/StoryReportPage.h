@@ -11,5 +11,10 @@
 
 /// Writes `file` (index.html beside map.svg and pages/). Throws std::runtime_error when it
 /// cannot.
+/// Writes the lists the development window reads beside the map: scenes.txt ("<element id>
+/// <table> <seq_no>" for every scene box) and unreached.txt (a "table:seq_no" line for every row
+/// no route reaches).
+void WriteReportLists(const TExploreRun& run, const TExploreReport& report, const std::string& dir);
+
 void WriteReportPage(const TExploreReport& report, const std::vector<TFrameDifference>& differences,
                      const std::string& file);

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     if (!args.report.empty()) {
       WriteStoryMap(run, report, args.report + "/map.svg");
       WriteReportPage(report, differences, args.report + "/index.html");
+      WriteReportLists(run, report, args.report);
       std::cout << "report: " << fs::absolute(args.report).string() << "/index.html\n";
     }
     return report.Clean() && same ? 0 : 1;
