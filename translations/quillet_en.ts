@@ -1744,6 +1744,14 @@ Unit or values: %3</translation>
         <source>すぐに遊べる短い場面の入った新しいゲームのフォルダを作って開く</source>
         <translation>Make a new game folder with a short scene that plays at once, and open it</translation>
     </message>
+    <message>
+        <source>ストーリーマップ</source>
+        <translation>Story map</translation>
+    </message>
+    <message>
+        <source>すべてのルートを遊んで、物語の地図と届かない行を示す</source>
+        <translation>Plays every route and shows the map of the story and the rows no route reaches</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -2226,6 +2234,10 @@ There is no %1 yet.</translation>
         <source>&apos;%1&apos; は有効な整数ではありません</source>
         <translation>&apos;%1&apos; is not a valid integer</translation>
     </message>
+    <message>
+        <source>どのルートもこの行に届きません</source>
+        <translation>No route reaches this row</translation>
+    </message>
 </context>
 <context>
     <name>TScriptTools</name>
@@ -2287,6 +2299,49 @@ There is no %1 yet.</translation>
     <message>
         <source>終わったらもう一度鳴らす</source>
         <translation>Play it again when it ends</translation>
+    </message>
+</context>
+<context>
+    <name>TStoryMapDialog</name>
+    <message>
+        <source>ストーリーマップ</source>
+        <translation>Story map</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>もう一度調べる</source>
+        <translation>Run again</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ドラッグで移動、ホイールで拡大縮小、場面をクリックするとその行へ</source>
+        <translation>Drag to move, wheel to zoom, click a scene to go to its row</translation>
+    </message>
+    <message>
+        <source>すべてのルートを調べています…</source>
+        <translation>Playing every route…</translation>
+    </message>
+    <message>
+        <source>ルート %1/%2、状態 %3、行 %4/%5</source>
+        <translation>Routes %1/%2, states %3, rows %4/%5</translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>すべてのルートが正しく終わります (%1)</source>
+        <translation>Every route ends cleanly (%1)</translation>
+    </message>
+    <message>
+        <source>正しく終わらないルートか、届かない行があります (%1)</source>
+        <translation>A route does not end cleanly or a row is unreachable (%1)</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2648,7 @@ There is no %1 yet.</translation>
     </message>
     <message>
         <source>配置エディタの道具はここに出ます（ファイル → スクロール画像として読込 など）</source>
-        <translation>The placement editor's tools appear here (File → Open as a scrolling picture, and so on)</translation>
+        <translation>The placement editor&apos;s tools appear here (File → Open as a scrolling picture, and so on)</translation>
     </message>
 </context>
 </TS>

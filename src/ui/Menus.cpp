@@ -58,6 +58,10 @@ void BuildFileMenu(TMainMenu1& m) {
       Entry(f, "mnGameCheck", QCoreApplication::translate("TMainMenu1", "ゲームフォルダのチェック"),
             QCoreApplication::translate("TMainMenu1",
                                         "実行時に失敗する画像・音・ジャンプ先などを一覧する"));
+  m.mnStoryMap =
+      Entry(f, "mnStoryMap", QCoreApplication::translate("TMainMenu1", "ストーリーマップ"),
+            QCoreApplication::translate("TMainMenu1",
+                                        "すべてのルートを遊んで、物語の地図と届かない行を示す"));
   m.mnPublish = Entry(
       f, "mnPublish", QCoreApplication::translate("TMainMenu1", "配布用に書き出す…"),
       QCoreApplication::translate("TMainMenu1", "画像と音をアーカイブにまとめ、プレイヤーが遊べる"

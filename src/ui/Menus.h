@@ -22,6 +22,7 @@ struct TMainMenu1 {
   QAction* mnLoadSubMDB = nullptr;
   QAction* mnGameCheck = nullptr;
   QAction* mnPublish = nullptr;
+  QAction* mnStoryMap = nullptr;
   QMenu* MI_Game = nullptr;
   QAction* MN_ReadSkip = nullptr;
   QAction* MN_SkipToStart = nullptr;

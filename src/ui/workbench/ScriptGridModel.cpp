@@ -211,9 +211,35 @@ QVariant TScriptGridModel::data(const QModelIndex& index, int role) const {
   return it == names.end() ? QString() : it->second;
 }
 
+void TScriptGridModel::SetUnreached(std::map<std::string, std::set<int64_t>> rows,
+                                    std::function<std::string()> currentTable) {
+  unreached_ = std::move(rows);
+  currentTable_ = std::move(currentTable);
+  if (rowCount() > 0)
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+bool TScriptGridModel::Unreached(int row) const {
+  if (unreached_.empty() || !currentTable_ || !query_.Active() || row >= query_.RecordCount())
+    return false;
+  const auto table = unreached_.find(currentTable_());
+  const int field = query_.FieldIndex("seq_no");
+  if (table == unreached_.end() || field < 0)
+    return false;
+  const TFieldValue value = query_.ValueAt(row, field);
+  const auto* seq = std::get_if<int64_t>(&value);
+  return seq && table->second.count(*seq);
+}
+
 QVariant TScriptGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Vertical)
-    return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+  if (orientation == Qt::Vertical) {
+    if (role == Qt::DisplayRole)
+      return section + 1;
+    if ((role == Qt::BackgroundRole || role == Qt::ToolTipRole) && Unreached(section))
+      return role == Qt::BackgroundRole ? QVariant(QBrush(QColor(160, 160, 160)))
+                                        : QVariant(tr("どのルートもこの行に届きません"));
+    return {};
+  }
   if (section < 0 || section >= columnCount())
     return {};
   const Column& c = Columns()[static_cast<size_t>(section)];

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  /// Rows no route of the last story-map run reaches, by table, marked grey in the row header
+  /// of the table `currentTable` names, until the next run replaces them.
+  void SetUnreached(std::map<std::string, std::set<int64_t>> rows,
+                    std::function<std::string()> currentTable);
+
   /// The stored field a view column edits (the code column for a lookup), or -1.
   int FieldOf(int column) const;
 
@@ -98,4 +104,7 @@ private:
   bool active_ = false;
   int lastRunningRow_ = -1;
   std::map<int64_t, int64_t> replacedBy_;
+  std::map<std::string, std::set<int64_t>> unreached_;
+  std::function<std::string()> currentTable_;
+  bool Unreached(int row) const;
 };

@@ -34,6 +34,9 @@
 #include "ui/workbench/ScriptGrid.h"
 #include "ui/workbench/ScriptTools.h"
 #include "ui/workbench/SoundChecks.h"
+#include "ui/workbench/ScriptGrid.h"
+#include "ui/workbench/ScriptGridModel.h"
+#include "ui/workbench/StoryMapDialog.h"
 
 namespace {
 
@@ -118,6 +121,7 @@ void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
   connect(m.mnLoadMainMDB, &QAction::triggered, this, [this] { LoadMDB(true); });
   connect(m.mnLoadSubMDB, &QAction::triggered, this, [this] { LoadMDB(false); });
   connect(m.mnGameCheck, &QAction::triggered, this, &TWorkbench::OpenGameCheck);
+  connect(m.mnStoryMap, &QAction::triggered, this, &TWorkbench::OpenStoryMap);
   connect(m.mnPublish, &QAction::triggered, this, [this] {
     if (core_.Form())
       PublishGameFolder(&window_, core_.Form()->strExecPath);
@@ -133,6 +137,37 @@ void TWorkbench::OpenGameCheck() {
   connect(dialog, &TGameCheckDialog::findingActivated, this,
           [this](const QString&, const QString& table, qint64 seq_no) { ShowRow(table, seq_no); });
   dialog->show();
+}
+
+void TWorkbench::OpenStoryMap() {
+  TMainForm* form = core_.Form();
+  if (!form)
+    return;
+  if (!storyMap_) {
+    storyMap_ = new TStoryMapDialog(&window_, QString::fromStdString(form->strExecPath));
+    storyMap_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(storyMap_, &TStoryMapDialog::sceneActivated, this,
+            [this](const QString& table, qint64 seq_no) { ShowRow(table, seq_no); });
+    connect(storyMap_, &TStoryMapDialog::unreachedRows, this,
+            [this](const QMap<QString, QSet<qint64>>& rows) { MarkUnreached(rows); });
+    storyMap_->Run();
+  }
+  storyMap_->show();
+  storyMap_->raise();
+}
+
+TStoryMapDialog* TWorkbench::StoryMap() const { return storyMap_.data(); }
+
+void TWorkbench::MarkUnreached(const QMap<QString, QSet<qint64>>& rows) {
+  if (!tools_)
+    return;
+  std::map<std::string, std::set<int64_t>> marks;
+  for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+    marks[it.key().toStdString()] = {it.value().cbegin(), it.value().cend()};
+  tools_->MainGrid().Model().SetUnreached(std::move(marks), [this] {
+    const TMainForm* form = core_.Form();
+    return form ? form->table_name : std::string();
+  });
 }
 
 void TWorkbench::ShowRow(const QString& table, qint64 seq_no) {

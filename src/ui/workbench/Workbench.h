@@ -6,7 +6,10 @@
 // the window, its splitters and the run group per game folder in the user's config folder.
 
 #include <QByteArray>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -25,6 +28,7 @@ class TMainForm;
 class QStackedWidget;
 class TRightPanel;
 class TScriptTools;
+class TStoryMapDialog;
 struct TMainMenu1;
 
 class TWorkbench : public QObject {
@@ -63,6 +67,10 @@ public:
   int EditorStripHeight() const;
   /// The script grids and table tools, while a form with its data module is attached.
   TScriptTools* ScriptTools() const { return tools_.get(); }
+  /// File → "ストーリーマップ": the map of every route, run afresh when first opened.
+  void OpenStoryMap();
+  /// The story map's window while it is open.
+  TStoryMapDialog* StoryMap() const;
 
   /// btnGridOpenClick and FormResize: the bottom panel's height.
   void btnGridOpenClick();
@@ -84,6 +92,8 @@ private:
   void OpenGameCheck();
   /// Shows row seq_no of `table` in the main grid, loading that table first if another runs.
   void ShowRow(const QString& table, qint64 seq_no);
+  /// Marks in the main grid the rows the story map's run found no route reaching.
+  void MarkUnreached(const QMap<QString, QSet<qint64>>& rows);
   void SetBottomHeight(int height);
   QWidget* BuildScreenColumn(QWidget& top, TGameScreen& screen);
   void Restore();
@@ -103,5 +113,6 @@ private:
   std::optional<qint64> shownRow_;
   bool rowShown_ = false;
   std::unique_ptr<TScriptTools> tools_;
+  QPointer<TStoryMapDialog> storyMap_;
   QByteArray pendingSplitterState_; // remembered splitter sizes, for the first resize
 };
