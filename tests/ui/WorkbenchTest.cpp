@@ -143,7 +143,7 @@ TEST_F(WorkbenchTest, TheFileMenuHoldsThePictureEditorAndDatabaseCommandsInOrder
             (QStringList{"新しいゲーム…", "-", "スクロール画像として読込", "拡大縮小画像として読込",
                          "α付画像として読込", "エフェクト範囲指定", "エディットフォームを開く", "-",
                          "実行スクリプトファイルを指定", "補助スクリプトファイルを指定", "-",
-                         "ゲームフォルダのチェック", "配布用に書き出す…"}));
+                         "ゲームフォルダのチェック", "ストーリーマップ", "配布用に書き出す…"}));
   EXPECT_TRUE(file->actions()[6]->isEnabled()); // the empty placement editor
 }
 
