@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -17,14 +16,23 @@ const char* const kTools[] = {"quillet-render",  "quillet-qda",      "quillet-im
                               "quillet-check",   "quillet-makedemo", "quillet-publish",
                               "quillet-commands"};
 
-// The options the synopsis lines ("usage: …" up to the first empty line) name.
+// The options the synopsis lines ("usage: …" up to the first empty line) name: words of
+// lower-case letters and dashes that begin with one or two dashes after a blank or a "[".
 std::set<std::string> SynopsisOptions(const std::string& help) {
   const std::string synopsis = help.substr(0, help.find("\n\n"));
-  static const std::regex option(R"((?:^|[ \[])(--?[a-z][a-z-]*))");
+  auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(synopsis.begin(), synopsis.end(), option);
-       it != std::sregex_iterator(); ++it)
-    names.insert((*it)[1]);
+  for (size_t i = 0; i < synopsis.size(); ++i) {
+    if (synopsis[i] != '-' || (i > 0 && synopsis[i - 1] != ' ' && synopsis[i - 1] != '['))
+      continue;
+    size_t end = i + (i + 1 < synopsis.size() && synopsis[i + 1] == '-' ? 2 : 1);
+    if (end >= synopsis.size() || !letter(synopsis[end]))
+      continue;
+    while (end < synopsis.size() && (letter(synopsis[end]) || synopsis[end] == '-'))
+      ++end;
+    names.insert(synopsis.substr(i, end - i));
+    i = end;
+  }
   return names;
 }
 
