@@ -60,7 +60,6 @@ void TGameFolder::AddRow(const std::string& table, const TRowSpec& row) {
 }
 
 TGame::TGame(TGameFolder& folder, bool bCorvina, TGlyphRenderer* glyphs, TSoundSystem* sound) {
-  std::filesystem::current_path(folder.Path());
   form = std::make_unique<TMainForm>(host, sound, glyphs,
                                      TMainForm::Options{folder.Path().string() + "/", bCorvina});
   form->FormCreate();

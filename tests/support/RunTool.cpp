@@ -20,6 +20,18 @@ std::string Quote(const std::string& arg) {
     q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
+
+// A file of this run's own for the tool's standard error: never in the work folder, which
+// another test may share (the demo folder) or which may be gone.
+std::filesystem::path OwnErrorFile() {
+  std::string name =
+      (std::filesystem::temp_directory_path() / "quillet-tool-stderr-XXXXXX").string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0)
+    return {};
+  ::close(fd);
+  return name;
+}
 } // namespace
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
@@ -29,16 +41,22 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
 
 TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
                  const std::filesystem::path& workDir) {
-  const std::filesystem::path errFile = workDir / ".tool-stderr";
+  TToolRun r;
+  const std::filesystem::path errFile = OwnErrorFile();
+  if (errFile.empty()) {
+    r.err = "no temporary file for the tool's standard error";
+    return r;
+  }
   std::string command = "cd " + Quote(workDir.string()) + " && " +
                         Quote(std::string(QUILLET_BINARY_DIR) + "/" + tool);
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>" + Quote(errFile.string());
-  TToolRun r;
   FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe)
+  if (!pipe) {
+    std::filesystem::remove(errFile);
     return r;
+  }
   char buffer[4096];
   size_t n;
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -47,6 +65,10 @@ TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   const std::vector<uint8_t> err = ReadFileBytes(errFile);
   r.err.assign(err.begin(), err.end());
+  if (status == -1)
+    r.err += "(the tool's end could not be waited for)\n";
+  else if (WIFSIGNALED(status))
+    r.err += "(the tool died of signal " + std::to_string(WTERMSIG(status)) + ")\n";
   std::filesystem::remove(errFile);
   return r;
 }
