@@ -279,9 +279,10 @@ TEST(Program, ANewVersionOfAnInstalledGameKeepsThePlayersSavesAndReadMarks) {
   g.Update(AddRow3);
   MakeReadOnly(g.data); // the fresh copy cannot be made: the old one plays on
   ASSERT_EQ(g.Start(), 1);
-  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script"), 2);
   EXPECT_FALSE(fs::exists(g.data / "quillet.dat.part"));
+  // Open again before the copy is read: reading it makes its log beside it.
   fs::permissions(g.data, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script"), 2);
 
   ASSERT_EQ(g.Start(), 1);
   EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script"), 3);
