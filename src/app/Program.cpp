@@ -1,5 +1,8 @@
 #include "app/Program.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,8 +25,12 @@ namespace {
 std::string GameFolderPath(const std::string& root) {
   std::error_code ec;
   std::string path = std::filesystem::canonical(root, ec).string();
-  if (!ec && !std::filesystem::is_directory(path, ec) && !ec)
+  // Refused as entering it would be: not a folder, or one the player may not search.
+  const bool folder = !ec && std::filesystem::is_directory(path, ec);
+  if (!ec && !folder)
     ec = std::make_error_code(std::errc::not_a_directory);
+  else if (!ec && ::access(path.c_str(), X_OK) != 0)
+    ec = std::error_code(errno, std::generic_category());
   if (ec)
     throw std::runtime_error(
         Say("Quillet", "%1: ゲームフォルダを開けません (%2)").arg(root).arg(ec.message()));

@@ -59,9 +59,30 @@ TEST(Program, PlayerModeStartsTheTimerAndDevelopmentModeWaits) {
   }
 }
 
-TEST(Program, AGameFolderThatDoesNotExistIsReported) {
-  TTestHost host;
-  EXPECT_THROW(TProgram(host, {"/nonexistent/quillet-folder", false, true, 0}), std::runtime_error);
+// Whatever way the folder cannot be entered (none there, a file, one the player may not search),
+// the start is refused with the folder's name.
+TEST(Program, AGameFolderThatCannotBeEnteredIsReported) {
+  TGameFolder folder;
+  const std::string locked = (folder.Path() / "locked").string();
+  std::filesystem::create_directory(locked);
+  std::filesystem::copy_file(folder.DatabasePath(), locked + "/quillet.dat");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+  for (const std::string& root :
+       {std::string("/nonexistent/quillet-folder"), folder.DatabasePath(), locked}) {
+    const int refused = RunAsPlayer([&root] {
+      TTestHost host;
+      try {
+        TProgram program(host, {root, false, true, 0});
+      } catch (const std::runtime_error& e) {
+        return std::string(e.what()).starts_with(root + ": ゲームフォルダを開けません") ? 10 : 11;
+      }
+      return 12;
+    });
+    EXPECT_EQ(refused, 10) << root << " (11: another message, 12: it started)";
+  }
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST(Program, ASilentRunOpensNoAudioDevice) {
