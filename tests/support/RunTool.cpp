@@ -101,6 +101,9 @@ int StartTool(const std::string& tool, const std::vector<std::string>& args,
 }
 
 int WaitForExit(int pid, int timeoutMs) {
+  // No process was started: waiting for -1 would take any child, and killing -1 everything.
+  if (pid <= 0)
+    return -1;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   int status = 0;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
