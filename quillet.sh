@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Quillet's two commands on a Debian 12 machine:
 #   ./quillet.sh demo   install what the player needs, build it and the demo game, and play it
-#   ./quillet.sh test   install what the tests need too, build everything, and run the suite
+#   ./quillet.sh test   install what the tests need too, build everything, and run the suite,
+#                       then build it again with AddressSanitizer and UndefinedBehaviorSanitizer
+#                       in a folder of its own and run the whole suite there too
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +15,7 @@ PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-tools-dev qt6
   libsdl2-dev libsdl2-mixer-dev mdbtools-dev libgraphviz-dev qt6-svg-dev)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev)
 BUILD=${QUILLET_BUILD_DIR:-build}
+SANITIZE_BUILD=${QUILLET_SANITIZE_BUILD_DIR:-build-asan}
 
 missing_packages() {
   local p
@@ -42,7 +45,21 @@ install_missing() {
 }
 
 configure() {
-  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  configure_in "$BUILD" "$@"
+}
+
+configure_in() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# Builds everything in a folder and runs the whole suite there.
+build_and_test() {
+  local dir=$1
+  cmake --build "$dir" -j "$(nproc)"
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+    ctest --output-on-failure -j "$(nproc)")
 }
 
 COMMAND=${1:-}
@@ -60,10 +77,12 @@ case "$COMMAND" in
     ;;
   test)
     install_missing "${PLAYER_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    configure -DQUILLET_TESTS=ON
-    cmake --build "$BUILD" -j "$(nproc)"
-    cd "$BUILD"
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"
+    configure -DQUILLET_TESTS=ON -DQUILLET_SANITIZE=OFF
+    build_and_test "$BUILD"
+    # Memory errors, leaks and undefined behaviour (overflow above all) end a sanitized run with
+    # a report, so the same suite runs again under them; a fault it finds fails the command.
+    configure_in "$SANITIZE_BUILD" -DQUILLET_TESTS=ON -DQUILLET_SANITIZE=ON
+    build_and_test "$SANITIZE_BUILD"
     ;;
   *)
     echo "usage: $0 demo|test" >&2

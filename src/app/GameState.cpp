@@ -118,13 +118,16 @@ std::string Version(const fs::path& installed) {
   return std::to_string(size) + " " + std::to_string(time);
 }
 
-// The installed database copied to `to`, with its write-ahead log when it has one.
-void CopyInstalled(const fs::path& installed, const fs::path& to) {
-  CopyWritable(installed, to);
+// A database copied to `to` with its write-ahead log, which may still hold the last saves; a
+// log or index left beside `to` from before must never be read against the copy.
+void CopyWithLog(const fs::path& from, const fs::path& to) {
+  const std::string fromWal = from.string() + "-wal", toWal = to.string() + "-wal";
   std::error_code ec;
-  const fs::path wal = installed.string() + "-wal";
-  if (fs::exists(wal, ec))
-    CopyWritable(wal, to.string() + "-wal");
+  fs::remove(to.string() + "-shm", ec);
+  fs::remove(toWal, ec);
+  CopyWritable(from, to);
+  if (fs::exists(fromWal, ec))
+    CopyWritable(fromWal, toWal);
 }
 
 // Puts a database in another's place with its log; a log left by the one replaced must never
@@ -150,10 +153,9 @@ void FollowNewVersion(const fs::path& installed, const fs::path& dataFolder) {
   if (!was.empty()) {
     const fs::path copy = dataFolder / kDatabase, part = dataFolder / "quillet.dat.part";
     try {
-      CopyInstalled(installed, part);
+      CopyWithLog(installed, part);
       CarryPlayerState(copy.string(), part.string());
-      fs::copy_file(copy, dataFolder / "quillet.dat.previous",
-                    fs::copy_options::overwrite_existing);
+      CopyWithLog(copy, dataFolder / "quillet.dat.previous");
       ReplaceDatabase(part, copy);
     } catch (const std::exception& e) {
       std::error_code ec;
@@ -205,7 +207,7 @@ fs::path PlayDatabase(const fs::path& gameFolder) {
     // Made under a temporary name and renamed, so a start cut short never leaves half a copy
     // that the next start would take for the player's state.
     const fs::path part = folder / "quillet.dat.part";
-    CopyInstalled(own, part);
+    CopyWithLog(own, part);
     ReplaceDatabase(part, copy);
     ClaimDataFolder(folder, gameFolder);
     WriteMark(folder, kVersion, Version(own));

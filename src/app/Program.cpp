@@ -1,5 +1,8 @@
 #include "app/Program.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,14 +20,21 @@
 #include "text/GlyphRenderer.h"
 
 namespace {
-std::string EnterGameFolder(const std::string& root) {
+// The game folder as one absolute spelling. Every game file is named from it, so the process's
+// current folder stays the caller's: a library that changes it surprises every caller.
+std::string GameFolderPath(const std::string& root) {
   std::error_code ec;
-  std::filesystem::current_path(root, ec);
+  std::string path = std::filesystem::canonical(root, ec).string();
+  // Refused as entering it would be: not a folder, or one the player may not search.
+  const bool folder = !ec && std::filesystem::is_directory(path, ec);
+  if (!ec && !folder)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  else if (!ec && ::access(path.c_str(), X_OK) != 0)
+    ec = std::error_code(errno, std::generic_category());
   if (ec)
     throw std::runtime_error(
         Say("Quillet", "%1: ゲームフォルダを開けません (%2)").arg(root).arg(ec.message()));
-  std::string path = std::filesystem::current_path().string();
-  if (path.empty() || path.back() != '/')
+  if (path.back() != '/')
     path += '/';
   return path;
 }
@@ -44,7 +54,7 @@ std::string DatabaseFile(const std::string& folder) {
     // The file name is a value: the caller puts the folder in front of it.
     throw EDatabaseError(
         Say("Quillet", "%1: ゲームフォルダの中にファイルが見つかりません").arg("quillet.dat"));
-  return file->filename().string(); // the program works inside the folder
+  return file->string();
 }
 
 std::string WithoutTrailingSlash(std::string folder) {
@@ -55,9 +65,9 @@ std::string WithoutTrailingSlash(std::string folder) {
 } // namespace
 
 TProgram::TProgram(THost& host, const TProgramOptions& options) {
-  const std::string strExecPath = EnterGameFolder(options.root);
+  const std::string strExecPath = GameFolderPath(options.root);
   // An old game's Jet quillet.dat becomes an SQLite file before anything opens it.
-  if (const std::string done = ConvertJetDatabase("quillet.dat"); !done.empty())
+  if (const std::string done = ConvertJetDatabase(strExecPath + "quillet.dat"); !done.empty())
     host.Message(done);
   // No audible sound and no device, unless a test listens through SDL's disk driver.
   const char* driver = std::getenv("SDL_AUDIODRIVER");

@@ -12,7 +12,7 @@ class TSoundSystem;
 class TGlyphRenderer;
 
 struct TProgramOptions {
-  std::string root = "."; // the game folder; made the current folder
+  std::string root = "."; // the game folder (relative to the current folder, which stays)
   bool bCorvina = false;  // development mode
   bool silent = false;    // no audible sound (the headless renderer)
   int leftPanelWidth = 0; // width of the authoring panel left of the game screen (--dev)

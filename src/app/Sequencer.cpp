@@ -208,7 +208,7 @@ void TMainForm::ShowComposedFrame() {
 void TMainForm::PresentFrame(const TWImage& surface) { Host.Present(surface); }
 
 void TMainForm::WriteFrameFile(const TWImage& surface) {
-  WriteBmpFile(surface, FrameFileName(RunPanel.edtSaveBMP, OutputFileNo));
+  WriteBmpFile(surface, strExecPath + FrameFileName(RunPanel.edtSaveBMP, OutputFileNo));
   ++OutputFileNo;
 }
 

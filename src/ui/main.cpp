@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -135,8 +134,7 @@ int RunProgram(int argc, char** argv, std::string& reopen) {
   }
   TMainForm& form = program->MainForm();
   window.Attach(&form);
-  // The program now works inside the game folder.
-  window.setWindowTitle(QString::fromStdString(GameName(std::filesystem::current_path())));
+  window.setWindowTitle(QString::fromStdString(GameName(form.strExecPath)));
 
   // A new game made from the File menu opens once this window and everything it holds are gone.
   if (TWorkbench* workbench = window.Workbench())

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "AsPlayer.h"
 #include "GameFolder.h"
+#include "RunTool.h"
+#include "ScopedEnv.h"
 #include "app/GameState.h"
 #include "app/Program.h"
 #include "database/Database.h"
@@ -54,9 +59,30 @@ TEST(Program, PlayerModeStartsTheTimerAndDevelopmentModeWaits) {
   }
 }
 
-TEST(Program, AGameFolderThatDoesNotExistIsReported) {
-  TTestHost host;
-  EXPECT_THROW(TProgram(host, {"/nonexistent/quillet-folder", false, true, 0}), std::runtime_error);
+// Whatever way the folder cannot be entered (none there, a file, one the player may not search),
+// the start is refused with the folder's name.
+TEST(Program, AGameFolderThatCannotBeEnteredIsReported) {
+  TGameFolder folder;
+  const std::string locked = (folder.Path() / "locked").string();
+  std::filesystem::create_directory(locked);
+  std::filesystem::copy_file(folder.DatabasePath(), locked + "/quillet.dat");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+  for (const std::string& root :
+       {std::string("/nonexistent/quillet-folder"), folder.DatabasePath(), locked}) {
+    const int refused = RunAsPlayer([&root] {
+      TTestHost host;
+      try {
+        TProgram program(host, {root, false, true, 0});
+      } catch (const std::runtime_error& e) {
+        return std::string(e.what()).starts_with(root + ": ゲームフォルダを開けません") ? 10 : 11;
+      }
+      return 12;
+    });
+    EXPECT_EQ(refused, 10) << root << " (11: another message, 12: it started)";
+  }
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST(Program, ASilentRunOpensNoAudioDevice) {
@@ -106,8 +132,6 @@ void MakeReadOnly(const fs::path& p) {
                                               : fs::perms::none));
 }
 
-// Runs `body` in a child process as an ordinary user (root writes anywhere) with the data folder
-// at `dataHome`; answers the child's exit status.
 int64_t QueryIntIn(const fs::path& database, const std::string& sql) {
   TDatabase db(database.string());
   sqlite3_stmt* stmt = db.Prepare(sql);
@@ -116,23 +140,12 @@ int64_t QueryIntIn(const fs::path& database, const std::string& sql) {
   return v;
 }
 
-template <class Body> int AsPlayer(const fs::path& dataHome, Body body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-      _exit(30);
+// Runs `body` as a player (see RunAsPlayer) with the data folder at `dataHome`.
+int AsPlayer(const fs::path& dataHome, const std::function<int()>& body) {
+  return RunAsPlayer([&] {
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    try {
-      _exit(body());
-    } catch (const std::exception& e) {
-      fprintf(stderr, "%s\n", e.what());
-      _exit(40);
-    }
-  }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
+    return body();
+  });
 }
 } // namespace
 
@@ -155,9 +168,9 @@ TEST(Program, AReadOnlyGameFolderPlaysFromItsCopyInTheDataFolder) {
     TProgram program(host, {game.string(), false, true, 0});
     if (!program.MainForm().FormShow())
       return 21;
-    while (host.timerEnabled)
+    for (int tick = 0; tick < 1000 && host.timerEnabled; ++tick)
       program.MainForm().Timer1Timer();
-    return 10;
+    return host.timerEnabled ? 22 : 10; // 22: the two rows never ended the run
   };
   ASSERT_EQ(AsPlayer(dataHome.Path(), play), 10);
   const fs::path copy = dataHome.Path() / "quillet" / game.filename() / "quillet.dat";
@@ -224,65 +237,151 @@ TEST(Program, TwoReadOnlyGamesOfOneFolderNameKeepTheirOwnCopies) {
   fs::permissions(root.Path(), fs::perms::owner_all, fs::perm_options::add);
 }
 
+namespace {
+// A game installed read-only with two rows, and the player who starts it with a data folder
+// of its own; new versions of it are put in place while the player is away.
+struct TInstalledGame {
+  TInstalledGame() {
+    fs::permissions(dataHome.Path(), fs::perms::all);
+    for (const int seq : {1, 2})
+      folder.AddScriptRow({{"seq_no", seq}, {"command", 84}});
+    Install();
+  }
+  ~TInstalledGame() {
+    std::error_code ec;
+    for (const fs::path& p : {game, data})
+      fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+  void Install() {
+    MakeReadOnly(folder.DatabasePath());
+    MakeReadOnly(game);
+  }
+  /// The next version: `change` runs on the installed database, which then looks newer.
+  void Update(const std::function<void(TGameFolder&)>& change) {
+    fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(folder.DatabasePath(), fs::perms::owner_write, fs::perm_options::add);
+    change(folder);
+    fs::last_write_time(folder.DatabasePath(),
+                        fs::last_write_time(folder.DatabasePath()) + std::chrono::seconds(++age));
+    Install();
+  }
+  /// A start as the player: 1 when it plays the copy in the data folder.
+  int Start() {
+    return AsPlayer(dataHome.Path(),
+                    [this] { return PlayDatabase(game).filename() == "quillet.dat"; });
+  }
+  int64_t Query(const fs::path& database, const std::string& sql) {
+    return QueryIntIn(database, sql);
+  }
+
+  TGameFolder folder, dataHome;
+  const fs::path game = fs::canonical(folder.Path());
+  const fs::path data = dataHome.Path() / "quillet" / game.filename();
+  const fs::path copy = data / "quillet.dat", previous = data / "quillet.dat.previous";
+  int age = 0;
+};
+
+void AddRow3(TGameFolder& f) { f.AddScriptRow({{"seq_no", 3}, {"command", 84}}); }
+} // namespace
+
 // A new version of an installed game reaches the player with the saves and read marks kept;
 // while its copy cannot be made the player goes on with the old one.
 TEST(Program, ANewVersionOfAnInstalledGameKeepsThePlayersSavesAndReadMarks) {
-  TGameFolder folder, dataHome;
-  fs::permissions(dataHome.Path(), fs::perms::all);
-  for (const int seq : {1, 2})
-    folder.AddScriptRow({{"seq_no", seq}, {"command", 84}});
-  const fs::path game = fs::canonical(folder.Path());
-  const auto install = [&] {
-    MakeReadOnly(folder.DatabasePath());
-    MakeReadOnly(game);
-  };
-  const auto start = [&] {
-    return AsPlayer(dataHome.Path(),
-                    [&] { return PlayDatabase(game).filename() == "quillet.dat"; });
-  };
-  install();
-  ASSERT_EQ(start(), 1);
-  const fs::path data = dataHome.Path() / "quillet" / game.filename();
-  const fs::path copy = data / "quillet.dat";
+  TInstalledGame g;
+  ASSERT_EQ(g.Start(), 1);
   {
-    TDatabase played(copy.string());
+    TDatabase played(g.copy.string());
     played.Exec("UPDATE Script SET TickCount = 7 WHERE seq_no = 1");
     played.Exec("ALTER TABLE SaveLoad ADD COLUMN SavedAt TEXT");
     played.Exec("UPDATE SaveLoad SET memo = 'kept', SavedAt = 'then' WHERE SaveNo = 2");
   }
 
   // The new version: one more row, and a save slot's default the player's save must win over.
-  const auto update = [&](int seq) {
-    fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
-    fs::permissions(folder.DatabasePath(), fs::perms::owner_write, fs::perm_options::add);
-    folder.AddScriptRow({{"seq_no", seq}, {"command", 84}});
-    fs::last_write_time(folder.DatabasePath(),
-                        fs::last_write_time(folder.DatabasePath()) + std::chrono::seconds(seq));
-    install();
-  };
-  update(3);
-  MakeReadOnly(data); // the fresh copy cannot be made: the old one plays on
-  ASSERT_EQ(start(), 1);
-  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM Script"), 2);
-  EXPECT_FALSE(fs::exists(data / "quillet.dat.part"));
-  fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+  g.Update(AddRow3);
+  MakeReadOnly(g.data); // the fresh copy cannot be made: the old one plays on
+  ASSERT_EQ(g.Start(), 1);
+  EXPECT_FALSE(fs::exists(g.data / "quillet.dat.part"));
+  // Open again before the copy is read: reading it makes its log beside it.
+  fs::permissions(g.data, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script"), 2);
 
-  ASSERT_EQ(start(), 1);
-  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM Script"), 3);
-  EXPECT_EQ(QueryIntIn(copy, "SELECT TickCount FROM Script WHERE seq_no = 1"), 7);
-  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM Script WHERE TickCount >= 0"), 1);
-  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM SaveLoad WHERE SaveNo = 2 AND memo = 'kept' "
-                             "AND SavedAt = 'then'"),
+  ASSERT_EQ(g.Start(), 1);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script"), 3);
+  EXPECT_EQ(g.Query(g.copy, "SELECT TickCount FROM Script WHERE seq_no = 1"), 7);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script WHERE TickCount >= 0"), 1);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM SaveLoad WHERE SaveNo = 2 AND memo = 'kept' "
+                            "AND SavedAt = 'then'"),
             1);
-  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM SaveLoad"),
-            QueryIntIn(data / "quillet.dat.previous", "SELECT COUNT(*) FROM SaveLoad"));
-  EXPECT_EQ(QueryIntIn(data / "quillet.dat.previous", "SELECT COUNT(*) FROM Script"), 2);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM SaveLoad"),
+            g.Query(g.previous, "SELECT COUNT(*) FROM SaveLoad"));
+  EXPECT_EQ(g.Query(g.previous, "SELECT COUNT(*) FROM Script"), 2);
 
   // The same version again changes nothing.
-  TDatabase(copy.string()).Exec("UPDATE SaveLoad SET memo = 'again' WHERE SaveNo = 2");
-  ASSERT_EQ(start(), 1);
-  EXPECT_EQ(QueryIntIn(copy, "SELECT COUNT(*) FROM SaveLoad WHERE memo = 'again'"), 1);
-  fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+  TDatabase(g.copy.string()).Exec("UPDATE SaveLoad SET memo = 'again' WHERE SaveNo = 2");
+  ASSERT_EQ(g.Start(), 1);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM SaveLoad WHERE memo = 'again'"), 1);
+}
+
+// A carry that fails half-way (here the new version refuses read marks after the saves went
+// over) leaves the player's copy as it was and nothing half-made beside it; the next version
+// is taken up in full.
+TEST(Program, ANewVersionWhoseCarryFailsLeavesThePlayersCopyAsItWas) {
+  TInstalledGame g;
+  ASSERT_EQ(g.Start(), 1);
+  TDatabase(g.copy.string()).Exec("UPDATE SaveLoad SET memo = 'kept' WHERE SaveNo = 2");
+  const std::vector<uint8_t> played = ReadFileBytes(g.copy);
+
+  g.Update([](TGameFolder& f) {
+    AddRow3(f);
+    f.Exec("CREATE TRIGGER refuse BEFORE UPDATE OF TickCount ON Script "
+           "BEGIN SELECT RAISE(ABORT, 'no read marks here'); END");
+  });
+  TDatabase(g.copy.string()).Exec("UPDATE Script SET TickCount = 7 WHERE seq_no = 1");
+  const std::vector<uint8_t> before = ReadFileBytes(g.copy);
+  ASSERT_NE(before, played);
+  ASSERT_EQ(g.Start(), 1);
+  EXPECT_EQ(ReadFileBytes(g.copy), before);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(g.data))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"game-folder", "game-version", "quillet.dat"}));
+
+  g.Update([](TGameFolder& f) { f.Exec("DROP TRIGGER refuse"); });
+  ASSERT_EQ(g.Start(), 1);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script"), 3);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM SaveLoad WHERE SaveNo = 2 AND memo = 'kept'"), 1);
+  EXPECT_EQ(g.Query(g.copy, "SELECT TickCount FROM Script WHERE seq_no = 1"), 7);
+  EXPECT_EQ(g.Query(g.previous, "SELECT COUNT(*) FROM SaveLoad WHERE memo = 'kept'"), 1);
+}
+
+// The player's last saves may still stand in the copy's write-ahead log (the game died before
+// the log was folded in, and another program reading the copy keeps it from being folded in
+// now): they reach the new version, and the copy kept as the previous one.
+TEST(Program, SavesStillInTheCopysLogReachTheNewVersionAndThePreviousCopy) {
+  TInstalledGame g;
+  ASSERT_EQ(g.Start(), 1);
+  ASSERT_EQ(RunAsPlayer([&g] {
+              // Left open on purpose: the process ends as a crash would, the log not folded in.
+              auto* db = new TDatabase(g.copy.string());
+              db->Exec("UPDATE SaveLoad SET memo = 'last' WHERE SaveNo = 3");
+              return 0;
+            }),
+            0);
+  const fs::path wal = g.copy.string() + "-wal";
+  ASSERT_TRUE(fs::exists(wal) && fs::file_size(wal) > 0) << "the log holds the save";
+
+  g.Update(AddRow3);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(g.copy.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM SaveLoad", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(g.Start(), 1);
+  sqlite3_close(reader);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM Script"), 3);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM SaveLoad WHERE SaveNo = 3 AND memo = 'last'"), 1);
+  EXPECT_EQ(g.Query(g.previous, "SELECT COUNT(*) FROM Script"), 2);
+  EXPECT_EQ(g.Query(g.previous, "SELECT COUNT(*) FROM SaveLoad WHERE SaveNo = 3 AND memo = 'last'"),
+            1);
 }
 
 TEST(Program, AGameIsNamedByItsGameIniOrElseItsFolder) {
@@ -307,15 +406,9 @@ TEST(Program, AGameIsNamedByItsGameIniOrElseItsFolder) {
 }
 
 TEST(Program, TheDataFolderFollowsXdgDataHomeElseHome) {
-  const char* savedXdg = std::getenv("XDG_DATA_HOME");
-  const std::string xdg = savedXdg ? savedXdg : "";
-  setenv("XDG_DATA_HOME", "/data/home", 1);
+  const TScopedEnv xdg("XDG_DATA_HOME", "/data/home"), home("HOME", "/home/player");
   EXPECT_EQ(GameDataFolder("/usr/share/games/forest/"), fs::path("/data/home/quillet/forest"));
   setenv("XDG_DATA_HOME", "relative/not/allowed", 1);
   EXPECT_EQ(GameDataFolder("/usr/share/games/forest"),
-            fs::path(std::getenv("HOME")) / ".local/share/quillet/forest");
-  if (savedXdg)
-    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
+            fs::path("/home/player/.local/share/quillet/forest"));
 }

@@ -26,7 +26,6 @@ protected:
                                            [this](const std::string& m) { messages.push_back(m); });
     sound->SetPrimaryBufferFotmat(44100, 16, true);
     ASSERT_TRUE(sound->DDSD1.Initialized()) << sound->DDSD1.OpenError();
-    std::filesystem::current_path(folder.Path());
     form = std::make_unique<TMainForm>(host, sound.get(), nullptr, TMainForm::Options{root, true});
     form->FormCreate();
     data = std::make_unique<TDataModule1>(folder.DatabasePath());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "base/Saying.h"
@@ -13,6 +14,8 @@ struct Filling {
   std::string finished;
   std::string expected;
 };
+
+void PrintTo(const Filling& f, std::ostream* os) { *os << f.name << ": " << f.finished; }
 
 class SayingTest : public ::testing::TestWithParam<Filling> {};
 

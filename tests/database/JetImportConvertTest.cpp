@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "AsPlayer.h"
 #include "RunTool.h"
 #include "database/Database.h"
 #include "database/JetImport.h"
@@ -99,13 +101,20 @@ TEST(JetConvert, AFailureLeavesTheFolderAsItWasAndSaysWhy) {
 }
 
 TEST(JetConvert, AReadOnlyFolderIsToldToRunTheImportByHand) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root writes into read-only folders";
   if (!fs::exists(kNwind))
     GTEST_SKIP() << kNwind << " is absent";
   TOldFolder f(ReadFileBytes(kNwind));
-  fs::permissions(f.dir, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_NE(Refusal(f.Dat()).find("quillet-import"), std::string::npos);
+  // Anyone may read the game, nobody may write its folder: the player below least of all.
+  const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto open = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(f.Dat(), readable);
+  fs::permissions(f.dir, readable | open);
+  const int said = RunAsPlayer([&] {
+    const std::string why = Refusal(f.Dat());
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return why.find("quillet-import") != std::string::npos ? 10 : 11;
+  });
+  EXPECT_EQ(said, 10) << "10: the refusal names quillet-import";
   EXPECT_EQ(f.Files(), (std::set<std::string>{"quillet.dat"}));
 }
 

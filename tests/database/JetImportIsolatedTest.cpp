@@ -12,7 +12,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Failure(const TJetWork& work, int quietMs = 300) {
+// A bound no loaded machine reaches while the child works; a stalled child meets any bound.
+constexpr int kGenerousMs = 30000;
+
+std::string Failure(const TJetWork& work, int quietMs = kGenerousMs) {
   try {
     RunIsolated(work, quietMs);
   } catch (const EJetImportError& e) {
@@ -24,10 +27,12 @@ std::string Failure(const TJetWork& work, int quietMs = 300) {
 
 TEST(JetImportIsolated, TheChildsAnswerComesBackWhole) {
   const std::vector<TJetTableCount> sent{{"Order Details", 2155}, {"tab\tand\nline 7", 0}, {"", 3}};
-  const auto got = RunIsolated([&](const TJetProgress& progress) {
-    progress();
-    return sent;
-  });
+  const auto got = RunIsolated(
+      [&](const TJetProgress& progress) {
+        progress();
+        return sent;
+      },
+      kGenerousMs);
   ASSERT_EQ(got.size(), sent.size());
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(got[i].name, sent[i].name);
@@ -40,29 +45,31 @@ TEST(JetImportIsolated, TheChildsAnswerComesBackWhole) {
 }
 
 TEST(JetImportIsolated, AReaderThatCrashesOrStallsEndsInAnError) {
-  EXPECT_NE(Failure(
-                [](const TJetProgress&) -> std::vector<TJetTableCount> {
-                  raise(SIGSEGV);
-                  return {};
-                },
-                30000) // a sanitizer's crash report may take a while to write
+  EXPECT_NE(Failure([](const TJetProgress&) -> std::vector<TJetTableCount> {
+              raise(SIGSEGV);
+              return {};
+            }) // a sanitizer's crash report may take a while to write
                 .find("failed on this file"),
             std::string::npos);
-  EXPECT_NE(Failure([](const TJetProgress&) -> std::vector<TJetTableCount> {
-              for (;;)
-                pause();
-            }).find("no progress"),
+  EXPECT_NE(Failure(
+                [](const TJetProgress&) -> std::vector<TJetTableCount> {
+                  for (;;)
+                    pause();
+                },
+                300)
+                .find("no progress"),
             std::string::npos);
-  // Progress keeps a slow reader alive.
+  // Progress keeps a slow reader alive: it works for longer than the bound, but never goes that
+  // long without a sign (its pauses are a fortieth of the bound).
   EXPECT_EQ(RunIsolated(
                 [](const TJetProgress& progress) {
-                  for (int i = 0; i < 6; ++i) {
-                    usleep(200 * 1000);
+                  for (int i = 0; i < 50; ++i) {
+                    usleep(50 * 1000);
                     progress();
                   }
                   return std::vector<TJetTableCount>{{"slow", 1}};
                 },
-                1000)
+                2000)
                 .size(),
             1u);
 }

@@ -500,7 +500,12 @@ TEST(Kernels, RefuseWrongPixelFormats) {
   // The mask converted onto the destination itself leaves no 32-bit destination to draw on.
   EXPECT_THROW(src.ScrollTransMMX(100, 0, 0, 4, 4, 0, 0, dst, dst), std::runtime_error);
   // Nothing left after clipping: nothing checked, nothing drawn.
+  for (int y = 0; y < 4; ++y)
+    std::memset(grey.ScanLine(y), 0x5A, 4);
   EXPECT_NO_THROW(src.ScrollAlphaMMX(100, 0, 0, 4, 4, 10, 0, grey));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(grey.ScanLine(y)[x], 0x5A) << x << "," << y;
 }
 
 TEST(Cpu, MMXCheckAnswersOnThisProcessor) {

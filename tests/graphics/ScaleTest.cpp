@@ -52,13 +52,34 @@ TEST(Scale, SmoothBlendsBetweenPixelCentresAndClampsAtTheEdges) {
 }
 
 TEST(Scale, NearestTakesThePixelUnderTheCentre) {
-  const TPicture in0 = Random(640, 480, 1);
-  TPicture in = in0, out(1440, 1080);
-  ScalePixels(in.View(), out.View(), {0, 0, 1440, 1080}, false);
-  for (int y = 0; y < 1080; y += 7)
-    for (int x = 0; x < 1440; x += 5)
-      ASSERT_EQ(out.At(x, y), in.At((2 * x + 1) * 640 / 2880, (2 * y + 1) * 480 / 2160))
-          << x << "," << y;
+  // Which source column (row) an output column (row) shows, worked out by hand: the one under
+  // its centre, the right-hand (lower) one when the centre falls on a border.
+  struct Axis {
+    int in, out;
+    std::vector<std::pair<int, int>> taken; // {output, source}
+  };
+  const Axis axes[] = {
+      {640, 1440, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {8, 3}, {1438, 639}, {1439, 639}}},
+      {480, 1080, {{0, 0}, {2, 1}, {4, 2}, {1079, 479}}},              // 2.25 ×, like the columns
+      {640, 1920, {{0, 0}, {2, 0}, {3, 1}, {1917, 639}, {1919, 639}}}, // 3 ×
+      {4, 9, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {8, 3}}},
+      {10, 3, {{0, 1}, {1, 5}, {2, 8}}}, // shrunk: centres at 1⅔, 5 (a border) and 8⅓
+      {9, 4, {{0, 1}, {1, 3}, {2, 5}, {3, 7}}},
+  };
+  for (const Axis& a : axes) {
+    // Columns, on a picture one row high, and rows, on one a column wide; each pixel holds its
+    // own number.
+    for (bool columns : {true, false}) {
+      TPicture in(columns ? a.in : 1, columns ? 1 : a.in),
+          out(columns ? a.out : 1, columns ? 1 : a.out);
+      for (int i = 0; i < a.in; ++i)
+        in.words[size_t(i)] = 0xFF000000u | uint32_t(i);
+      ScalePixels(in.View(), out.View(), {0, 0, out.width, out.height}, false);
+      for (auto [o, src] : a.taken)
+        EXPECT_EQ(out.words[size_t(o)], 0xFF000000u | uint32_t(src))
+            << a.in << " to " << a.out << (columns ? " columns, output " : " rows, output ") << o;
+    }
+  }
 }
 
 // Rescaling only the output area a change touches gives the picture a whole rescale gives.

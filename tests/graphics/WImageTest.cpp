@@ -78,7 +78,13 @@ TEST(BlockCopy, CopiesOnlyWhatLiesInsideBoth) {
       const bool copied = sx >= 0 && sy < 8;
       EXPECT_EQ(Word(dst, x, y), copied ? CoordWord(sx, sy) : 0u) << x << "," << y;
     }
-  EXPECT_NO_THROW(src.BlockCopy(0, 0, -5, 5, 0, 0, dst)); // negative size: nothing
+  // A negative size copies nothing.
+  const TWImage before = dst;
+  for (const auto& [w, h] : {std::pair{-5, 5}, std::pair{5, -5}, std::pair{-1, -1}}) {
+    src.BlockCopy(0, 0, w, h, 0, 0, dst);
+    for (int y = 0; y < 5; ++y)
+      ASSERT_EQ(std::memcmp(dst.ScanLine(y), before.ScanLine(y), 6 * 4), 0) << w << " × " << h;
+  }
   TWImage grey(4, 4, TPixelFormat::pf8bit);
   EXPECT_THROW(src.BlockCopy(0, 0, 4, 4, 0, 0, grey), std::runtime_error);
 }
@@ -162,7 +168,10 @@ TEST(DrawTransparent, LeavesOutTheKeyAndClips) {
   EXPECT_EQ(Word(dst, 3, 0), 0x00030201u); // the key pixel (1, 1) is left out
   EXPECT_EQ(Word(dst, 3, 1), CoordWord(1, 2));
   EXPECT_EQ(Word(dst, 1, 1), 0x00030201u);
-  EXPECT_NO_THROW(src.DrawTransparent(dst, 100, 100, KeyColor));
+  const TWImage before = dst;
+  src.DrawTransparent(dst, 100, 100, KeyColor); // wholly outside: nothing
+  for (int y = 0; y < 4; ++y)
+    EXPECT_EQ(std::memcmp(dst.ScanLine(y), before.ScanLine(y), 4 * 4), 0) << y;
 }
 
 TEST(WImageSize, EverySideStaysWithinThePictureLimit) {

@@ -1,13 +1,17 @@
 // Extreme numbers in any column of any command run with defined arithmetic: 32-bit geometry and
 // levels wrap as the old program's did, the wave volume saturates, and a tick length of 0 or
-// less never divides. Under UBSan without recovery the sweep aborts on any overflow.
+// less never divides. Under UBSan without recovery (the sanitizer build the test command runs)
+// the sweep aborts on any overflow; in every build each row goes on where its command says, or
+// says why not.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "GameFolder.h"
 #include "SoundTestFiles.h"
@@ -27,6 +31,8 @@ const char* const kColumns[] = {"seq_no", "ExecTime", "TickCount", "Image_ID", "
 const char* const kValues[] = {"2147483647", "-2147483648", "-2147483647", "0", "-1", "1e300"};
 
 constexpr int kTestRow = 100;
+constexpr int kNextRow = 101; // a row that does nothing, right after the row under test
+constexpr int kEnded = 0;     // no row ran after it: the run ended
 
 // A working row of each command, so that the command gets past its early checks.
 TRowSpec BaseRow(int64_t command) {
@@ -54,7 +60,7 @@ TRowSpec BaseRow(int64_t command) {
          {"c2", 9},
          {"c3", 4},
          {"c4", 4},
-         {"c7", 1000},
+         {"c7", command == 13 ? 1000 : 0}, // the move's time; the others draw onto the screen
          {"Effect", 2},
          {"e_time", 10},
          {"e_mode", 1},
@@ -146,19 +152,23 @@ public:
     form->FormCreate();
     data = std::make_unique<TDataModule1>(folder.DatabasePath());
     form->SetDataModule(data.get());
+    form->TraceRow = [this](const TScriptRow& r) { ran.push_back({r.seq_no, r.command}); };
   }
   ~ExtremeGame() { form->FormClose(); }
 
-  /// Replaces the row under test.
+  /// Replaces the row under test, which the row kNextRow follows.
   void SetTestRow(const TRowSpec& row) {
     data->Database().Exec("delete from Script where seq_no >= " + std::to_string(kTestRow) +
                           " or seq_no < 1");
     folder.AddScriptRow(row);
+    folder.AddScriptRow({{"seq_no", kNextRow}, {"command", 84}});
   }
   void Exec(const std::string& sql) { data->Database().Exec(sql); }
 
   /// Runs from the first row for a bounded number of loop passes, clicking through waits.
   void Run(const std::string& d_time = "50") {
+    ran.clear();
+    host.messages.clear();
     form->RunPanel.edtDTime = d_time;
     form->table_name = "Script";
     form->ScriptRead();
@@ -185,12 +195,40 @@ public:
     return form->Scene.GetImageID(id, layer) ? layer : nullptr;
   }
 
+  /// The row that ran right after the first run of `command` outside rows 1–4: its seq_no,
+  /// kEnded when none did, or nullopt when that command never ran.
+  std::optional<int32_t> RowAfter(int32_t command) const {
+    for (size_t i = 0; i < ran.size(); ++i)
+      if (ran[i].command == command && (ran[i].seq_no < 1 || ran[i].seq_no > 4))
+        return i + 1 < ran.size() ? ran[i + 1].seq_no : kEnded;
+    return std::nullopt;
+  }
+
+  struct TRan {
+    int32_t seq_no, command;
+  };
   TGameFolder folder;
   TTestHost host;
   std::unique_ptr<TSoundSystem> sound;
   std::unique_ptr<TMainForm> form;
   std::unique_ptr<TDataModule1> data;
+  std::vector<TRan> ran; // every row the last Run executed, in order
 };
+
+// Where a run goes after the row under test when the row says nothing: the next row in seq_no
+// order; a jump to row 1 (when it jumps) and a switch to Script from row 1 go on after row 1,
+// and a switch beyond the table's last row ends the run.
+std::vector<int32_t> QuietSuccessors(int command, int32_t nextInOrder) {
+  switch (command) {
+  case 82:
+  case 85:
+    return {nextInOrder, 2};
+  case 91:
+    return {2, kEnded};
+  default:
+    return {nextInOrder};
+  }
+}
 
 class ExtremeValues : public ::testing::TestWithParam<int> {};
 } // namespace
@@ -204,14 +242,26 @@ TEST_P(ExtremeValues, InEveryColumnRunClean) {
       game.Exec(std::string("update Script set ") + column + " = " + value +
                 " where seq_no = " + std::to_string(kTestRow));
       game.Run();
-      EXPECT_FALSE(game.form->SystemRun.bRunning);
+      const std::string name = column;
+      // A row whose time never comes within the run, or that lies past the stop line, waits.
+      const bool neverDue = (name == "ExecTime" || name == "seq_no") && value == kValues[0];
+      const std::optional<int32_t> after = game.RowAfter(GetParam());
+      if (neverDue) {
+        EXPECT_EQ(after, std::nullopt);
+        EXPECT_EQ(game.host.messages, std::vector<std::string>{});
+      } else if (game.host.messages.empty()) {
+        // Moved above row 1, the row is followed by row 1.
+        const int32_t next = name == "seq_no" ? 1 : kNextRow;
+        ASSERT_NE(after, std::nullopt) << "the row neither ran nor said why";
+        EXPECT_THAT(QuietSuccessors(GetParam(), next), ::testing::Contains(*after));
+      }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ExtremeValues,
                          ::testing::Values(0, 1, 11, 12, 13, 14, 19, 21, 22, 23, 24, 29, 71, 72, 73,
-                                           74, 75, 76, 77, 78, 80, 81, 82, 83, 85, 86, 87, 91,
-                                           200));
+                                           74, 75, 76, 77, 78, 80, 81, 82, 83, 85, 86, 87, 91, 200),
+                         [](const auto& info) { return "Command" + std::to_string(info.param); });
 
 TEST(ExtremeArithmetic, WrapsGeometryAndLevelsAndSaturatesTheVolume) {
   ExtremeGame game;

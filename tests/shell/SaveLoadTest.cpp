@@ -2,6 +2,7 @@
 
 #include "GameFolder.h"
 #include "database/Database.h"
+#include "graphics/Bmp.h"
 #include "shell/SaveLoad.h"
 
 namespace {
@@ -172,6 +173,44 @@ TEST_F(SaveLoadFixture, ASlotNamingNoScriptTableIsRefusedAndTheGameGoesOn) {
   game->Click();
   game->RunTimer(5);
   EXPECT_EQ(Current(), 30); // the game goes on: waiting after row 25
+}
+
+// A slot's picture that is damaged, of another size or depth, or whose header claims a vast
+// picture, never stands in the way: the slot loads all the same (the window shows what it can).
+TEST_F(SaveLoadFixture, ASlotWhosePictureIsDamagedOrOfAnotherSizeStillLoads) {
+  TSaveLoad saveLoad(F());
+  ASSERT_TRUE(saveLoad.SaveData(0, "x"));
+  const auto bmp = [](int w, int h, TPixelFormat format) {
+    const std::vector<uint8_t> bytes = WriteBmp(TWImage(w, h, format));
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const std::string whole = bmp(640, 480, TPixelFormat::pf32bit);
+  std::string vast = whole;
+  for (const size_t at : {18u, 22u}) // width and height: 30000 each, with the pixels of 640 × 480
+    vast.replace(at, 4, std::string("\x30\x75\0\0", 4));
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"no picture at all", "BM not a picture"},
+      {"a header claiming 30000 × 30000", vast},
+      {"a quarter of the screen", bmp(320, 240, TPixelFormat::pf32bit)},
+      {"the screen's size in 8 bits", bmp(640, 480, TPixelFormat::pf8bit)},
+  };
+  TQuery& slots = game->data->adoSaveLoad;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(slots.Locate("SaveNo", 1));
+    slots.Edit();
+    slots.SetField("ScreanShot", TBlob{c.bytes});
+    slots.Post();
+    F().Flag[3] = 0;
+    EXPECT_TRUE(saveLoad.LoadData(0)) << c.what;
+    EXPECT_EQ(game->host.messages, std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(F().Flag[3], 33) << c.what;
+    game->RunTimer(5);
+    EXPECT_EQ(Current(), 25) << c.what; // the section ran again up to its click wait
+  }
 }
 
 // The quick slot is the SaveLoad row 50, outside the save slots and the gallery rows.

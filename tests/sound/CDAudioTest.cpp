@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <SDL2/SDL_mixer.h>
+
 #include "SoundTestFiles.h"
 #include "interpreter/SoundCommands.h"
 #include "sound/SoundSystem.h"
@@ -28,9 +30,9 @@ protected:
     r.ID1 = n;
     return r;
   }
-  /// Polls as the main loop does until `done` holds or two seconds pass.
+  /// Polls as the main loop does until `done` holds, within a bound no loaded machine reaches.
   bool PollUntil(const std::function<bool()>& done) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < end) {
       Sound->Poll();
       if (done())
@@ -39,12 +41,12 @@ protected:
     }
     return false;
   }
-  /// Polls as the main loop does for a while.
-  void PollFor(int ms) {
-    for (int t = 0; t < ms; t += 5) {
+  /// A few passes of the main loop's polling. A replay starts only in Poll, once a play of
+  /// ours has been seen to end, so after a stop, or once the end has been seen, these passes
+  /// do whatever any later ones would.
+  void PollPasses() {
+    for (int pass = 0; pass < 10; ++pass)
       Sound->Poll();
-      WaitMs(5);
-    }
   }
 
   TAudioDriver Driver{"dummy"};
@@ -68,7 +70,7 @@ TEST_F(CDAudio, ATrackThatEndsPlaysAgainUntilStopped) {
   EXPECT_FALSE(Sound->MediaPlayer1.IsPlaying());
   EXPECT_FALSE(Sound->MediaPlayer1.IsOpen());
   int plays = Sound->MediaPlayer1.PlayCount();
-  PollFor(300);
+  PollPasses();
   EXPECT_EQ(Sound->MediaPlayer1.PlayCount(), plays);
   EXPECT_TRUE(Messages.empty());
 }
@@ -77,9 +79,9 @@ TEST_F(CDAudio, StopAtTheEndOfATrackIsNoSuccessfulEnd) {
   // The track has ended in the mixer, but the loop stops the run before Poll saw it.
   Folder.Write("CD/track02.wav", ToneWave({.Seconds = 0.05}));
   cmdPlayCD(*Sound, Track(2), CD_Index);
-  WaitMs(250);
+  ASSERT_TRUE(WaitWhile([] { return Mix_PlayingMusic() != 0; })) << "the track never ended";
   Sound->StopCD();
-  PollFor(200);
+  PollPasses();
   EXPECT_EQ(Sound->MediaPlayer1.PlayCount(), 1);
   EXPECT_FALSE(Sound->MediaPlayer1.IsOpen());
 }
@@ -132,7 +134,8 @@ TEST_F(CDAudio, AnEndThatIsNotSuccessfulTurnsNotificationOff) {
     Sound->MediaPlayer1Notify(v);
     EXPECT_FALSE(Sound->MediaPlayer1.Notify);
   }
-  PollFor(300);
+  EXPECT_TRUE(PollUntil([&] { return !Sound->MediaPlayer1.IsPlaying(); }));
+  PollPasses();
   EXPECT_EQ(Sound->MediaPlayer1.PlayCount(), 1);
 }
 
@@ -150,7 +153,7 @@ TEST_F(CDAudio, TheMediaPlayerSoundReplaysWhileNotifyIsSet) {
   EXPECT_FALSE(Sound->mpSound.IsPlaying());
   EXPECT_FALSE(Sound->mpSound.IsOpen());
   int plays = Sound->mpSound.PlayCount();
-  PollFor(200);
+  PollPasses();
   EXPECT_EQ(Sound->mpSound.PlayCount(), plays);
 }
 
@@ -163,7 +166,7 @@ TEST_F(CDAudio, TheMediaPlayerSoundPlaysOnceWithoutNotify) {
   Sound->SoundModeChange(SoundPlay);
   EXPECT_FALSE(SoundPlay.ModeChange);
   EXPECT_TRUE(PollUntil([&] { return !Sound->mpSound.IsPlaying(); }));
-  PollFor(200);
+  PollPasses();
   EXPECT_EQ(Sound->mpSound.PlayCount(), 1);
   // A mode other than 0 and 1 only clears the request.
   SoundPlay.Mode = 7;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "SoundTestFiles.h"
@@ -15,6 +14,7 @@ namespace {
 
 constexpr double kFull = 0.5 * 32767; // the tones' amplitude
 constexpr size_t kRate = 44100;
+constexpr double kMinus6dB = 0.501; // the amplitude's share 6 dB down (600 hundredths of a dB)
 
 class SoundOutput : public ::testing::Test {
 protected:
@@ -65,7 +65,7 @@ TEST_F(SoundOutput, VolumeMinus600IsSixDecibelsDown) {
   double loud = PeakOf(out, 0, runs[0].first, runs[0].second);
   double quiet = PeakOf(out, 0, runs[1].first, runs[1].second);
   EXPECT_NEAR(loud, kFull, kFull * 0.02);
-  EXPECT_NEAR(quiet / loud, std::pow(10.0, -600 / 2000.0), 0.01);
+  EXPECT_NEAR(quiet / loud, kMinus6dB, 0.01);
 }
 
 TEST_F(SoundOutput, ThePlayersGroupVolumesScaleWhatIsHeard) {
@@ -110,7 +110,7 @@ TEST_F(SoundOutput, PanToTheLeftSilencesTheRightAndHalfwayHalvesIt) {
   EXPECT_EQ(PeakOf(out, 1, first, firstEnd), 0);
   EXPECT_NEAR(PeakOf(out, 1, second, secondEnd), kFull, kFull * 0.02);
   EXPECT_NEAR(double(PeakOf(out, 0, second, secondEnd)) / PeakOf(out, 1, second, secondEnd),
-              std::pow(10.0, -0.3), 0.01);
+              kMinus6dB, 0.01);
 }
 
 TEST_F(SoundOutput, ALoopKeepsSounding) {

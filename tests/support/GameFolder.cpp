@@ -64,7 +64,6 @@ void TGameFolder::AddRows(const std::string& table, const std::vector<TRowSpec>&
 }
 
 TGame::TGame(TGameFolder& folder, bool bCorvina, TGlyphRenderer* glyphs, TSoundSystem* sound) {
-  std::filesystem::current_path(folder.Path());
   form = std::make_unique<TMainForm>(host, sound, glyphs,
                                      TMainForm::Options{folder.Path().string() + "/", bCorvina});
   form->FormCreate();

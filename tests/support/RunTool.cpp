@@ -21,6 +21,18 @@ std::string Quote(const std::string& arg) {
     q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
+
+// A file of this run's own for the tool's standard error: never in the work folder, which
+// another test may share (the demo folder) or which may be gone.
+std::filesystem::path OwnErrorFile() {
+  std::string name =
+      (std::filesystem::temp_directory_path() / "quillet-tool-stderr-XXXXXX").string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0)
+    return {};
+  ::close(fd);
+  return name;
+}
 } // namespace
 
 std::vector<int> TracedRows(const std::string& trace) {
@@ -47,16 +59,22 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
 
 TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
                  const std::filesystem::path& workDir) {
-  const std::filesystem::path errFile = workDir / ".tool-stderr";
+  TToolRun r;
+  const std::filesystem::path errFile = OwnErrorFile();
+  if (errFile.empty()) {
+    r.err = "no temporary file for the tool's standard error";
+    return r;
+  }
   std::string command = "cd " + Quote(workDir.string()) + " && " +
                         Quote(std::string(QUILLET_BINARY_DIR) + "/" + tool);
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>" + Quote(errFile.string());
-  TToolRun r;
   FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe)
+  if (!pipe) {
+    std::filesystem::remove(errFile);
     return r;
+  }
   char buffer[4096];
   size_t n;
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -65,6 +83,10 @@ TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   const std::vector<uint8_t> err = ReadFileBytes(errFile);
   r.err.assign(err.begin(), err.end());
+  if (status == -1)
+    r.err += "(the tool's end could not be waited for)\n";
+  else if (WIFSIGNALED(status))
+    r.err += "(the tool died of signal " + std::to_string(WTERMSIG(status)) + ")\n";
   std::filesystem::remove(errFile);
   return r;
 }
@@ -97,6 +119,9 @@ int StartTool(const std::string& tool, const std::vector<std::string>& args,
 }
 
 int WaitForExit(int pid, int timeoutMs) {
+  // No process was started: waiting for -1 would take any child, and killing -1 everything.
+  if (pid <= 0)
+    return -1;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   int status = 0;
   while (::waitpid(pid, &status, WNOHANG) == 0) {

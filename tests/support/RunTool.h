@@ -33,5 +33,5 @@ int StartTool(const std::string& tool, const std::vector<std::string>& args,
               const std::filesystem::path& errFile = {});
 
 /// Waits up to timeoutMs for the process to end: its exit status, or -1 when it was killed by a
-/// signal or had to be killed because it did not end in time.
+/// signal or had to be killed because it did not end in time (or no process was started).
 int WaitForExit(int pid, int timeoutMs);

@@ -70,7 +70,8 @@ TEST_P(LineScrollTest, TwoLineWindowScrollsOneLineAndRestoresItsGeometry) {
 }
 
 // 12 points is a 16-pixel cell, 11 points a 15-pixel one; both scroll in 8 frames.
-INSTANTIATE_TEST_SUITE_P(Cells, LineScrollTest, ::testing::Values(12, 11));
+INSTANTIATE_TEST_SUITE_P(Cells, LineScrollTest, ::testing::Values(12, 11),
+                         [](const auto& info) { return std::to_string(info.param) + "Points"; });
 
 TEST_F(TextWindowTest, ScrollEndsTheFramesTypingAndTypingResumesWithinTheBudget) {
   const TSize cell = Cell(12);

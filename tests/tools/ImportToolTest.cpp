@@ -78,7 +78,9 @@ TEST(ImportTool, ThePlayerConvertsAnOldGameOnceAndStarts) {
   WriteBytes(game.DatabasePath(), dat);
   const std::vector<std::string> args{"--root", game.Path().string(), "--frames", "2"};
   const TToolRun first = RunTool("quillet-render", args, game.Path());
-  EXPECT_EQ(Count(first.err, "message: quillet.dat を新しい形式 (SQLite) に変換しました"), 1u)
+  // The message names the file with its folder: the player may have started from anywhere.
+  const std::string file = (fs::canonical(game.Path()) / "quillet.dat").string();
+  EXPECT_EQ(Count(first.err, "message: " + file + " を新しい形式 (SQLite) に変換しました"), 1u)
       << first.err;
   EXPECT_EQ(first.exitCode, 0) << first.err; // it played the script to its end
   EXPECT_EQ(ReadFileBytes(game.Path() / "quillet.dat.jet"), dat);

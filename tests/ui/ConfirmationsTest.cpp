@@ -18,12 +18,14 @@
 #include <QTimer>
 
 #include "WindowGame.h"
+#include "WorkbenchFixture.h"
 #include "shell/SaveLoad.h"
 #include "ui/player/SaveLoadDialog.h"
 
 namespace {
 
-// Answers every question box that opens while `act` runs; counts them and keeps the last text.
+// Answers every question box that opens while `act` runs and until every box and dialog it
+// opened is closed again; counts them and keeps the last text.
 struct TAnswers {
   explicit TAnswers(bool yes = true) : yes(yes) {}
   bool yes;
@@ -54,7 +56,9 @@ struct TAnswers {
     });
     poll.start(10);
     act();
-    QTest::qWait(100);
+    EXPECT_TRUE(WaitFor([&] {
+      return (!onDialog || dialogSeen) && !QApplication::activeModalWidget();
+    })) << "a box or dialog stayed open";
   }
 };
 
@@ -128,10 +132,7 @@ TEST_F(ConfirmWindow, TheDialogAsksBeforeOverwriteEraseAndLoad) {
         d.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(c.slot + 1))->setText("second");
         Run(d, c.slot, c.action);
       };
-      answers.During([&] {
-        QTimer::singleShot(0, [&] { Entry("MI_GameSave")->trigger(); });
-        QTest::qWait(300);
-      });
+      answers.During([&] { QTimer::singleShot(0, [&] { Entry("MI_GameSave")->trigger(); }); });
       const std::string what =
           std::to_string(c.slot) + "/" + std::to_string(c.action) + (yes ? " yes" : " no");
       EXPECT_EQ(answers.asked, c.question ? 1 : 0) << what;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include <QAction>
@@ -78,7 +79,7 @@ const TWriterAction kActions[] = {
      }},
     {"the picture dialog's preview of quillet.dat",
      [](TDevWindow& dev, const std::string& db) {
-       TGrpOpenDialog dialog(&dev.Window());
+       TGrpOpenDialog dialog(QString::fromStdString(dev.Form().strExecPath), &dev.Window());
        emit dialog.currentChanged(QString::fromStdString(db));
      }},
     {"the sound-name dialog",
@@ -93,8 +94,9 @@ const TWriterAction kActions[] = {
      }},
     {"the sub query moved to db.mdb, a link to quillet.dat",
      [](TDevWindow& dev, const std::string& db) {
-       std::filesystem::create_symlink(db, "db.mdb");
-       AnswerNextFileDialog(std::filesystem::absolute("db.mdb").string());
+       const auto link = std::filesystem::path(db).parent_path() / "db.mdb";
+       std::filesystem::create_symlink(db, link);
+       AnswerNextFileDialog(link.string());
        Trigger(dev, "mnLoadSubMDB");
      }},
     {"the game check",
@@ -105,7 +107,7 @@ const TWriterAction kActions[] = {
      }},
     {"the table tools on db.mdb, a link to quillet.dat",
      [](TDevWindow& dev, const std::string& db) {
-       std::filesystem::create_symlink(db, "db.mdb");
+       std::filesystem::create_symlink(db, std::filesystem::path(db).parent_path() / "db.mdb");
        dev.Find<QComboBox>("cmbTable")->showPopup();
        dev.Find<QComboBox>("cmbTable")->hidePopup();
        dev.Find<QLineEdit>("edtDstScript")->setText("scratch");
@@ -167,7 +169,19 @@ TEST_P(DatabaseLocks, AReaderAfterTheActionLeavesTheWalAndSeesANewRowAtOnce) {
   EXPECT_TRUE(std::filesystem::exists(Wal()));
 }
 
-INSTANTIATE_TEST_SUITE_P(WriterActions, DatabaseLocks, ::testing::ValuesIn(kActions),
-                         [](const auto& info) { return "Action" + std::to_string(info.index); });
+// Each case by its description, in capitalised words ("ThePictureDialogCancelled").
+std::string CaseName(const ::testing::TestParamInfo<TWriterAction>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = info.param.what; *c; ++c) {
+    const bool alnum = std::isalnum(static_cast<unsigned char>(*c));
+    if (alnum)
+      name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+    wordStart = !alnum;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(WriterActions, DatabaseLocks, ::testing::ValuesIn(kActions), CaseName);
 
 } // namespace

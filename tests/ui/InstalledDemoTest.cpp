@@ -18,14 +18,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "AsPlayer.h"
 #include "GameFolder.h"
 #include "RunTool.h"
 #include "database/Database.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 // The words of the entry's Exec line, double quotes removed.
 std::vector<std::string> ExecWords(const fs::path& entry) {
@@ -78,9 +77,33 @@ int StartAsPlayer(const std::vector<std::string>& words, const std::vector<std::
   }
   return pid;
 }
+
+// The rows the running game has marked read in its copy, read beside it as another program
+// would; -1 while that cannot be read. Only once the game has made the copy's log and index
+// (as the player), so the test's own user never creates a file the player then cannot write.
+int64_t RowsReadSoFar(const fs::path& copy) {
+  std::error_code ec;
+  for (const char* side : {"-wal", "-shm"})
+    if (!fs::exists(copy.string() + side, ec))
+      return -1;
+  sqlite3* db = nullptr;
+  int64_t rows = -1;
+  if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "select count(*) from Script where TickCount >= 0", -1, &stmt,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+      rows = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return rows;
+}
 } // namespace
 
 TEST(InstalledDemo, TheDesktopEntryPlaysTheReadOnlyDemoFromTheDataFolder) {
+  if (getuid() != 0)
+    GTEST_SKIP() << "needs root: the player is another user (nobody), whose home is chowned";
   TGameFolder scratch; // a temporary folder; its own quillet.dat plays no part
   const fs::path prefix = scratch.Path() / "prefix", home = scratch.Path() / "home";
   fs::permissions(scratch.Path(),
@@ -118,15 +141,17 @@ TEST(InstalledDemo, TheDesktopEntryPlaysTheReadOnlyDemoFromTheDataFolder) {
       words, {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
               "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=" + (home / "run").string()});
   ASSERT_GT(pid, 0);
-  // The copy appears at the start; the game then plays a while before it is ended as by a
-  // log-out. Only the player's process opens the copy until then.
-  bool copied = false;
-  for (int i = 0; i < 100 && !copied; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The copy appears at the start; the game then plays until it has marked rows read, and is
+  // ended as by a log-out.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool copied = false, played = false;
+  while (!played && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::error_code ec;
-    copied = fs::exists(copy, ec);
+    copied = copied || fs::exists(copy, ec);
+    played = copied && RowsReadSoFar(copy) > 0;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(played) << "no row was marked read while the game ran";
   kill(pid, SIGTERM);
   EXPECT_EQ(WaitForExit(pid, 10000), 0);
   ASSERT_TRUE(copied) << "no copy of the database in the data folder";

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,8 @@
 #include "graphics/Bmp.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayerSettingsStore.h"
+#include "ui/player/GalleryDialog.h"
+#include "ui/player/PhotoViewer.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/player/ScreenNote.h"
 #include "ui/player/SlotPicture.h"
@@ -264,29 +267,64 @@ TEST_F(PlayerWindow, TheLastFrameStaysUntilTheRestartedScenePresents) {
 }
 
 // Loading shows the slot's picture until the restarted scene draws (here: never before the
-// time of row 20 comes).
+// time of row 20 comes): over the whole screen whatever its size; a damaged one leaves the
+// frame shown before, and the slot loads all the same.
 TEST_F(PlayerWindow, LoadingShowsTheSlotPictureUntilTheSceneDraws) {
   folder.AddScriptRow({{"seq_no", 10}, {"command", 83}});
   folder.AddScriptRow({{"seq_no", 15}, {"command", 80}});
   folder.AddScriptRow({{"seq_no", 20}, {"command", 84}, {"ExecTime", 100000}});
-  TWImage picture(640, 480);
-  picture.Fill(0x00FF00);
-  const std::vector<uint8_t> bmp = WriteBmp(picture);
-  std::string hex;
-  for (uint8_t b : bmp) {
-    static const char digits[] = "0123456789abcdef";
-    hex += digits[b >> 4];
-    hex += digits[b & 15];
+  const auto hexOf = [](const std::vector<uint8_t>& bytes) {
+    std::string hex;
+    for (uint8_t b : bytes) {
+      static const char digits[] = "0123456789abcdef";
+      hex += digits[b >> 4];
+      hex += digits[b & 15];
+    }
+    return hex;
+  };
+  const auto green = [](int w, int h) {
+    TWImage picture(w, h);
+    picture.Fill(0x00FF00);
+    return WriteBmp(picture);
+  };
+  std::vector<uint8_t> damaged = green(640, 480);
+  damaged.resize(damaged.size() / 2);
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bmp;
+    bool shown;
+  } cases[] = {
+      {"the screen's size", green(640, 480), true},
+      {"a quarter of it", green(320, 240), true},
+      {"cut short", damaged, false},
+  };
+  for (const auto& c : cases) {
+    folder.Exec("update SaveLoad set seq_no = '10', ScriptName = 'Script', ScreanShot = x'" +
+                hexOf(c.bmp) + "' where SaveNo = 1");
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+    const QColor before = ScreenPixel();
+    ASSERT_NE(before, QColor(0, 255, 0));
+    std::vector<int32_t> ran;
+    F().TraceRow = [&ran, earlier = F().TraceRow](const TScriptRow& r) {
+      earlier(r);
+      ran.push_back(r.seq_no);
+    };
+    QTimer::singleShot(0, [&] { Entry("MI_GameLoad")->trigger(); });
+    EXPECT_TRUE(OnDialog([&](TSaveLoadForm& d) { d.findChild<QPushButton*>("Button1")->click(); }));
+    // The restarted scene reaches its click wait, and passes go on after it: nothing is drawn.
+    ASSERT_TRUE(WaitFor([&] {
+      return ran == std::vector<int32_t>{10, 15} && F().key_wait;
+    })) << c.what;
+    for (int pass = 0; pass < 3; ++pass) {
+      const uint32_t at = F().Now_Tick;
+      ASSERT_TRUE(WaitFor([&] { return F().Now_Tick != at; })) << "no pass after " << pass;
+    }
+    EXPECT_EQ(ran, (std::vector<int32_t>{10, 15})) << c.what;
+    for (const QPoint p : {QPoint(320, 240), QPoint(1, 1), QPoint(638, 478)})
+      EXPECT_EQ(ScreenPixel(p.x(), p.y()), c.shown ? QColor(0, 255, 0) : before) << c.what;
+    TearDown();
   }
-  folder.Exec("update SaveLoad set seq_no = '10', ScriptName = 'Script', ScreanShot = x'" + hex +
-              "' where SaveNo = 1");
-  Start();
-  ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
-  QTimer::singleShot(0, [&] { Entry("MI_GameLoad")->trigger(); });
-  EXPECT_TRUE(OnDialog([&](TSaveLoadForm& d) { d.findChild<QPushButton*>("Button1")->click(); }));
-  QTest::qWait(300); // passes run, but nothing is drawn
-  EXPECT_TRUE(F().SystemRun.bRunning || F().key_wait);
-  EXPECT_EQ(ScreenPixel(), QColor(0, 255, 0));
 }
 
 // F6 saves to the quick slot and F7 loads it, each with a note on the screen; the dialog shows
@@ -323,6 +361,67 @@ TEST_F(PlayerWindow, QuickSaveAndLoadKeysWithANoteAndTheSlotInTheDialog) {
     EXPECT_FALSE(d.findChild<TSlotPicture*>("Image25")->Picture().isNull());
     EXPECT_EQ(d.findChild<QLabel*>("SavedAt1")->text(), QString()); // never saved
   }));
+}
+
+// The gallery opens on the pictures of its rows, a page at a time under each row's memo, and a
+// double click shows a picture in the viewer at its natural size until the viewer is clicked.
+TEST_F(PlayerWindow, TheGalleryShowsItsPicturesAndTheViewerShowsOne) {
+  WaitingScript(folder);
+  const auto hexOf = [](int w, int h, TColor colour) {
+    TWImage picture(w, h);
+    picture.Fill(colour);
+    std::string hex;
+    for (uint8_t b : WriteBmp(picture)) {
+      static const char digits[] = "0123456789abcdef";
+      hex += digits[b >> 4];
+      hex += digits[b & 15];
+    }
+    return hex;
+  };
+  folder.Exec("update SaveLoad set memo = '森の入口', ScreanShot = x'" + hexOf(640, 480, 0x00FF00) +
+              "' where SaveNo = 101");
+  folder.Exec("update SaveLoad set ScreanShot = x'" + hexOf(320, 240, 0xFF0000) +
+              "' where SaveNo = 110");
+  Start();
+  ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+
+  bool looked = false;
+  QImage viewed;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* viewer = qobject_cast<TPhotoForm*>(modal)) {
+      if (auto* photo = viewer->findChild<QLabel*>("PhotoImage"))
+        viewed = photo->pixmap().toImage();
+      QTest::mouseClick(viewer, Qt::LeftButton);
+    } else if (auto* gallery = qobject_cast<TCGCollectForm*>(modal); gallery && !looked) {
+      looked = true;
+      // Later, so that this poll is free to close the viewer the double click opens.
+      QTimer::singleShot(0, gallery, [&, gallery] {
+        auto* first = gallery->findChild<TSlotPicture*>("Image1");
+        auto* second = gallery->findChild<TSlotPicture*>("Image2");
+        ASSERT_TRUE(first && second);
+        EXPECT_TRUE(first->Picture().isNull());
+        EXPECT_EQ(gallery->findChild<QGroupBox*>("GroupBox2")->title(), "森の入口");
+        EXPECT_EQ(second->accessibleName(), "森の入口");
+        EXPECT_EQ(second->Picture().size(), QSize(640, 480));
+        EXPECT_EQ(second->Shown().pixelColor(80, 60), QColor(0, 255, 0));
+        QTest::mouseDClick(second, Qt::LeftButton, {}, QPoint(80, 60));
+        EXPECT_EQ(viewed.size(), QSize(640, 480)) << "the viewer showed the picture";
+        EXPECT_EQ(viewed.isNull() ? QColor() : viewed.pixelColor(320, 240), QColor(0, 255, 0));
+        gallery->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        auto* tenth = gallery->findChild<TSlotPicture*>("Image11");
+        ASSERT_TRUE(tenth);
+        EXPECT_EQ(tenth->Picture().size(), QSize(320, 240));
+        EXPECT_EQ(tenth->Shown().pixelColor(80, 60), QColor(0, 0, 255));
+        gallery->close();
+      });
+    }
+  });
+  poll.start(10);
+  QTimer::singleShot(0, [&] { Entry("MN_Graphic")->trigger(); });
+  EXPECT_TRUE(WaitFor([&] { return looked && !QApplication::activeModalWidget(); }));
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(PlayerWindow, TheGalleryEntryShowsWithTheCountOfUnlockedPictures) {

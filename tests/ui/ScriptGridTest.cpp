@@ -11,6 +11,7 @@
 
 #include "GameFolder.h"
 #include "TestHost.h"
+#include "WorkbenchFixture.h"
 #include "database/DataModule.h"
 #include "ui/workbench/BasicEditPanel.h"
 #include "ui/workbench/ConsolePage.h"
@@ -196,8 +197,8 @@ TEST_F(GridFixture, TheRunningRowIsHighlightedAndFollowed) {
   bool running = false;
   grid().SetRunningCheck([&] { return running; });
   data->adoMAIN.MoveTo(3);
-  QTest::qWait(400);
-  EXPECT_EQ(grid().View().currentIndex().row(), 3) << "the view follows the recordset";
+  EXPECT_TRUE(WaitFor([&] { return grid().View().currentIndex().row() == 3; }))
+      << "the view follows the recordset";
   EXPECT_FALSE(model().index(3, 0).data(Qt::BackgroundRole).isValid());
   running = true;
   EXPECT_TRUE(model().index(3, 0).data(Qt::BackgroundRole).isValid());
@@ -208,8 +209,7 @@ TEST_F(GridFixture, ARecordsetReopenedSmallerIsNeverReadPastItsEnd) {
   folder.AddRow("small", {{"seq_no", 1}});
   data->ScriptRead("small");
   EXPECT_EQ(Cell(4, kSeq), ""); // before the view is told
-  QTest::qWait(400);
-  EXPECT_EQ(model().rowCount(), 1);
+  EXPECT_TRUE(WaitFor([&] { return model().rowCount() == 1; }));
   EXPECT_EQ(Cell(0, kSeq), "1");
 }
 

@@ -9,6 +9,7 @@
 
 #include "GameFolder.h"
 #include "TestHost.h"
+#include "WorkbenchFixture.h"
 #include "database/DataModule.h"
 #include "ui/workbench/GridPages.h"
 #include "ui/workbench/QtToolHost.h"
@@ -99,6 +100,6 @@ TEST_F(TextTools, TheCorrectionMemoEditsTheCurrentRowsTextUntilPostedOrCancelled
   EXPECT_EQ(correction.DBMemo1->toPlainText(), "新しい文章");
 
   data->adoMAIN.Next(); // the memo follows the grid's row
-  QTest::qWait(300);
-  EXPECT_EQ(correction.DBMemo1->toPlainText(), "");
+  EXPECT_TRUE(WaitFor([&] { return correction.DBMemo1->toPlainText().isEmpty(); }))
+      << correction.DBMemo1->toPlainText().toStdString();
 }

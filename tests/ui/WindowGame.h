@@ -31,7 +31,6 @@ struct TWindowGame {
   void Start(const std::optional<TPlayerSettings>& stored = TPlayerSettings{}) {
     if (stored)
       TPlayerSettingsStore(GameDir()).Save(*stored);
-    std::filesystem::current_path(folder.Path());
     window = std::make_unique<TMainWindow>(false);
     if (withSound)
       sound = std::make_unique<TSoundSystem>(

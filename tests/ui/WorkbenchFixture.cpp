@@ -4,7 +4,6 @@
 #include <QTest>
 
 TDevWindow::TDevWindow(TGameFolder& folder) {
-  std::filesystem::current_path(folder.Path());
   window_ = std::make_unique<TMainWindow>(true);
   form_ = std::make_unique<TMainForm>(
       *window_, nullptr, nullptr,
@@ -39,6 +38,15 @@ TMessageCatcher::TMessageCatcher() {
     }
   });
   poll_.start();
+}
+
+void LetRunningTimersFire(int intervalMs) {
+  QTimer probe;
+  probe.setTimerType(Qt::PreciseTimer);
+  int fired = 0;
+  QObject::connect(&probe, &QTimer::timeout, [&fired] { ++fired; });
+  probe.start(intervalMs);
+  EXPECT_TRUE(WaitFor([&fired] { return fired >= 2; }, 60000));
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms) {

@@ -53,3 +53,9 @@ private:
 
 /// Runs the event loop until `done` holds or `ms` pass; true when it held.
 bool WaitFor(const std::function<bool()>& done, int ms = 5000);
+
+/// Runs the event loop until a precise timer of `intervalMs`, started now, has fired twice. Qt
+/// fires timers in the order they fall due, so a timer of that interval that was running
+/// already (the window's Timer1) has fired by then too, however loaded the machine: what it
+/// would have done after a stop has happened.
+void LetRunningTimersFire(int intervalMs);

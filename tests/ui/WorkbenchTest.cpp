@@ -20,6 +20,7 @@
 
 #include "LayeredScript.h"
 #include "WorkbenchFixture.h"
+#include "authoring/PanelRules.h"
 #include "ui/GameScreen.h"
 #include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LabelPicker.h"
@@ -192,14 +193,24 @@ TEST_F(WorkbenchTest, ExecRunsToTheStopLineAndContinueGoesOnWhileTheTreesFollow)
 
 TEST_F(WorkbenchTest, StopHaltsATimerRun) {
   SetLine("edtStopSeq", "30000000");
-  // The run's loop pumps the window's events itself, so the click comes from inside it.
-  QTimer::singleShot(300, [this] { Click("btnStop"); });
+  // The run's loop pumps the window's events itself, so the click comes from inside it, once
+  // the run has gone some way into the rows that come due one by one.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [this, &watch] {
+    if (dev->CurrentRow() >= 100) {
+      watch.stop();
+      Click("btnStop");
+    }
+  });
+  watch.start(5);
   Click("btnExec");
   ASSERT_TRUE(RunEnds());
   EXPECT_EQ(dev->Form().limit_Seq, -1);
   EXPECT_EQ(Find<QPushButton>("btnExec")->text(), "実行");
   const int64_t halted = dev->CurrentRow();
-  QTest::qWait(300);
+  const uint32_t lastPass = dev->Form().Now_Tick;
+  LetRunningTimersFire(dev->Form().d_time);
+  EXPECT_EQ(dev->Form().Now_Tick, lastPass) << "a loop pass ran after the stop";
   EXPECT_EQ(dev->CurrentRow(), halted);
   EXPECT_NE(halted, -1); // halted inside the table, not at its end
 }
@@ -251,10 +262,12 @@ TEST_F(WorkbenchTest, TheLabelPickerWidensOverTheStartLineAndJumpsToThePickedLab
 TEST_F(WorkbenchTest, ANumberBoxThatIsNoIntegerShowsTheMessageAndNothingStarts) {
   TMessageCatcher messages;
   SetLine("edtStopSeq", "3O");
+  const uint32_t lastPass = dev->Form().Now_Tick;
   Click("btnExec");
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_NE(messages.texts[0].find("3O"), std::string::npos);
-  QTest::qWait(100);
+  LetRunningTimersFire(50); // the run group's tick length
+  EXPECT_EQ(dev->Form().Now_Tick, lastPass) << "a loop pass ran";
   EXPECT_EQ(folder.QueryInt("select count(*) from Script where TickCount >= 0"), 0);
 }
 
@@ -347,8 +360,11 @@ TEST_F(WorkbenchTest, TheRunGroupAndTheWindowComeBackForTheSameGameFolder) {
   Find<QComboBox>("cmbExecMode")->setCurrentIndex(2);
   dev->Window().resize(1300, 800);
   auto* splitter = Find<QSplitter>("MainSplitter");
-  ASSERT_TRUE(WaitFor([splitter] { return splitter->height() > 700; }));
-  QTest::qWait(20); // the resize rule runs after the resize
+  // The resize rule runs after the splitter's own resize and sets the bottom page's height.
+  ASSERT_TRUE(WaitFor([splitter] {
+    return splitter->height() > 700 &&
+           splitter->sizes()[1] == FormResizeBottomHeight(splitter->height());
+  }));
   splitter->setSizes({splitter->height() - 300, 300 - splitter->handleWidth()});
   const QList<int> sizes = splitter->sizes();
   dev.reset(); // closing remembers

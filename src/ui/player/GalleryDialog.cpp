@@ -34,6 +34,7 @@ TCGCollectForm::TCGCollectForm(QWidget* owner, TSaveLoad& saveLoad, const TDialo
 
 void TCGCollectForm::FormCreate() {
   PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setTabPosition(QTabWidget::South);
   PageControl1->setDocumentMode(true); // no frame around the pages: the bottom row needs the room
   PageControl1->setStyleSheet(kFrameStyle);
@@ -42,6 +43,7 @@ void TCGCollectForm::FormCreate() {
   layout->addWidget(PageControl1);
   for (int p = 0; p < 3; ++p) {
     auto* TabSheet = new QWidget;
+    TabSheet->setObjectName(QStringLiteral("TabSheet%1").arg(p + 1));
     for (int i = 0; i < TSaveLoad::kGalleryPerPage; ++i)
       BuildFrame(TabSheet, TSaveLoad::kGalleryPerPage * p + i);
     PageControl1->addTab(TabSheet, tr("TabSheet%1").arg(p + 1));
@@ -62,6 +64,9 @@ void TCGCollectForm::BuildFrame(QWidget* page, int j) {
   AGroupBox[j] = box;
   AImage[j] = new TSlotPicture(box, QSize(160, 120));
   AImage[j]->move(8, 16);
+  const QString n = QString::number(j + 1);
+  box->setObjectName(QStringLiteral("GroupBox") + n);
+  AImage[j]->setObjectName(QStringLiteral("Image") + n);
   // Every picture opens the viewer, not only the first: the handler serves any of them.
   connect(AImage[j], &TSlotPicture::doubleClicked, this, [this, j] { Image1DblClick(j); });
 }
@@ -82,6 +87,7 @@ void TCGCollectForm::PageControl1Change(int p) {
     const int j = first + i;
     const bool has = i < static_cast<int>(rows.size());
     AGroupBox[j]->setTitle(has ? QString::fromStdString(rows[i].memo) : QString());
+    AImage[j]->setAccessibleName(AGroupBox[j]->title());
     AImage[j]->SetPicture(has ? rows[i].picture.get() : nullptr);
   }
 }

@@ -9,6 +9,7 @@ TPhotoForm::TPhotoForm(QWidget* owner, const QImage& picture, const TDialogPlace
   setFixedSize(kWidth, kHeight);
   setGeometry(place.Centred(size()));
   PhotoImage = new QLabel(this);
+  PhotoImage->setObjectName(QStringLiteral("PhotoImage"));
   PhotoImage->setGeometry(0, 0, kWidth, kHeight);
   PhotoImage->setAlignment(Qt::AlignLeft | Qt::AlignTop); // natural size, larger ones cut
   PhotoImage->setPixmap(QPixmap::fromImage(picture));

@@ -12,8 +12,8 @@ namespace {
 constexpr int kPreviewSize = 200;
 }
 
-TGrpOpenDialog::TGrpOpenDialog(QWidget* parent)
-    : QFileDialog(parent, tr("画像を開く"), QStringLiteral("."),
+TGrpOpenDialog::TGrpOpenDialog(const QString& gameFolder, QWidget* parent)
+    : QFileDialog(parent, tr("画像を開く"), gameFolder,
                   tr("画像ファイル (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
                      "すべてのファイル (*)")) {
   setObjectName(QStringLiteral("GrpOpenDialog"));
@@ -34,8 +34,8 @@ TGrpOpenDialog::TGrpOpenDialog(QWidget* parent)
   connect(this, &QFileDialog::directoryEntered, this, &TGrpOpenDialog::GrpOpenDialogFolderChange);
 }
 
-QString TGrpOpenDialog::GetPicture(QWidget* parent) {
-  TGrpOpenDialog dialog(parent);
+QString TGrpOpenDialog::GetPicture(QWidget* parent, const QString& gameFolder) {
+  TGrpOpenDialog dialog(gameFolder, parent);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
   return dialog.selectedFiles().front();

@@ -9,9 +9,9 @@ class QLabel;
 class TGrpOpenDialog : public QFileDialog {
   Q_OBJECT
 public:
-  explicit TGrpOpenDialog(QWidget* parent = nullptr);
-  /// Asks for a picture; an empty string when cancelled.
-  static QString GetPicture(QWidget* parent);
+  explicit TGrpOpenDialog(const QString& gameFolder, QWidget* parent = nullptr);
+  /// Asks for a picture, starting in the game folder; an empty string when cancelled.
+  static QString GetPicture(QWidget* parent, const QString& gameFolder);
   QLabel* Preview() const { return preview_; }
 
 private:

@@ -104,7 +104,9 @@ void TTextCorrection::PutFileName(const QString& path) {
   main_.View().viewport()->update();
 }
 
-void TTextCorrection::btnImageName_GetClick() { PutFileName(TGrpOpenDialog::GetPicture(this)); }
+void TTextCorrection::btnImageName_GetClick() {
+  PutFileName(TGrpOpenDialog::GetPicture(this, QString::fromStdString(gameFolder_)));
+}
 
 void TTextCorrection::btnSoundName_GetClick() {
   PutFileName(GetOpenFileName(

@@ -270,7 +270,8 @@ bool TWorkbench::eventFilter(QObject* watched, QEvent* event) {
 void TWorkbench::OpenPicture(int window_mode) {
   if (!core_.Form())
     return;
-  const QString path = TGrpOpenDialog::GetPicture(&window_);
+  const QString path =
+      TGrpOpenDialog::GetPicture(&window_, QString::fromStdString(core_.Form()->strExecPath));
   if (path.isEmpty())
     return;
   const TOpenedPicture opened = OpenPictureFile(
@@ -293,7 +294,7 @@ void TWorkbench::LoadMDB(bool main) {
     return;
   const QString path = GetOpenFileName(
       &window_, main ? tr("実行スクリプトファイルを指定") : tr("補助スクリプトファイルを指定"),
-      QStringLiteral("."),
+      QString::fromStdString(core_.Form()->strExecPath),
       tr("サウンド ファイル（*.wav） (*.wav);;スクリプト ファイル(*.mdb) (*.mdb);;"
          "すべてのファイル (*)"));
   if (path.isEmpty())
