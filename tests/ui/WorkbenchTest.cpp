@@ -360,10 +360,12 @@ TEST_F(WorkbenchTest, TheRunGroupAndTheWindowComeBackForTheSameGameFolder) {
   Find<QComboBox>("cmbExecMode")->setCurrentIndex(2);
   dev->Window().resize(1300, 800);
   auto* splitter = Find<QSplitter>("MainSplitter");
-  // The resize rule runs after the splitter's own resize and sets the bottom page's height.
-  ASSERT_TRUE(WaitFor([splitter] {
+  const int strip = Find<QWidget>("EditorBars")->sizeHint().height();
+  // The resize rule runs after the splitter's own resize and sets the bottom page's height;
+  // the editors' strip above the game screen is not the panels' room.
+  ASSERT_TRUE(WaitFor([splitter, strip] {
     return splitter->height() > 700 &&
-           splitter->sizes()[1] == FormResizeBottomHeight(splitter->height());
+           splitter->sizes()[1] == FormResizeBottomHeight(splitter->height() - strip);
   }));
   splitter->setSizes({splitter->height() - 300, 300 - splitter->handleWidth()});
   const QList<int> sizes = splitter->sizes();
