@@ -99,6 +99,10 @@ bool TExploreReport::Clean() const {
          unreachedRows.empty() && strayChoices.empty();
 }
 
+std::string Pages(int64_t pages) {
+  return std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
+
 std::string ReadingTime(int64_t chars) {
   const int64_t minutes = (chars + kCharsPerMinute / 2) / kCharsPerMinute;
   return minutes < 1 ? "under a minute" : "about " + std::to_string(minutes) + " min";
@@ -164,7 +168,7 @@ void PrintReport(const TExploreReport& report, std::ostream& out) {
       out << " (joins " << r.joins << ")";
     if (!r.message.empty())
       out << ": " << r.message;
-    out << "\n  " << r.pages << " pages, " << r.chars << " characters, " << ReadingTime(r.chars)
+    out << "\n  " << Pages(r.pages) << ", " << r.chars << " characters, " << ReadingTime(r.chars)
         << "\n";
     for (const std::string& f : r.findings)
       out << "  check: " << f << "\n";

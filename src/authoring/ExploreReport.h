@@ -44,3 +44,5 @@ TExploreReport BuildReport(const TExploreRun& run, int maxRoutes);
 void PrintReport(const TExploreReport& report, std::ostream& out);
 /// "about 3 min", "under a minute".
 std::string ReadingTime(int64_t chars);
+/// "1 page", "25 pages".
+std::string Pages(int64_t pages);

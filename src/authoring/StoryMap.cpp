@@ -161,7 +161,7 @@ void TMapBuilder::Build() {
     Agnode_t* n = SceneNode(&l);
     const std::string caption =
         (l.text.empty() ? l.table + ":" + std::to_string(l.seq_no) : l.text) + "\n" +
-        std::to_string(pages_[&l]) + " pages";
+        Pages(pages_[&l]);
     agset(n, C("label"), C(Escaped(caption)));
     agset(n, C("id"), C(SceneElementId(l.table, l.seq_no)));
     if (!covered.count({l.table, l.seq_no})) {

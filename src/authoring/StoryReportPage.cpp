@@ -51,7 +51,7 @@ void Route(std::ofstream& out, const TRoute& r) {
     out << " (joins <a href=\"#" << r.joins << "\">" << r.joins << "</a>)";
   if (!r.message.empty())
     out << ": " << Html(r.message);
-  out << "</span><br>" << r.pages << " pages, " << r.chars << " characters, "
+  out << "</span><br>" << Pages(r.pages) << ", " << r.chars << " characters, "
       << ReadingTime(r.chars) << "\n";
   for (const std::string& f : r.findings)
     out << "<div class=\"bad\">" << Html(f) << "</div>\n";
