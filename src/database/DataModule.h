@@ -13,8 +13,10 @@ class TDataModule1 {
   std::unique_ptr<TDatabase> db_; // first: the queries below are made on it
 
 public:
-  /// Opens fileName (which must exist) and every query. Throws EDatabaseError.
-  explicit TDataModule1(const std::string& fileName = "quillet.dat");
+  /// Opens fileName (which must exist) and every query, after checking that each table they
+  /// read is there (and Script has the script columns). Throws EDatabaseError.
+  explicit TDataModule1(const std::string& fileName = "quillet.dat",
+                        TOpenMode mode = TOpenMode::ReadWrite);
 
   TDatabase& Database() { return *db_; }
 
@@ -46,6 +48,7 @@ public:
   std::string CurrentSeqNoText() const;
 
 private:
+  void CheckTables();
   struct Columns;
   std::shared_ptr<Columns> columns_; // adoMAIN's column indices, found once per open
   void FindColumns();
