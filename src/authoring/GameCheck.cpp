@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "app/MainForm.h"
@@ -30,34 +31,36 @@ constexpr int32_t kLastFlag = 100; // Flag has the entries 0 to 100
 
 constexpr int kShownPerKind = 20; // findings of one kind shown per table, then a count
 
+struct TFinalize {
+  void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using TStatement = std::unique_ptr<sqlite3_stmt, TFinalize>;
+
 // The few statements the check runs on the connection it opened as the player does.
 class TReader {
 public:
   explicit TReader(TDatabase& db) : db_(db) {}
 
-  sqlite3_stmt* Prepare(const std::string& sql) const {
+  TStatement Prepare(const std::string& sql) const {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_.Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-      db_.Fail();
-    return st;
-  }
-  /// The next row of st; false at the end. A failed step (a damaged page) throws.
-  bool Step(sqlite3_stmt* st) const {
-    const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW)
-      return true;
-    if (rc != SQLITE_DONE) {
+    if (sqlite3_prepare_v2(db_.Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       sqlite3_finalize(st);
       db_.Fail();
     }
-    return false;
+    return TStatement(st);
+  }
+  /// The next row of st; false at the end. A failed step (a damaged page) throws.
+  bool Step(const TStatement& st) const {
+    const int rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+      db_.Fail();
+    return rc == SQLITE_ROW;
   }
   std::vector<std::string> Column0(const std::string& sql) const {
-    sqlite3_stmt* st = Prepare(sql);
+    const TStatement st = Prepare(sql);
     std::vector<std::string> out;
     while (Step(st))
-      out.push_back(Text(st, 0));
-    sqlite3_finalize(st);
+      out.push_back(Text(st.get(), 0));
     return out;
   }
   static std::string Text(sqlite3_stmt* st, int i) {
@@ -168,19 +171,22 @@ public:
     if (!missing.empty())
       Report(std::nullopt, TKind::Columns,
              "the table lacks the columns " + missing + ", so the program cannot run it");
-    rows_ = ReadRows(haveSet.count("seq_no") > 0);
-    for (const TRow& r : rows_)
-      seqNos_.insert(r.seq_no);
-    for (const TRow& r : rows_)
-      Check(r);
+    // Rows are checked as they are read, none kept: a row may hold megabytes of text.
+    const bool ordered = haveSet.count("seq_no") > 0;
+    seqNos_ = SeqNos(db_, table_, ordered);
+    ForEachRow(ordered, [this](const TRow& r) { Check(r); });
     AfterStopLine();
     CountTheRest();
   }
 
-  static std::set<int32_t> SeqNos(const TReader& db, const std::string& table) {
+  /// The seq_no of every row (0 for each when the table has no such column).
+  static std::set<int32_t> SeqNos(const TReader& db, const std::string& table,
+                                  bool hasSeqNo = true) {
     std::set<int32_t> out;
-    for (const std::string& v : db.Column0("SELECT seq_no FROM " + Quote(table)))
-      out.insert(static_cast<int32_t>(std::strtoll(v.c_str(), nullptr, 10)));
+    const TStatement st = db.Prepare(std::string("SELECT ") + (hasSeqNo ? "seq_no" : "0") +
+                                     " FROM " + Quote(table));
+    while (db.Step(st))
+      out.insert(static_cast<int32_t>(sqlite3_column_int64(st.get(), 0)));
     return out;
   }
 
@@ -192,7 +198,6 @@ private:
   const std::set<int64_t>* slots_;
   TGameFiles& files_;
   std::vector<TGameFinding>& out_;
-  std::vector<TRow> rows_;
   std::set<int32_t> seqNos_;
   std::set<int32_t> windows_;    // text windows made by the rows so far
   std::map<TKind, int> reported_; // findings of each kind, listed or not
@@ -217,9 +222,10 @@ private:
                             KindName(kind)});
   }
 
-  std::vector<TRow> ReadRows(bool ordered) {
-    sqlite3_stmt* st =
+  template <class Fn> void ForEachRow(bool ordered, Fn&& fn) {
+    const TStatement statement =
         db_.Prepare("SELECT * FROM " + Quote(table_) + (ordered ? " ORDER BY seq_no" : ""));
+    sqlite3_stmt* st = statement.get();
     std::map<std::string, int, TNoCase> at;
     for (int i = 0; i < sqlite3_column_count(st); ++i)
       at.emplace(sqlite3_column_name(st, i), i);
@@ -231,8 +237,7 @@ private:
       auto it = at.find(name);
       return it == at.end() ? std::string() : TReader::Text(st, it->second);
     };
-    std::vector<TRow> rows;
-    while (db_.Step(st)) {
+    while (db_.Step(statement)) {
       TRow r;
       r.seq_no = num("seq_no");
       r.command = num("command");
@@ -245,10 +250,8 @@ private:
         r.label = text("label");
         r.text_exec = text("text_exec");
       }
-      rows.push_back(std::move(r));
+      fn(r);
     }
-    sqlite3_finalize(st);
-    return rows;
   }
 
   // The text tools number new rows from the stop line on; the player stops at its fixed one.
@@ -354,13 +357,13 @@ private:
 // Saved positions that would restart at a row or in a table that is not there.
 void CheckSaveSlots(const TReader& db, const std::string& file, const TNameSet& tables,
                     std::vector<TGameFinding>& out) {
-  sqlite3_stmt* st =
+  const TStatement st =
       db.Prepare("SELECT SaveNo, seq_no, ScriptName FROM SaveLoad WHERE SaveNo BETWEEN 1 AND 24 "
                  "ORDER BY SaveNo");
   std::map<std::string, std::set<int32_t>, TNoCase> rowsOf;
   while (db.Step(st)) {
-    const int64_t slot = sqlite3_column_int64(st, 0);
-    const std::string seq = TReader::Text(st, 1), table = TReader::Text(st, 2);
+    const int64_t slot = sqlite3_column_int64(st.get(), 0);
+    const std::string seq = TReader::Text(st.get(), 1), table = TReader::Text(st.get(), 2);
     const int32_t row = static_cast<int32_t>(std::strtoll(seq.c_str(), nullptr, 10));
     if (row == 0) // an erased slot
       continue;
@@ -375,7 +378,6 @@ void CheckSaveSlots(const TReader& db, const std::string& file, const TNameSet& 
     if (!rowsOf[table].count(row))
       out.push_back({file, "SaveLoad", slot, where + ", which no row has"});
   }
-  sqlite3_finalize(st);
 }
 
 // The rows of every script table and the saved positions, read through the connection the
@@ -420,8 +422,10 @@ std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
     if (IsJetFile(path.string()))
       throw std::runtime_error(path.string() +
                                ": an old Jet database; convert it with quillet-import first");
-    TDataModule1 module(path.string(), TOpenMode::ReadOnly);
-    return CheckTables(module.Database(), root, options);
+    // The player's own opening, whose rows are let go before the check reads them its way.
+    TDataModule1(path.string(), TOpenMode::ReadOnly);
+    TDatabase db(path.string(), TOpenMode::ReadOnly);
+    return CheckTables(db, root, options);
   } catch (const EDatabaseError& e) {
     throw std::runtime_error(FaultInEnglish(e));
   }

@@ -23,7 +23,7 @@ std::optional<std::string> TGameFiles::Picture(const std::string& name,
   } catch (const ERowFileError& e) {
     fault = e.what();
   }
-  return known_[key] = fault;
+  return Remember(key, fault);
 }
 
 std::optional<std::string> TGameFiles::Wave(const std::string& name, const std::string& archive) {
@@ -42,7 +42,16 @@ std::optional<std::string> TGameFiles::Wave(const std::string& name, const std::
   } catch (const ERowFileError& e) {
     fault = e.what();
   }
-  return known_[key] = fault;
+  return Remember(key, fault);
+}
+
+std::optional<std::string> TGameFiles::Remember(const std::string& key,
+                                                const std::optional<std::string>& fault) {
+  // No file has a name this long; remembering a row's megabyte of text would cost more than
+  // looking again.
+  if (key.size() <= kLongestKnownName)
+    known_[key] = fault;
+  return fault;
 }
 
 std::optional<std::string> TGameFiles::CdTrack(int32_t track) {

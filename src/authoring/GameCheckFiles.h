@@ -22,5 +22,8 @@ public:
 private:
   std::filesystem::path root_;
   bool bCorvina_;
+  static constexpr size_t kLongestKnownName = 4096;
   std::map<std::string, std::optional<std::string>> known_;
+  std::optional<std::string> Remember(const std::string& key,
+                                      const std::optional<std::string>& fault);
 };
