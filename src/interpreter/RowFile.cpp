@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "base/Encoding.h"
 #include "base/Excerpt.h"
@@ -11,6 +12,17 @@
 
 namespace {
 std::string Quoted(const std::string& name) { return "'" + Excerpt(name) + "'"; }
+
+// Its header's signature, read without moving the stream.
+bool LooksLikeQDA(std::istream& in) {
+  char head[QDAFileHeaderSize] = {};
+  const std::streampos at = in.tellg();
+  in.read(head, sizeof head);
+  const bool whole = in.gcount() == static_cast<std::streamsize>(sizeof head);
+  in.clear();
+  in.seekg(at);
+  return whole && std::string_view(head + 4, 4) == "QDA0";
+}
 } // namespace
 
 TRowFile::TRowFile(std::string kind, const std::string& root, const std::string& name,
@@ -46,8 +58,12 @@ void TRowFile::OpenArchive(const std::string& kind, const std::string& root,
   named_ = what + " in archive " + Quoted(archive);
   try {
     archive_ = TGameFile(*path).Stream();
+    if (!LooksLikeQDA(*archive_))
+      Fail("read", "not a QDA archive"); // the reader's own words are the player's message
     directory_ = ReadQDADirectory(*archive_);
-  } catch (const std::exception& e) { // EGameFileError, EQDAError
+  } catch (const EGameFileError& e) {
+    Fail("read", e.what());
+  } catch (const EQDAError& e) {
     Fail("read", e.what());
   }
   try {
