@@ -183,8 +183,8 @@ public:
   static std::set<int32_t> SeqNos(const TReader& db, const std::string& table,
                                   bool hasSeqNo = true) {
     std::set<int32_t> out;
-    const TStatement st = db.Prepare(std::string("SELECT ") + (hasSeqNo ? "seq_no" : "0") +
-                                     " FROM " + Quote(table));
+    const TStatement st =
+        db.Prepare(std::string("SELECT ") + (hasSeqNo ? "seq_no" : "0") + " FROM " + Quote(table));
     while (db.Step(st))
       out.insert(static_cast<int32_t>(sqlite3_column_int64(st.get(), 0)));
     return out;
@@ -199,7 +199,7 @@ private:
   TGameFiles& files_;
   std::vector<TGameFinding>& out_;
   std::set<int32_t> seqNos_;
-  std::set<int32_t> windows_;    // text windows made by the rows so far
+  std::set<int32_t> windows_;     // text windows made by the rows so far
   std::map<TKind, int> reported_; // findings of each kind, listed or not
 
   static std::string SqlText(const std::string& s) {
@@ -217,9 +217,9 @@ private:
   void CountTheRest() {
     for (const auto& [kind, count] : reported_)
       if (count > kShownPerKind)
-        out_.push_back({file_, table_, std::nullopt,
-                        "… and " + std::to_string(count - kShownPerKind) + " more about " +
-                            KindName(kind)});
+        out_.push_back(
+            {file_, table_, std::nullopt,
+             "… and " + std::to_string(count - kShownPerKind) + " more about " + KindName(kind)});
   }
 
   template <class Fn> void ForEachRow(bool ordered, Fn&& fn) {

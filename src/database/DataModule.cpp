@@ -13,9 +13,9 @@ struct TDataModule1::Columns {
 };
 
 TDataModule1::TDataModule1(const std::string& fileName, TOpenMode mode)
-    : db_(std::make_unique<TDatabase>(fileName, mode)), adoSub(*db_, "adoSub"), adoMAIN(*db_, "adoMAIN"),
-      adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"), adoCOMBO(*db_, "adoCOMBO"),
-      adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
+    : db_(std::make_unique<TDatabase>(fileName, mode)), adoSub(*db_, "adoSub"),
+      adoMAIN(*db_, "adoMAIN"), adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"),
+      adoCOMBO(*db_, "adoCOMBO"), adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
   adoSub.SQL = {"Select * from Script order by seq_no"};
   adoMAIN.SQL = {"Select * from Script order by seq_no"};
   adoCOMMAND.SQL = {"select * from Command"};
@@ -64,9 +64,10 @@ void TDataModule1::CheckScriptTable(const std::string& table_name) {
   for (const char* wanted : kScriptColumns)
     if (std::none_of(columns.begin(), columns.end(),
                      [wanted](const std::string& c) { return SameName(c, wanted); }))
-      throw EDatabaseError(
-          Say("Quillet", "テーブル '%1' には列 '%2' がありません").arg(Shown(table_name)).arg(wanted),
-          {TKind::NoColumn, db_->FileName(), table_name, wanted});
+      throw EDatabaseError(Say("Quillet", "テーブル '%1' には列 '%2' がありません")
+                               .arg(Shown(table_name))
+                               .arg(wanted),
+                           {TKind::NoColumn, db_->FileName(), table_name, wanted});
 }
 
 void TDataModule1::CheckTables() {

@@ -257,8 +257,8 @@ void TDatabase::Close() {
 }
 
 void TDatabase::Fail(const std::string& file) const {
-  ThrowEngineError(file.empty() ? fileName_ : file, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_),
-                   sqlite3_system_errno(db_));
+  ThrowEngineError(file.empty() ? fileName_ : file, sqlite3_extended_errcode(db_),
+                   sqlite3_errmsg(db_), sqlite3_system_errno(db_));
 }
 
 void TDatabase::Exec(const std::string& sql) {
