@@ -434,6 +434,22 @@ Start a new game?</translation>
         <source>テキスト枠 %1×%2 (位置 %3, %4) は画面 (%5×%6) に収まりません</source>
         <translation>The text frame %1×%2 (at %3, %4) does not fit the screen (%5×%6)</translation>
     </message>
+    <message>
+        <source>%1: データベースが壊れています</source>
+        <translation>%1: the database is damaged</translation>
+    </message>
+    <message>
+        <source>%1: 読み取りの許可がありません</source>
+        <translation>%1: permission denied</translation>
+    </message>
+    <message>
+        <source>%1: データベースを開けません</source>
+        <translation>%1: the database cannot be opened</translation>
+    </message>
+    <message>
+        <source>列 &apos;%1&apos; がありません</source>
+        <translation>No column &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>

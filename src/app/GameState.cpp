@@ -1,5 +1,6 @@
 #include "app/GameState.h"
 
+#include "base/DurableFiles.h"
 #include "base/Saying.h"
 #include "database/PlayerState.h"
 
@@ -132,15 +133,17 @@ void CopyWithLog(const fs::path& from, const fs::path& to) {
 
 // Puts a database in another's place with its log; a log left by the one replaced must never
 // be read against the new file. The shared-memory index is rebuilt by whoever opens it next.
+// Both reach the disk before and after their renames: a power loss leaves the old copy or the
+// new one, never an empty file under the database's name.
 void ReplaceDatabase(const fs::path& from, const fs::path& to) {
   const std::string fromWal = from.string() + "-wal", toWal = to.string() + "-wal";
   std::error_code ec;
   fs::remove(to.string() + "-shm", ec);
   if (fs::exists(fromWal, ec))
-    fs::rename(fromWal, toWal);
+    DurableRename(fromWal, toWal);
   else
     fs::remove(toWal, ec);
-  fs::rename(from, to);
+  DurableRename(from, to);
 }
 
 // A new version of an installed game reaches the player: a fresh copy of it takes the saves and

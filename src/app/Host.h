@@ -18,6 +18,12 @@ public:
   virtual void DrawDirect(const TWImage& glyph, int x, int y) = 0;
   /// Modal message box; returns when the player has answered it.
   virtual void Message(std::string_view text) = 0;
+  /// A message box with what caused it in its details (a failed row's reason); a host with no
+  /// place for details shows the message alone.
+  virtual void MessageWithCause(std::string_view text, std::string_view cause) {
+    (void)cause;
+    Message(text);
+  }
   /// Dispatches every pending window event (the loop's message step).
   virtual void PumpMessages() = 0;
   /// Drops queued mouse events (a click made while the program was busy).

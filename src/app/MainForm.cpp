@@ -74,6 +74,10 @@ void TMainForm::SetDataModule(TDataModule1* dataModule) {
 
 void TMainForm::ShowMessage(const std::string& text) { Host.Message(text); }
 
+void TMainForm::ShowMessageWithCause(const std::string& text, const std::string& cause) {
+  Host.MessageWithCause(text, cause);
+}
+
 void TMainForm::DirectGlyph(const TWImage& glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }
 
 void TMainForm::GlyphPause(uint32_t ms) { Host.Wait(ms); }

@@ -133,6 +133,7 @@ public:
   static constexpr int kMenuStrip = 35;
 
   void ShowMessage(const std::string& text) override;
+  void ShowMessageWithCause(const std::string& text, const std::string& cause) override;
 
   // Run-time state.
   THost& Host;

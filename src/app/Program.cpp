@@ -6,15 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 
 #include "app/GameState.h"
 #include "app/Host.h"
 #include "app/MainForm.h"
-#include "base/GamePath.h"
 #include "base/Saying.h"
 #include "database/DataModule.h"
+#include "database/GameDatabase.h"
 #include "database/JetImport.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
@@ -37,24 +36,6 @@ std::string GameFolderPath(const std::string& root) {
   if (path.back() != '/')
     path += '/';
   return path;
-}
-
-// quillet.dat is found like any other game file: inside the folder, never through a link that
-// leads out of it (read marks would be written into a file elsewhere).
-std::string DatabaseFile(const std::string& folder) {
-  const std::optional<std::filesystem::path> file = ResolveGamePath(folder, "quillet.dat");
-  std::error_code ec;
-  if (!file && std::filesystem::symlink_status(folder + "quillet.dat", ec).type() ==
-                   std::filesystem::file_type::not_found)
-    // No game here at all: say how to make one. The file name is a value, as below.
-    throw EDatabaseError(Say("Quillet", "%1: ファイルがありません (新しいゲームのフォルダは "
-                                        "quillet --new DIR で作れます)")
-                             .arg("quillet.dat"));
-  if (!file)
-    // The file name is a value: the caller puts the folder in front of it.
-    throw EDatabaseError(
-        Say("Quillet", "%1: ゲームフォルダの中にファイルが見つかりません").arg("quillet.dat"));
-  return file->string();
 }
 
 std::string WithoutTrailingSlash(std::string folder) {
@@ -83,14 +64,13 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
   mainForm_->FormCreate();
   try {
     // quillet.dat must lie inside the folder; a folder the player cannot write plays from a
-    // copy of it in the data folder.
-    const std::string file = DatabaseFile(strExecPath);
-    const auto database = options.trial ? std::filesystem::path(file)
-                                        : PlayDatabase(WithoutTrailingSlash(strExecPath));
-    dataModule_ = std::make_unique<TDataModule1>(database.string(), options.trial);
-  } catch (const EDatabaseError& e) {
-    mainForm_->SequenceStop();
-    throw std::runtime_error(strExecPath + e.what());
+    // copy of it in the data folder. Each refusal names the file it is about. A trial (the
+    // explorer's) plays the folder's own file, in memory.
+    const std::string folder = WithoutTrailingSlash(strExecPath);
+    const std::filesystem::path file = FindGameDatabase(folder);
+    dataModule_ = std::make_unique<TDataModule1>(
+        (options.trial ? file : PlayDatabase(folder)).string(), TOpenMode::ReadWrite,
+        options.trial);
   } catch (const std::exception&) {
     mainForm_->SequenceStop();
     throw;

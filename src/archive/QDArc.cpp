@@ -20,6 +20,9 @@ constexpr uint32_t kLongest = 0xFFFFFFFEu; // saturated restored length of a cod
 constexpr uint32_t kEndless = 0xFFFFFFFFu; // a code whose pairs lead back to itself
 // A valid table nests at most 255 pair codes, so its stack never holds more than 256 codes.
 constexpr size_t kStackCapacity = 512;
+// Room for the packed block a head ends in: the packer's blocks take 64 KiB of input at most,
+// and a pair table with its size field stays under 4 KiB.
+constexpr uint64_t kHeadBlockRoom = (64u << 10) + (4u << 10);
 
 uint32_t ReadLE32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -337,6 +340,41 @@ std::vector<uint8_t> ReadQDAEntry(std::istream& Source, const TQDADirectory& Dir
   std::vector<uint8_t> packed =
       ReadRange(Source, Directory, Entry.Offset, Entry.Length, what.c_str());
   return Expand(std::span<const uint8_t>(packed), Entry.RestoredLength);
+}
+
+std::vector<uint8_t> ReadQDAEntryHead(std::istream& Source, const TQDADirectory& Directory,
+                                      const TQDADataHeader& Entry, size_t count) {
+  const std::string what = "entry " + EntryName(Entry);
+  const uint64_t wanted = std::min<uint64_t>(count, Entry.RestoredLength);
+  if (!Directory.Compressed())
+    return ReadRange(Source, Directory, Entry.Offset, wanted, what.c_str());
+  // A block restores at least as many bytes as it packs (its pair table aside), so this much
+  // of the packed entry holds the blocks the head lies in.
+  const uint64_t packedHead = std::min<uint64_t>(Entry.Length, wanted + kHeadBlockRoom);
+  const std::vector<uint8_t> packed =
+      ReadRange(Source, Directory, Entry.Offset, packedHead, what.c_str());
+  std::vector<uint8_t> head;
+  size_t pos = 0;
+  PairTable table;
+  PackedReader in{std::span<const uint8_t>(packed)};
+  try {
+    while (pos < wanted && !in.AtEnd()) {
+      table.Read(in);
+      const uint32_t packedSize = in.U32();
+      const std::span<const uint8_t> codes(in.Take(packedSize), packedSize);
+      const uint64_t blockSize = RestoredSize(table, codes);
+      if (blockSize > Entry.RestoredLength - pos)
+        break;
+      head.resize(pos + blockSize + kCacheBytes);
+      pos = ExpandBlock(table, codes, head.data(), pos, head.size());
+    }
+  } catch (const EQDAError&) {
+    // A block cut off where the head ends, or a damaged one: the whole entry's reading says.
+  }
+  if (pos < wanted)
+    return {};
+  head.resize(wanted);
+  return head;
 }
 
 const TQDADataHeader& LookUpQDAEntry(const TQDADirectory& Directory, const std::string& ID) {

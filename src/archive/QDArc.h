@@ -65,6 +65,11 @@ const TQDADataHeader& LookUpQDAEntry(const TQDADirectory& Directory, const std::
 std::vector<uint8_t> ReadQDAEntry(std::istream& Source, const TQDADirectory& Directory,
                                   const TQDADataHeader& Entry);
 
+/// The first `count` restored bytes of one entry (the whole entry when it is shorter), reading
+/// only the part of the archive they lie in; none when a packed entry's first blocks do not
+/// reach that far or do not expand (reading the entry whole then says why).
+std::vector<uint8_t> ReadQDAEntryHead(std::istream& Source, const TQDADirectory& Directory,
+                                      const TQDADataHeader& Entry, size_t count);
 /// The restored bytes of the entry named ID (UTF-8) of the archive at the source's position.
 std::vector<uint8_t> ExtractFromQDAStream(std::istream& Source, const std::string& ID);
 /// Opens the archive file read-only and extracts the entry named ID (UTF-8).

@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "app/MainForm.h"
+#include "authoring/DatabaseFaultText.h"
 #include "authoring/GameCheckFiles.h"
-#include "database/Database.h"
+#include "base/Excerpt.h"
+#include "database/DataModule.h"
+#include "database/GameDatabase.h"
 #include "database/JetImport.h"
 #include "database/Schema.h"
 #include "interpreter/CommandCodes.h"
+#include "interpreter/TableSwitchFault.h"
 
 namespace {
 struct TNoCase {
@@ -24,32 +29,38 @@ using TNameSet = std::set<std::string, TNoCase>;
 
 constexpr int32_t kLastFlag = 100; // Flag has the entries 0 to 100
 
-// A read-only connection with the few statements the check needs.
+constexpr int kShownPerKind = 20; // findings of one kind shown per table, then a count
+
+struct TFinalize {
+  void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using TStatement = std::unique_ptr<sqlite3_stmt, TFinalize>;
+
+// The few statements the check runs on the connection it opened as the player does.
 class TReader {
 public:
-  explicit TReader(const std::string& path) : hold_(path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-      const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
-      sqlite3_close(db_);
-      throw std::runtime_error(path + ": " + msg);
-    }
-  }
-  ~TReader() { sqlite3_close(db_); }
-  TReader(const TReader&) = delete;
-  TReader& operator=(const TReader&) = delete;
+  explicit TReader(TDatabase& db) : db_(db) {}
 
-  sqlite3_stmt* Prepare(const std::string& sql) const {
+  TStatement Prepare(const std::string& sql) const {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-      throw std::runtime_error(sql + ": " + sqlite3_errmsg(db_));
-    return st;
+    if (sqlite3_prepare_v2(db_.Handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      db_.Fail();
+    }
+    return TStatement(st);
+  }
+  /// The next row of st; false at the end. A failed step (a damaged page) throws.
+  bool Step(const TStatement& st) const {
+    const int rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+      db_.Fail();
+    return rc == SQLITE_ROW;
   }
   std::vector<std::string> Column0(const std::string& sql) const {
-    sqlite3_stmt* st = Prepare(sql);
+    const TStatement st = Prepare(sql);
     std::vector<std::string> out;
-    while (sqlite3_step(st) == SQLITE_ROW)
-      out.push_back(Text(st, 0));
-    sqlite3_finalize(st);
+    while (Step(st))
+      out.push_back(Text(st.get(), 0));
     return out;
   }
   static std::string Text(sqlite3_stmt* st, int i) {
@@ -58,8 +69,7 @@ public:
   }
 
 private:
-  HeldFiles::THold hold_; // a row naming the database as a picture must not drop its locks
-  sqlite3* db_ = nullptr;
+  TDatabase& db_;
 };
 
 std::string Quote(const std::string& name) {
@@ -91,12 +101,55 @@ bool IsLookupTable(const std::string& name) {
   return false;
 }
 
-// One row as the interpreter reads it: NULL integers are 0, NULL texts empty.
+// One row as the interpreter reads it: NULL integers are 0, NULL texts empty. The texts are kept
+// only for rows that name a file or a table: a row of text may hold megabytes.
 struct TRow {
   int32_t seq_no = 0, command = 0, command_mode = 0, ID1 = 0, Image_ID = 0;
   int32_t c[8] = {};
   std::string label, text_exec;
 };
+
+bool NamesSomething(int32_t command) {
+  switch (command) {
+  case Code::cmdLoadImage:
+  case Code::cmdPlayWave:
+  case Code::cmdLoadWave:
+  case Code::cmdWriteSaveSlot:
+  case Code::cmdSwitchScript:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Findings of one kind past the first few of a table are counted, not listed.
+enum class TKind { Columns, Picture, Wave, CdTrack, Target, Flag, Window, SaveSlot, Table, Late };
+
+const char* KindName(TKind kind) {
+  switch (kind) {
+  case TKind::Columns:
+    return "missing columns";
+  case TKind::Picture:
+    return "pictures";
+  case TKind::Wave:
+    return "waves";
+  case TKind::CdTrack:
+    return "CD tracks";
+  case TKind::Target:
+    return "jump and choice targets";
+  case TKind::Flag:
+    return "flag numbers";
+  case TKind::Window:
+    return "text windows";
+  case TKind::SaveSlot:
+    return "save slots";
+  case TKind::Table:
+    return "table switches";
+  case TKind::Late:
+    return "rows after the stop line";
+  }
+  return "";
+}
 
 class TTableCheck {
 public:
@@ -116,20 +169,24 @@ public:
       if (!haveSet.count(c))
         missing += (missing.empty() ? "" : ", ") + c;
     if (!missing.empty())
-      Report(std::nullopt,
+      Report(std::nullopt, TKind::Columns,
              "the table lacks the columns " + missing + ", so the program cannot run it");
-    rows_ = ReadRows(haveSet.count("seq_no") > 0);
-    for (const TRow& r : rows_)
-      seqNos_.insert(r.seq_no);
-    for (const TRow& r : rows_)
-      Check(r);
+    // Rows are checked as they are read, none kept: a row may hold megabytes of text.
+    const bool ordered = haveSet.count("seq_no") > 0;
+    seqNos_ = SeqNos(db_, table_, ordered);
+    ForEachRow(ordered, [this](const TRow& r) { Check(r); });
     AfterStopLine();
+    CountTheRest();
   }
 
-  static std::set<int32_t> SeqNos(const TReader& db, const std::string& table) {
+  /// The seq_no of every row (0 for each when the table has no such column).
+  static std::set<int32_t> SeqNos(const TReader& db, const std::string& table,
+                                  bool hasSeqNo = true) {
     std::set<int32_t> out;
-    for (const std::string& v : db.Column0("SELECT seq_no FROM " + Quote(table)))
-      out.insert(static_cast<int32_t>(std::strtoll(v.c_str(), nullptr, 10)));
+    const TStatement st =
+        db.Prepare(std::string("SELECT ") + (hasSeqNo ? "seq_no" : "0") + " FROM " + Quote(table));
+    while (db.Step(st))
+      out.insert(static_cast<int32_t>(sqlite3_column_int64(st.get(), 0)));
     return out;
   }
 
@@ -141,9 +198,9 @@ private:
   const std::set<int64_t>* slots_;
   TGameFiles& files_;
   std::vector<TGameFinding>& out_;
-  std::vector<TRow> rows_;
   std::set<int32_t> seqNos_;
-  std::set<int32_t> windows_; // text windows made by the rows so far
+  std::set<int32_t> windows_;     // text windows made by the rows so far
+  std::map<TKind, int> reported_; // findings of each kind, listed or not
 
   static std::string SqlText(const std::string& s) {
     std::string out = "'";
@@ -152,13 +209,23 @@ private:
     return out + "'";
   }
 
-  void Report(std::optional<int64_t> seq, std::string message) {
-    out_.push_back({file_, table_, seq, std::move(message)});
+  void Report(std::optional<int64_t> seq, TKind kind, std::string message) {
+    if (++reported_[kind] <= kShownPerKind)
+      out_.push_back({file_, table_, seq, std::move(message)});
   }
 
-  std::vector<TRow> ReadRows(bool ordered) {
-    sqlite3_stmt* st =
+  void CountTheRest() {
+    for (const auto& [kind, count] : reported_)
+      if (count > kShownPerKind)
+        out_.push_back(
+            {file_, table_, std::nullopt,
+             "… and " + std::to_string(count - kShownPerKind) + " more about " + KindName(kind)});
+  }
+
+  template <class Fn> void ForEachRow(bool ordered, Fn&& fn) {
+    const TStatement statement =
         db_.Prepare("SELECT * FROM " + Quote(table_) + (ordered ? " ORDER BY seq_no" : ""));
+    sqlite3_stmt* st = statement.get();
     std::map<std::string, int, TNoCase> at;
     for (int i = 0; i < sqlite3_column_count(st); ++i)
       at.emplace(sqlite3_column_name(st, i), i);
@@ -170,8 +237,7 @@ private:
       auto it = at.find(name);
       return it == at.end() ? std::string() : TReader::Text(st, it->second);
     };
-    std::vector<TRow> rows;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (db_.Step(statement)) {
       TRow r;
       r.seq_no = num("seq_no");
       r.command = num("command");
@@ -180,12 +246,12 @@ private:
       r.Image_ID = num("Image_ID");
       for (int i = 1; i <= 7; ++i)
         r.c[i] = num(("c" + std::to_string(i)).c_str());
-      r.label = text("label");
-      r.text_exec = text("text_exec");
-      rows.push_back(std::move(r));
+      if (NamesSomething(r.command)) {
+        r.label = text("label");
+        r.text_exec = text("text_exec");
+      }
+      fn(r);
     }
-    sqlite3_finalize(st);
-    return rows;
   }
 
   // The text tools number new rows from the stop line on; the player stops at its fixed one.
@@ -194,34 +260,49 @@ private:
     if (first == seqNos_.end())
       return;
     const auto more = std::distance(first, seqNos_.end()) - 1;
-    Report(*first, "this row" +
-                       (more ? " and " + std::to_string(more) + " more after it" : std::string()) +
-                       " come after the player's stop line " + std::to_string(kFixedStopLine) +
-                       ", so the game never runs them: copy them to smaller numbers (コピー(指定), "
-                       "Copy range) "
-                       "or write them with a smaller stop line");
+    Report(*first, TKind::Late,
+           "this row" + (more ? " and " + std::to_string(more) + " more after it" : std::string()) +
+               " come after the player's stop line " + std::to_string(kFixedStopLine) +
+               ", so the game never runs them: copy them to smaller numbers (コピー(指定), "
+               "Copy range) or write them with a smaller stop line");
   }
 
   void Target(const TRow& r, int32_t target, const char* what) {
     if (!seqNos_.count(target))
-      Report(r.seq_no, std::string(what) + " row " + std::to_string(target) + ": no row has it");
+      Report(r.seq_no, TKind::Target,
+             std::string(what) + " row " + std::to_string(target) + ": no row has it");
   }
 
   void FlagNumber(const TRow& r, int32_t flag) {
     if (flag < 0 || flag > kLastFlag)
-      Report(r.seq_no, "flag " + std::to_string(flag) + " is outside 0-100");
+      Report(r.seq_no, TKind::Flag, "flag " + std::to_string(flag) + " is outside 0-100");
   }
 
   void Window(const TRow& r) {
     if (!windows_.count(r.ID1))
-      Report(r.seq_no, "text window " + std::to_string(r.ID1) + ": no earlier row creates it");
+      Report(r.seq_no, TKind::Window,
+             "text window " + std::to_string(r.ID1) + ": no earlier row creates it");
+  }
+
+  void File(const TRow& r, TKind kind, const std::optional<std::string>& fault) {
+    if (fault)
+      Report(r.seq_no, kind, *fault);
+  }
+
+  void SaveSlot(const TRow& r) {
+    const std::string slot = "save slot " + std::to_string(r.ID1);
+    if (!slots_)
+      Report(r.seq_no, TKind::SaveSlot, slot + ": the game has no SaveLoad table");
+    else if (!slots_->count(r.ID1))
+      Report(r.seq_no, TKind::SaveSlot, slot + ": SaveLoad has no such slot");
+    if (r.command_mode == 1)
+      File(r, TKind::Picture, files_.Picture(r.text_exec, r.label));
   }
 
   void Check(const TRow& r) {
     switch (r.command) {
     case Code::cmdLoadImage:
-      if (auto fault = files_.Picture(r.text_exec, r.label))
-        Report(r.seq_no, *fault);
+      File(r, TKind::Picture, files_.Picture(r.text_exec, r.label));
       break;
     case Code::cmdCreateTextWindow:
       windows_.insert(r.ID1);
@@ -237,13 +318,11 @@ private:
         Target(r, r.c[3], "choice target");
       break;
     case Code::cmdPlayCD:
-      if (auto fault = files_.CdTrack(r.ID1))
-        Report(r.seq_no, *fault);
+      File(r, TKind::CdTrack, files_.CdTrack(r.ID1));
       break;
     case Code::cmdPlayWave:
     case Code::cmdLoadWave:
-      if (auto fault = files_.Wave(r.text_exec, r.label))
-        Report(r.seq_no, *fault);
+      File(r, TKind::Wave, files_.Wave(r.text_exec, r.label));
       break;
     case Code::cmdJump:
       Target(r, r.c[3], "jump target");
@@ -261,20 +340,13 @@ private:
         FlagNumber(r, r.c[1]);
       break;
     case Code::cmdWriteSaveSlot:
-      if (!slots_)
-        Report(r.seq_no, "save slot " + std::to_string(r.ID1) + ": the game has no SaveLoad table");
-      else if (!slots_->count(r.ID1))
-        Report(r.seq_no, "save slot " + std::to_string(r.ID1) + ": SaveLoad has no such slot");
-      if (r.command_mode == 1)
-        if (auto fault = files_.Picture(r.text_exec, r.label))
-          Report(r.seq_no, *fault);
+      SaveSlot(r);
       break;
     case Code::cmdSwitchScript:
       if (!IsPlainIdentifier(r.text_exec))
-        Report(r.seq_no, "table switch to '" + r.text_exec +
-                             "': not a plain name (letters, digits and _ only)");
+        Report(r.seq_no, TKind::Table, TableSwitchNotPlain(r.text_exec));
       else if (!tables_.count(r.text_exec))
-        Report(r.seq_no, "table switch to '" + r.text_exec + "': no such table");
+        Report(r.seq_no, TKind::Table, TableSwitchMissing(r.text_exec));
       break;
     default:
       break;
@@ -285,18 +357,18 @@ private:
 // Saved positions that would restart at a row or in a table that is not there.
 void CheckSaveSlots(const TReader& db, const std::string& file, const TNameSet& tables,
                     std::vector<TGameFinding>& out) {
-  sqlite3_stmt* st =
+  const TStatement st =
       db.Prepare("SELECT SaveNo, seq_no, ScriptName FROM SaveLoad WHERE SaveNo BETWEEN 1 AND 24 "
                  "ORDER BY SaveNo");
   std::map<std::string, std::set<int32_t>, TNoCase> rowsOf;
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    const int64_t slot = sqlite3_column_int64(st, 0);
-    const std::string seq = TReader::Text(st, 1), table = TReader::Text(st, 2);
+  while (db.Step(st)) {
+    const int64_t slot = sqlite3_column_int64(st.get(), 0);
+    const std::string seq = TReader::Text(st.get(), 1), table = TReader::Text(st.get(), 2);
     const int32_t row = static_cast<int32_t>(std::strtoll(seq.c_str(), nullptr, 10));
     if (row == 0) // an erased slot
       continue;
     const std::string where = "save slot " + std::to_string(slot) + " restarts at row " +
-                              std::to_string(row) + " of '" + table + "'";
+                              std::to_string(row) + " of '" + Excerpt(table) + "'";
     if (!IsPlainIdentifier(table) || !tables.count(table)) {
       out.push_back({file, "SaveLoad", slot, where + ", a table the game does not have"});
       continue;
@@ -306,18 +378,13 @@ void CheckSaveSlots(const TReader& db, const std::string& file, const TNameSet& 
     if (!rowsOf[table].count(row))
       out.push_back({file, "SaveLoad", slot, where + ", which no row has"});
   }
-  sqlite3_finalize(st);
 }
-} // namespace
 
-std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
-                                    const TGameCheckOptions& options) {
-  const std::string path = (root / options.databaseFile).string();
-  if (!std::filesystem::is_regular_file(path))
-    throw std::runtime_error(path + ": no such file");
-  if (IsJetFile(path))
-    throw std::runtime_error(path + ": an old Jet database; convert it with quillet-import first");
-  const TReader db(path);
+// The rows of every script table and the saved positions, read through the connection the
+// player's own opening made.
+std::vector<TGameFinding> CheckTables(TDatabase& database, const std::filesystem::path& root,
+                                      const TGameCheckOptions& options) {
+  const TReader db(database);
   TNameSet tables;
   std::vector<std::string> scripts;
   for (const std::string& name : db.Column0("SELECT name FROM sqlite_master WHERE type = 'table' "
@@ -342,6 +409,26 @@ std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
   if (slots)
     CheckSaveSlots(db, options.databaseFile, tables, out);
   return out;
+}
+} // namespace
+
+std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
+                                    const TGameCheckOptions& options) {
+  try {
+    // The file and its tables are refused exactly where the player refuses them.
+    const std::filesystem::path path = options.databaseFile == TGameCheckOptions().databaseFile
+                                           ? FindGameDatabase(root)
+                                           : root / options.databaseFile;
+    if (IsJetFile(path.string()))
+      throw std::runtime_error(path.string() +
+                               ": an old Jet database; convert it with quillet-import first");
+    // The player's own opening, whose rows are let go before the check reads them its way.
+    TDataModule1(path.string(), TOpenMode::ReadOnly);
+    TDatabase db(path.string(), TOpenMode::ReadOnly);
+    return CheckTables(db, root, options);
+  } catch (const EDatabaseError& e) {
+    throw std::runtime_error(FaultInEnglish(e));
+  }
 }
 
 std::string FormatFinding(const TGameFinding& f) {

@@ -24,7 +24,10 @@ struct TGameCheckOptions {
   std::string databaseFile = "quillet.dat"; // relative to the game folder
 };
 
-/// Checks the game folder root. Throws std::runtime_error when its database cannot be read.
+/// Checks the game folder root. Its database is opened as the player opens it; a folder the
+/// player would refuse to start throws std::runtime_error saying why (the file and what is
+/// wrong with it). At most 20 findings of one kind are listed per table, then a count of the
+/// rest; quoted texts are cut to about 80 characters.
 std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
                                     const TGameCheckOptions& options = {});
 

@@ -1,7 +1,7 @@
 #pragma once
 // The file side of the game check: whether a row's picture, wave or CD track is there and reads
-// as the row needs it, found and decoded the way the player does. Each answer is the fault in
-// words, or nothing; answers are remembered, so a file many rows share is read once.
+// as the row needs it, found and decoded by the player's own code, whose words for a fault are
+// the answer (or nothing); answers are remembered, so a file many rows share is read once.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,8 +22,8 @@ public:
 private:
   std::filesystem::path root_;
   bool bCorvina_;
+  static constexpr size_t kLongestKnownName = 4096;
   std::map<std::string, std::optional<std::string>> known_;
-  /// The bytes of the file or archive entry, or the fault when it cannot be found or read.
-  std::optional<std::string> Find(const char* kind, const std::string& name,
-                                  const std::string& archive);
+  std::optional<std::string> Remember(const std::string& key,
+                                      const std::optional<std::string>& fault);
 };

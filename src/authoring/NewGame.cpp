@@ -10,6 +10,7 @@
 
 #include "authoring/StarterPictures.h"
 #include "authoring/StarterScene.h"
+#include "base/DurableFiles.h"
 #include "base/Saying.h"
 #include "database/Database.h"
 #include "graphics/Bmp.h"
@@ -121,7 +122,7 @@ void BuildBeside(const fs::path& p, const std::string& name, std::vector<std::st
     const fs::path game = temp / "game";
     fs::create_directory(game);
     files = Fill(game, name);
-    fs::rename(game, p);
+    DurableRename(game, p);
   } catch (...) {
     RemoveQuietly(temp);
     throw;
@@ -142,7 +143,7 @@ void BuildInside(const fs::path& p, const std::string& name, std::vector<std::st
       // Something put there meanwhile is never replaced.
       if (fs::symlink_status(to).type() != fs::file_type::not_found)
         throw std::runtime_error(to.string() + ": " + std::strerror(EEXIST));
-      fs::rename(temp / entry, to);
+      DurableRename(temp / entry, to);
       moved.push_back(to);
     }
   } catch (...) {

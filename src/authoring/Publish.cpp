@@ -4,12 +4,13 @@
 #include <tuple>
 
 #include "archive/QDAPack.h"
+#include "authoring/DatabaseFaultText.h"
 #include "authoring/PublishDatabase.h"
 #include "authoring/PublishFolder.h"
 #include "authoring/PublishPlan.h"
 #include "base/GameFile.h"
-#include "base/GamePath.h"
 #include "database/Database.h"
+#include "database/GameDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -27,13 +28,11 @@ public:
   TPublishResult Run() {
     if (auto why = RefuseDestination(root_, dist_))
       return {{}, *why};
-    const std::optional<fs::path> source = ResolveGamePath(root_, kDatabaseName);
-    if (!source)
-      return {{}, "'" + root_.string() + "' has no " + kDatabaseName};
+    const fs::path source = FindGameDatabase(root_); // refused as the player refuses it
     TStagingFolder stage(dist_);
     const fs::path copy = stage.Path() / kDatabaseName;
     Tell(TPublishStep::CopyDatabase, kDatabaseName);
-    CopyDatabase(source->string(), copy.string());
+    CopyDatabase(source.string(), copy.string());
     TPublishPlan plan;
     {
       TDatabase db(copy.string());
@@ -135,6 +134,8 @@ TPublishResult PublishGame(const fs::path& root, const fs::path& dist,
     return TPublisher(root, dist, progress).Run();
   } catch (const TCancelled&) {
     return {{}, "cancelled", true};
+  } catch (const EDatabaseError& e) {
+    return {{}, FaultInEnglish(e)};
   } catch (const std::exception& e) {
     return {{}, e.what()};
   }

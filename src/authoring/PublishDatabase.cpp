@@ -26,7 +26,7 @@ std::vector<std::string> Tables(TDatabase& db) {
 
 void Run(sqlite3_stmt* st, TDatabase& db) {
   if (sqlite3_step(st) != SQLITE_DONE)
-    db.Fail("publish");
+    db.Fail();
   sqlite3_reset(st);
 }
 
@@ -66,7 +66,7 @@ void CopyDatabase(const std::string& source, const std::string& target) {
   // removes the journal files, where a read-only one would leave them in the writer's folder.
   int rc = sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 5000); // the writer's program may be writing read marks
+    sqlite3_busy_timeout(db, kBusyTimeoutMs); // the writer's program may be writing read marks
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
@@ -78,7 +78,7 @@ void CopyDatabase(const std::string& source, const std::string& target) {
   const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   sqlite3_close(db);
   if (rc != SQLITE_OK)
-    throw EDatabaseError(source + ": " + message, rc);
+    throw EDatabaseError(source + ": " + message, rc, source);
 }
 
 void ResetPlayerState(TDatabase& db) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "base/DurableFiles.h"
 #include "base/GamePath.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ void TStagingFolder::Commit() {
   // mkdtemp makes the folder private; a game folder is for everyone to read.
   fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
-  fs::rename(path_, dist_);
+  DurableRename(path_, dist_); // every file of it on the disk before the folder takes its name
   committed_ = true;
 }
 

@@ -182,7 +182,7 @@ void Insert(TDatabase& db, const std::string& sql, const TScriptRow& r) {
   // The grids show a one-line copy of the row's text.
   BindText(s, column++, r.command == cmdLabel ? r.LabelName : r.text_file);
   if (sqlite3_step(s) != SQLITE_DONE)
-    db.Fail(sql);
+    db.Fail();
   sqlite3_reset(s);
 }
 } // namespace

@@ -38,6 +38,7 @@ std::vector<std::string> ListScriptTables(const std::string& path) {
   std::unique_ptr<sqlite3, CloseDb> db(raw);
   if (rc != SQLITE_OK)
     throw EDatabaseError(path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs); // the running game may be writing read marks
   auto prepare = [&](const char* sql) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db.get(), sql, -1, &s, nullptr) != SQLITE_OK)

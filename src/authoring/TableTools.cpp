@@ -32,13 +32,13 @@ std::string ColumnList() {
 void Execute(TDatabase& db, const std::string& sql, const std::string* param = nullptr) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    db.Fail(sql);
+    db.Fail();
   if (param)
     sqlite3_bind_text(stmt, 1, param->data(), static_cast<int>(param->size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(stmt);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-    db.Fail(sql);
+    db.Fail();
 }
 
 // The working database, attached under the schema name "work" for as long as the guard lives.

@@ -13,18 +13,19 @@ struct TDataModule1::Columns {
 };
 
 namespace {
-std::unique_ptr<TDatabase> OpenDatabase(const std::string& fileName, bool inMemory) {
-  auto db = std::make_unique<TDatabase>(fileName);
+std::unique_ptr<TDatabase> OpenDatabase(const std::string& fileName, TOpenMode mode,
+                                        bool inMemory) {
+  auto db = std::make_unique<TDatabase>(fileName, mode);
   if (inMemory)
     db->LoadIntoMemory();
   return db;
 }
 } // namespace
 
-TDataModule1::TDataModule1(const std::string& fileName, bool inMemory)
-    : db_(OpenDatabase(fileName, inMemory)), adoSub(*db_, "adoSub"), adoMAIN(*db_, "adoMAIN"),
-      adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"), adoCOMBO(*db_, "adoCOMBO"),
-      adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
+TDataModule1::TDataModule1(const std::string& fileName, TOpenMode mode, bool inMemory)
+    : db_(OpenDatabase(fileName, mode, inMemory)), adoSub(*db_, "adoSub"),
+      adoMAIN(*db_, "adoMAIN"), adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"),
+      adoCOMBO(*db_, "adoCOMBO"), adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
   adoSub.SQL = {"Select * from Script order by seq_no"};
   adoMAIN.SQL = {"Select * from Script order by seq_no"};
   adoCOMMAND.SQL = {"select * from Command"};
@@ -33,6 +34,7 @@ TDataModule1::TDataModule1(const std::string& fileName, bool inMemory)
                   " order by seq_no"};
   adoDUMMY.SQL = {"select * from dummy"};
   adoSaveLoad.SQL = {"Select * from SaveLoad order by Saveno"};
+  CheckTables();
   // The running script and the sub script start on the same table: its rows are held once.
   adoMAIN.Open();
   if (!adoSub.ShareRowsOf(adoMAIN))
@@ -65,13 +67,25 @@ std::string Shown(const std::string& name) {
 void TDataModule1::CheckScriptTable(const std::string& table_name) {
   CheckTableName(table_name);
   const std::vector<std::string> columns = db_->TableColumns(table_name, adoMAIN.Schema);
+  using TKind = TDatabaseFault::TKind;
   if (columns.empty())
-    throw EDatabaseError(Say("Quillet", "テーブル '%1' がありません").arg(Shown(table_name)));
+    throw EDatabaseError(Say("Quillet", "テーブル '%1' がありません").arg(Shown(table_name)),
+                         {TKind::NoTable, db_->FileName(), table_name, {}});
   for (const char* wanted : kScriptColumns)
     if (std::none_of(columns.begin(), columns.end(),
                      [wanted](const std::string& c) { return SameName(c, wanted); }))
-      throw EDatabaseError(
-          Say("Quillet", "テーブル '%1' には列 '%2' がありません").arg(table_name).arg(wanted));
+      throw EDatabaseError(Say("Quillet", "テーブル '%1' には列 '%2' がありません")
+                               .arg(Shown(table_name))
+                               .arg(wanted),
+                           {TKind::NoColumn, db_->FileName(), table_name, wanted});
+}
+
+void TDataModule1::CheckTables() {
+  CheckScriptTable("Script");
+  for (const char* table : {"Command", "effect", "dummy", "SaveLoad"})
+    if (!db_->TableExists(table))
+      throw EDatabaseError(Say("Quillet", "テーブル '%1' がありません").arg(table),
+                           {TDatabaseFault::TKind::NoTable, db_->FileName(), table, {}});
 }
 
 void TDataModule1::ScriptRead(const std::string& table_name) {

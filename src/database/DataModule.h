@@ -13,9 +13,11 @@ class TDataModule1 {
   std::unique_ptr<TDatabase> db_; // first: the queries below are made on it
 
 public:
-  /// Opens fileName (which must exist) and every query; `inMemory` plays on a copy in memory that
-  /// the file never sees. Throws EDatabaseError.
-  explicit TDataModule1(const std::string& fileName = "quillet.dat", bool inMemory = false);
+  /// Opens fileName (which must exist) and every query, after checking that each table they
+  /// read is there (and Script has the script columns); `inMemory` plays on a copy in memory
+  /// that the file never sees. Throws EDatabaseError.
+  explicit TDataModule1(const std::string& fileName = "quillet.dat",
+                        TOpenMode mode = TOpenMode::ReadWrite, bool inMemory = false);
 
   TDatabase& Database() { return *db_; }
 
@@ -47,6 +49,7 @@ public:
   std::string CurrentSeqNoText() const;
 
 private:
+  void CheckTables();
   struct Columns;
   std::shared_ptr<Columns> columns_; // adoMAIN's column indices, found once per open
   void FindColumns();

@@ -1,12 +1,15 @@
 #include "database/Database.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "base/Excerpt.h"
 #include "base/Saying.h"
 #include "database/Schema.h"
 
@@ -27,20 +30,76 @@ struct TEngineFile {
   std::vector<uint8_t> file;
 };
 
+using TKind = TDatabaseFault::TKind;
+
+[[noreturn]] void Refuse(TKind kind, const std::string& file, const std::string& what,
+                         int code = SQLITE_CANTOPEN) {
+  throw EDatabaseError(what, {kind, file, {}, {}}, code);
+}
+
+// The name a message of the engine ends with ("no such table: Script"), or empty.
+std::string After(const std::string& engine, std::string_view prefix) {
+  return engine.rfind(prefix, 0) == 0 ? engine.substr(prefix.size()) : std::string();
+}
+
+// The engine's error in plain words, naming the file or the table: the statement that failed
+// and the engine's own phrasing mean nothing to a player.
+[[noreturn]] void ThrowEngineError(const std::string& file, int code, const std::string& engine,
+                                   int systemError) {
+  switch (Primary(code)) {
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED:
+    Refuse(TKind::Locked, file,
+           Say("Quillet", "%1: 他のプログラムがデータベースをロックしています").arg(file), code);
+  case SQLITE_NOTADB:
+    Refuse(TKind::NotADatabase, file,
+           Say("Quillet", "%1: データベースファイルではありません").arg(file), code);
+  case SQLITE_CORRUPT:
+    Refuse(TKind::Damaged, file, Say("Quillet", "%1: データベースが壊れています").arg(file), code);
+  case SQLITE_CANTOPEN:
+  case SQLITE_PERM:
+  case SQLITE_AUTH:
+    if (systemError == EACCES || systemError == EPERM || Primary(code) != SQLITE_CANTOPEN)
+      Refuse(TKind::PermissionDenied, file,
+             Say("Quillet", "%1: 読み取りの許可がありません").arg(file), code);
+    Refuse(TKind::Other, file, Say("Quillet", "%1: データベースを開けません").arg(file), code);
+  case SQLITE_FULL:
+  case SQLITE_READONLY:
+  case SQLITE_IOERR:
+  case SQLITE_NOMEM:
+    Refuse(TKind::Other, file, file + ": " + PlainReason(EDatabaseError("", code)), code);
+  default:
+    break;
+  }
+  if (const std::string table = After(engine, "no such table: "); !table.empty())
+    throw EDatabaseError(Say("Quillet", "テーブル '%1' がありません").arg(Excerpt(table)),
+                         {TKind::NoTable, file, table, {}}, code);
+  if (const std::string column = After(engine, "no such column: "); !column.empty())
+    throw EDatabaseError(Say("Quillet", "列 '%1' がありません").arg(Excerpt(column)),
+                         {TKind::NoColumn, file, {}, column}, code);
+  Refuse(TKind::Other, file, file + ": " + Excerpt(engine, 200), code);
+}
+
 // Opening an empty file or one of another kind would make it a database on the first write.
 void CheckDatabaseFile(const std::string& fileName) {
   struct stat st {};
-  if (::stat(fileName.c_str(), &st) != 0)
-    throw EDatabaseError(Say("Quillet", "%1: ファイルが見つかりません").arg(fileName),
-                         SQLITE_CANTOPEN);
+  if (::stat(fileName.c_str(), &st) != 0) {
+    if (errno == EACCES)
+      Refuse(TKind::PermissionDenied, fileName,
+             Say("Quillet", "%1: 読み取りの許可がありません").arg(fileName));
+    Refuse(TKind::Missing, fileName, Say("Quillet", "%1: ファイルが見つかりません").arg(fileName));
+  }
   if (!S_ISREG(st.st_mode))
-    throw EDatabaseError(Say("Quillet", "%1: 普通のファイルではありません").arg(fileName),
-                         SQLITE_CANTOPEN);
+    Refuse(TKind::NotAFile, fileName,
+           Say("Quillet", "%1: 普通のファイルではありません").arg(fileName));
+  if (::access(fileName.c_str(), R_OK) != 0)
+    Refuse(TKind::PermissionDenied, fileName,
+           Say("Quillet", "%1: 読み取りの許可がありません").arg(fileName));
   static constexpr char kHeader[16] = "SQLite format 3";
   const std::vector<uint8_t> header = ReadDatabaseHead(fileName, sizeof kHeader);
   if (header.size() != sizeof kHeader || std::memcmp(header.data(), kHeader, sizeof kHeader) != 0)
-    throw EDatabaseError(Say("Quillet", "%1: データベースファイルではありません").arg(fileName),
-                         SQLITE_NOTADB);
+    Refuse(TKind::NotADatabase, fileName,
+           Say("Quillet", "%1: データベースファイルではありません").arg(fileName), SQLITE_NOTADB);
 }
 } // namespace
 
@@ -67,6 +126,25 @@ std::vector<uint8_t> ReadDatabaseHead(const std::string& fileName, size_t size) 
       f.Get()->pMethods->xRead(f.Get(), head.data(), static_cast<int>(head.size()), 0) != SQLITE_OK)
     return {};
   return head;
+}
+
+EDatabaseError::EDatabaseError(const std::string& what, int code, std::string file)
+    : std::runtime_error(what), code_(code) {
+  fault_.file = std::move(file);
+  switch (Primary(code)) {
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED:
+    fault_.kind = TKind::Locked;
+    break;
+  case SQLITE_NOTADB:
+    fault_.kind = TKind::NotADatabase;
+    break;
+  case SQLITE_CORRUPT:
+    fault_.kind = TKind::Damaged;
+    break;
+  default:
+    break;
+  }
 }
 
 bool EDatabaseError::Locked() const {
@@ -118,25 +196,27 @@ std::string QuoteIdentifier(std::string_view name) {
   return out + "\"";
 }
 
-TDatabase::TDatabase(const std::string& fileName) : fileName_(fileName) {
+TDatabase::TDatabase(const std::string& fileName, TOpenMode mode) : fileName_(fileName) {
   CheckDatabaseFile(fileName);
-  const int rc =
-      sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int flags = (mode == TOpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                    SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(fileName.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const int error = db_ ? sqlite3_system_errno(db_) : 0;
     Close();
-    throw EDatabaseError(fileName + ": " + msg, rc);
+    ThrowEngineError(fileName, rc, msg, error);
   }
   hold_ = std::make_unique<HeldFiles::THold>(fileName);
   try {
-    sqlite3_busy_timeout(db_, 2000);
-    Exec("PRAGMA journal_mode = WAL");
-    Exec("PRAGMA synchronous = NORMAL");
-  } catch (const EDatabaseError& e) {
-    // A truncated or foreign file fails here; the handle must not outlive the refusal.
-    const std::string msg = e.Locked() ? e.what() : fileName + ": " + e.what();
-    Close();
-    throw EDatabaseError(msg, e.Code());
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // A truncated or foreign file fails here, at its first read.
+    Exec(mode == TOpenMode::ReadOnly ? "PRAGMA schema_version" : "PRAGMA journal_mode = WAL");
+    if (mode == TOpenMode::ReadWrite)
+      Exec("PRAGMA synchronous = NORMAL");
+  } catch (const EDatabaseError&) {
+    Close(); // the handle must not outlive the refusal
+    throw;
   }
 }
 
@@ -149,9 +229,10 @@ std::unique_ptr<TDatabase> TDatabase::CreateNew(const std::string& fileName) {
     rc = sqlite3_exec(db, SchemaSql(), nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {
     const std::string msg = err ? err : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int error = db ? sqlite3_system_errno(db) : 0;
     sqlite3_free(err);
     sqlite3_close(db);
-    throw EDatabaseError(fileName + ": " + msg, rc);
+    ThrowEngineError(fileName, rc, msg, error);
   }
   sqlite3_close(db);
   return std::make_unique<TDatabase>(fileName);
@@ -196,24 +277,18 @@ void TDatabase::Close() {
   hold_.reset();
 }
 
-void TDatabase::Fail(const std::string& what) const {
-  const int code = sqlite3_extended_errcode(db_);
-  const int primary = Primary(code);
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    throw EDatabaseError(
-        Say("Quillet", "%1: 他のプログラムがデータベースをロックしています").arg(fileName_), code);
-  throw EDatabaseError(what + ": " + sqlite3_errmsg(db_), code);
+void TDatabase::Fail(const std::string& file) const {
+  ThrowEngineError(file.empty() ? fileName_ : file, sqlite3_extended_errcode(db_),
+                   sqlite3_errmsg(db_), sqlite3_system_errno(db_));
 }
 
 void TDatabase::Exec(const std::string& sql) {
   char* err = nullptr;
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {
-    const std::string msg = err ? err : "error";
+    const std::string msg = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
-    if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED)
-      Fail(sql);
-    throw EDatabaseError(msg, rc);
+    ThrowEngineError(fileName_, rc, msg, sqlite3_system_errno(db_));
   }
 }
 
@@ -226,7 +301,7 @@ sqlite3_stmt* TDatabase::Prepare(const std::string& sql) {
   }
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    Fail(sql);
+    Fail();
   statements_.emplace(sql, stmt);
   return stmt;
 }
@@ -276,12 +351,13 @@ void TDatabase::CreateScriptTable(std::string_view name) {
   sqlite3_stmt* stmt =
       Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Script'");
   if (sqlite3_step(stmt) != SQLITE_ROW)
-    Fail("Script");
+    throw EDatabaseError(Say("Quillet", "テーブル '%1' がありません").arg("Script"),
+                         {TKind::NoTable, fileName_, "Script", {}});
   std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
   sqlite3_reset(stmt);
   // "CREATE TABLE Script (" → "CREATE TABLE <name> (": same columns, same defaults.
   const size_t open = sql.find('(');
   if (open == std::string::npos)
-    Fail("Script");
+    Fail();
   Exec("CREATE TABLE " + QuoteIdentifier(name) + " " + sql.substr(open));
 }

@@ -1,4 +1,5 @@
 #include "database/JetImport.h"
+#include "base/DurableFiles.h"
 #include "database/Database.h"
 #include "database/JetImportIsolated.h"
 
@@ -302,6 +303,16 @@ std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& tem
   return writer.Finish();
 }
 
+// The new name reaches the disk too; the file is in place whatever that flush says.
+void FlushFolderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  try {
+    FlushToDisk(folder.empty() ? std::filesystem::path(".") : folder);
+  } catch (const std::filesystem::filesystem_error&) {
+    // The import stands; the disk keeps the name at its next flush.
+  }
+}
+
 // Writes under a name of its own, checks the result and only then gives it its name, so that a
 // failure leaves nothing at sqlitePath.
 std::vector<TJetTableCount>
@@ -327,9 +338,17 @@ Publish(const std::string& sqlitePath,
   try {
     const std::vector<TJetTableCount> counts = write(temp);
     VerifyImport(temp, counts);
+    // Its bytes reach the disk before it takes the name: a power loss leaves no empty file
+    // under the new name.
+    try {
+      FlushToDisk(temp);
+    } catch (const std::filesystem::filesystem_error& e) {
+      throw EJetImportError(sqlitePath + ": " + e.code().message());
+    }
     if (link(temp.c_str(), sqlitePath.c_str()) != 0)
       throw EJetImportError(sqlitePath + ": " + std::strerror(errno));
     cleanUp();
+    FlushFolderOf(sqlitePath);
     return counts;
   } catch (...) {
     cleanUp();

@@ -10,6 +10,7 @@
 
 #include "database/JetImport.h"
 
+#include "base/DurableFiles.h"
 #include "base/Saying.h"
 
 namespace {
@@ -76,11 +77,12 @@ std::string ConvertJetDatabase(const std::string& fileName) {
     std::remove(fresh.c_str());
     throw EJetImportError(failed(e.what()));
   }
-  if (rename(fresh.c_str(), fileName.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
+  try {
+    DurableRename(fresh, fileName); // a power loss leaves the old file or the new one
+  } catch (const std::filesystem::filesystem_error& e) {
     std::remove(fresh.c_str());
     std::remove(kept.c_str()); // the old file is still in place under its own name
-    throw EJetImportError(failed(why));
+    throw EJetImportError(failed(e.code().message()));
   }
   return Say("Quillet",
              "%1 を新しい形式 (SQLite) に変換しました。元のファイルは %2 に残してあります")

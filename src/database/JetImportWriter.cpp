@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "database/Database.h"
 #include "database/Schema.h"
 
 // The program's own tables as schema.sql creates them, read from a scratch database.
@@ -117,6 +118,7 @@ TImportWriter::TImportWriter(const std::string& path, bool gameSchema) {
     db_ = nullptr;
     throw EJetImportError(path + ": " + msg);
   }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs); // a player may already have the new file open
   if (gameSchema)
     Exec(SchemaSql());
   Exec("PRAGMA journal_mode = DELETE");
@@ -247,6 +249,7 @@ void VerifyImport(const std::string& path, const std::vector<TJetTableCount>& ex
   };
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
     fail(db ? sqlite3_errmsg(db) : "cannot open");
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
     fail(sqlite3_errmsg(db));

@@ -62,7 +62,7 @@ void CarryPlayerState(const std::string& oldCopy, const std::string& newCopy) {
   sqlite3_stmt* attach = db.Prepare("ATTACH DATABASE ?1 AS old");
   sqlite3_bind_text(attach, 1, oldCopy.c_str(), -1, SQLITE_TRANSIENT);
   if (sqlite3_step(attach) != SQLITE_DONE)
-    db.Fail("ATTACH");
+    db.Fail(oldCopy);
   sqlite3_reset(attach);
   db.Exec("BEGIN");
   try {

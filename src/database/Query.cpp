@@ -177,13 +177,13 @@ std::shared_ptr<TRowSet> TQuery::Read(const std::string& sql) const {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     sqlite3_finalize(stmt);
-    db_.Fail(sql);
+    db_.Fail();
   }
   int rc = SQLITE_OK;
   std::shared_ptr<TRowSet> rows = ReadRows(stmt, CountRows(db_, r), rc);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE)
-    db_.Fail(sql);
+    db_.Fail();
   return rows;
 }
 
@@ -202,7 +202,7 @@ void TQuery::OpenDeferred() {
   const int rc = sqlite3_prepare_v2(db_.Handle(), r.sql.c_str(), -1, &stmt, nullptr);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK)
-    db_.Fail(sql);
+    db_.Fail();
   Begin(r.sql, r.table, nullptr);
   pending_ = true;
 }
@@ -440,7 +440,7 @@ void TQuery::Delete() {
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   if (rc != SQLITE_DONE)
-    db_.Fail(sql);
+    db_.Fail();
   OwnRows();
   Rows()->RemoveRow(recNo_);
 }
@@ -507,7 +507,7 @@ void TQuery::Post() {
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
-      db_.Fail(sql);
+      db_.Fail();
   } catch (const EDatabaseError&) {
     Restore(); // what was not written is not kept
     throw;

@@ -13,6 +13,10 @@
 /// Reads a bitmap file into a 32-bit picture: blue, green, red and a fourth byte that 32-bit
 /// files keep as stored and every other file leaves 0.
 TWImage ReadBmp(const uint8_t* data, size_t size);
+/// The size a bitmap's header declares, read from the file's first bytes (a few hundred are
+/// enough) and refused as ReadBmp refuses it: a picture too large is known before its pixels
+/// are read.
+TPictureSize BmpSize(const uint8_t* head, size_t size);
 TWImage ReadBmpFile(const std::string& path);
 
 /// A 32-bit picture becomes a 32-bit bottom-up file that keeps the fourth byte; an 8-bit one an

@@ -108,14 +108,15 @@ void ReadPalette(const TBmpBytes& bytes, uint32_t headerSize, uint32_t colorsUse
     info.palette[i] = p[0] | (p[1] << 8) | (p[2] << 16);
 }
 
-TBmpInfo ReadInfo(const TBmpBytes& bytes) {
+// With headOnly, bytes are the file's first bytes only: the header is read up to the size.
+TBmpInfo ReadInfo(const TBmpBytes& bytes, bool headOnly = false) {
   if (bytes.Size() < FileHeaderSize + 4)
     Fail("the file is too short");
   const uint8_t* magic = bytes.At(0, 2);
   if (magic[0] != 'B' || magic[1] != 'M')
     Fail("not a Windows bitmap (no BM signature)");
   const uint32_t fileSize = bytes.U32(2);
-  if (fileSize > bytes.Size())
+  if (!headOnly && fileSize > bytes.Size())
     Fail("the file is truncated (" + std::to_string(bytes.Size()) + " of " +
          std::to_string(fileSize) + " bytes)");
   TBmpInfo info;
@@ -149,6 +150,8 @@ TBmpInfo ReadInfo(const TBmpBytes& bytes) {
     Fail("the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
          ")");
   info.width = static_cast<int>(width), info.height = static_cast<int>(height);
+  if (headOnly)
+    return info;
 
   const int b = info.bits;
   if (b != 1 && b != 2 && b != 4 && b != 8 && b != 16 && b != 24 && b != 32)
@@ -274,6 +277,11 @@ uint32_t PaletteColor(const TBmpInfo& info, unsigned index) {
     Fail("pixel index " + std::to_string(index) + " lies beyond the palette of " +
          std::to_string(info.palette.size()) + " colours");
   return info.palette[index];
+}
+
+TPictureSize BmpSize(const uint8_t* head, size_t size) {
+  const TBmpInfo info = ReadInfo(TBmpBytes(head, size), true);
+  return {info.width, info.height};
 }
 
 TWImage ReadBmp(const uint8_t* data, size_t size) {

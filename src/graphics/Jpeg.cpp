@@ -78,6 +78,23 @@ void ToBgrx(uint8_t* row, int width, J_COLOR_SPACE space, bool adobeInverted) {
   }
 }
 
+bool TooLarge(const jpeg_decompress_struct& cinfo) {
+  return cinfo.image_width > MaxSide || cinfo.image_height > MaxSide ||
+         uint64_t{cinfo.image_width} * cinfo.image_height > MaxPixels;
+}
+
+// The frame header's size once libjpeg has read it (0 × 0 before): the bytes after it may be
+// missing from a head.
+bool ReadSize(TJpegDecoder& dec, const uint8_t* data, size_t size) {
+  jpeg_decompress_struct& cinfo = dec.cinfo;
+  if (setjmp(dec.err.jump))
+    return cinfo.image_width > 0;
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&cinfo, TRUE);
+  return true;
+}
+
 // Returns false with the decoder's message set when libjpeg failed or the picture is refused.
 bool Decode(TJpegDecoder& dec, const uint8_t* data, size_t size, TWImage& image) {
   jpeg_decompress_struct& cinfo = dec.cinfo;
@@ -87,8 +104,7 @@ bool Decode(TJpegDecoder& dec, const uint8_t* data, size_t size, TWImage& image)
   cinfo.mem->max_memory_to_use = MaxDecoderMemory;
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
-  if (cinfo.image_width > MaxSide || cinfo.image_height > MaxSide ||
-      uint64_t{cinfo.image_width} * cinfo.image_height > MaxPixels) {
+  if (TooLarge(cinfo)) {
     dec.Fail("the picture is too large");
     return false;
   }
@@ -113,6 +129,15 @@ bool Decode(TJpegDecoder& dec, const uint8_t* data, size_t size, TWImage& image)
 }
 
 } // namespace
+
+std::optional<TPictureSize> JpegSize(const uint8_t* head, size_t size) {
+  TJpegDecoder dec;
+  if (size == 0 || !ReadSize(dec, head, size))
+    return std::nullopt;
+  if (TooLarge(dec.cinfo))
+    throw EImageError("jpeg: the picture is too large");
+  return TPictureSize{dec.cinfo.image_width, dec.cinfo.image_height};
+}
 
 TWImage ReadJpeg(const uint8_t* data, size_t size) {
   if (size == 0)

@@ -1,6 +1,7 @@
 // The commands that steer the script: jumps, flags, save-slot writes and the script switch.
 
 #include <optional>
+#include <stdexcept>
 
 #include "base/Saying.h"
 #include "database/DataModule.h"
@@ -8,6 +9,7 @@
 #include "interpreter/PictureLoader.h"
 #include "interpreter/RunContext.h"
 #include "interpreter/Script.h"
+#include "interpreter/TableSwitchFault.h"
 
 namespace {
 bool FlagInRange(int32_t n) { return n >= 0 && n <= 100; }
@@ -100,5 +102,14 @@ void TScript::cmdWriteSaveSlot(TRunContext& F, const TScriptRow& r, bool bCorvin
 }
 
 void TScript::cmdSwitchScript(TRunContext& F, const TScriptRow& r) {
-  F.SwitchScript(r.text_file, r.ID1);
+  // A table the game cannot switch to is the row's error, its cause worded as the check says it.
+  if (!IsPlainIdentifier(r.text_file))
+    throw std::runtime_error(TableSwitchNotPlain(r.text_file));
+  try {
+    F.SwitchScript(r.text_file, r.ID1);
+  } catch (const EDatabaseError& e) {
+    if (e.Fault().kind == TDatabaseFault::TKind::NoTable)
+      throw std::runtime_error(TableSwitchMissing(r.text_file));
+    throw;
+  }
 }

@@ -1,8 +1,10 @@
 // Picture and layer commands: loading, assigning, placing, moving, fitting and showing layers.
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "base/Excerpt.h"
 #include "base/Saying.h"
 #include "base/WrapInt.h"
 #include "interpreter/EfxSetup.h"
@@ -81,20 +83,29 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
     throw std::runtime_error("cannot create image");
   image->SetFileName(r.text_file);
   image->Transparent = r.c7 != 0;
-  TWImage loaded = LoadPicture(F.strExecPath, r.text_file, r.LabelName, bCorvina);
   TPictureBudget& budget = F.Scene.PictureBudget;
   const TPixelFormat format = r.Com_mode == 3 ? TPixelFormat::pf8bit : TPixelFormat::pf32bit;
-  if (!budget.Fits(PictureBytes(*image), PictureBytes(loaded.Width(), loaded.Height(), format))) {
+  const auto fits = [&](int64_t width, int64_t height) {
+    return budget.Fits(PictureBytes(*image), PictureBytes(width, height, format));
+  };
+  std::optional<TWImage> loaded;
+  try {
+    // Its header is checked against the budget before its pixels are read.
+    loaded = LoadPicture(F.strExecPath, r.text_file, r.LabelName, bCorvina, fits);
+  } catch (const EPictureOverBudget&) {
+    // Refused from its header; any other fault is the row's error.
+  }
+  if (!loaded || !fits(loaded->Width(), loaded->Height())) {
     // Past the game's picture memory: refused like a picture that cannot be loaded.
-    F.ShowMessage(Say("Quillet", "%1がみつかりません").arg(r.text_file));
+    F.ShowMessage(Say("Quillet", "%1がみつかりません").arg(Excerpt(r.text_file)));
     F.Scene.FreeWImage(r.ID1);
     return;
   }
-  loaded.ID = image->ID;
-  loaded.SetFileName(image->FileName());
-  loaded.Transparent = image->Transparent;
-  budget.Change(PictureBytes(*image), PictureBytes(loaded));
-  *image = std::move(loaded);
+  loaded->ID = image->ID;
+  loaded->SetFileName(image->FileName());
+  loaded->Transparent = image->Transparent;
+  budget.Change(PictureBytes(*image), PictureBytes(*loaded));
+  *image = std::move(*loaded);
   try {
     image->TransparentFixed = false;
     const uint64_t loadedBytes = PictureBytes(*image);
@@ -112,7 +123,7 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
       layer->Setwait(true);
     layer->Transparent = r.c7 != 0;
   } catch (const std::exception&) {
-    F.ShowMessage(Say("Quillet", "%1がみつかりません").arg(r.text_file));
+    F.ShowMessage(Say("Quillet", "%1がみつかりません").arg(Excerpt(r.text_file)));
     F.Scene.FreeWImage(r.ID1);
   }
 }

@@ -1,37 +1,44 @@
 #include "interpreter/PictureLoader.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
-#include "archive/QDArc.h"
-#include "base/GameFile.h"
-#include "base/GamePath.h"
-#include "base/Saying.h"
+#include "base/Excerpt.h"
 #include "graphics/Bmp.h"
 #include "graphics/Jpeg.h"
 
 namespace {
+// Enough for any bitmap header and the frame header of nearly every JPEG file.
+constexpr size_t kHeadBytes = 64 << 10;
+
 bool IsJpegName(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return name.find(".JPG") != std::string::npos;
 }
 
-std::filesystem::path Resolve(const std::string& root, const std::string& name) {
-  const auto path = ResolveGamePath(root, name);
-  if (!path)
-    throw std::runtime_error(Say("Quillet", "%1: ファイルが見つかりません").arg(name));
-  return *path;
+std::optional<TPictureSize> DeclaredSize(const std::vector<uint8_t>& head, bool jpeg) {
+  if (head.empty()) // the head cannot be had alone: the whole file decides
+    return std::nullopt;
+  if (jpeg)
+    return JpegSize(head.data(), head.size());
+  return BmpSize(head.data(), head.size());
 }
-
 } // namespace
 
 TWImage LoadPicture(const std::string& strExecPath, const std::string& text_file,
-                    const std::string& LabelName, bool bCorvina) {
-  const std::vector<uint8_t> bytes =
-      bCorvina ? ReadGameFile(Resolve(strExecPath, text_file))
-               : ExtractFromQDAFile(Resolve(strExecPath, LabelName).string(), text_file);
-  return IsJpegName(text_file) ? ReadJpeg(bytes.data(), bytes.size())
-                               : ReadBmp(bytes.data(), bytes.size());
+                    const std::string& LabelName, bool bCorvina, const TPictureFits& fits) {
+  TRowFile file("picture", strExecPath, text_file, LabelName, bCorvina);
+  const bool jpeg = IsJpegName(text_file);
+  try {
+    if (const auto size = DeclaredSize(file.Head(kHeadBytes), jpeg))
+      if (fits && !fits(size->width, size->height))
+        throw EPictureOverBudget("picture '" + Excerpt(text_file) +
+                                 "' does not fit the picture memory");
+    const std::vector<uint8_t> bytes = file.All();
+    return jpeg ? ReadJpeg(bytes.data(), bytes.size()) : ReadBmp(bytes.data(), bytes.size());
+  } catch (const EImageError& e) {
+    file.Fail("loaded", e.what());
+  }
 }

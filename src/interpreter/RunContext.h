@@ -21,6 +21,8 @@ public:
 
   /// Shows a message to the player (a modal box in the window).
   virtual void ShowMessage(const std::string& text) = 0;
+  /// Shows a message with what caused it beneath (the box's details): a failed row's reason.
+  virtual void ShowMessageWithCause(const std::string& text, const std::string& cause) = 0;
   /// Stops the run; the current row stays current.
   virtual void SequenceStop() = 0;
   /// Command 91: runs table `table` from the first row at or after `start` (0: from the top).

@@ -2,6 +2,7 @@
 
 #include "interpreter/Script.h"
 
+#include "base/Excerpt.h"
 #include "base/Saying.h"
 #include "database/DataModule.h"
 #include "interpreter/CommandCodes.h"
@@ -81,11 +82,13 @@ void TScript::ReadScript(TRunContext& F, bool bCorvina) {
     if (r.ExecTime == 0)
       F.Total_Time = 0;
     RunCommand(F, r, bCorvina);
-  } catch (const std::exception&) {
-    // A row that cannot be read is named by its seq_no as the file holds it.
+  } catch (const std::exception& e) {
+    // A row that cannot be read is named by its seq_no as the file holds it. The cause goes
+    // beneath, in the words the game check uses for the row.
     const std::string seq = read ? std::to_string(r.seq_no) : F.DataModule1->CurrentSeqNoText();
     F.SequenceStop();
-    F.ShowMessage(Say("Quillet", "seq_no :%1 実行中にError!").arg(seq));
+    F.ShowMessageWithCause(Say("Quillet", "seq_no :%1 実行中にError!").arg(seq),
+                           Excerpt(e.what(), 400));
   }
 }
 

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-/// A modal box with the program's name as its title.
-void ShowMessageBox(QWidget* parent, std::string_view text);
+/// A modal box with the program's name as its title; a cause, when given, is its details.
+void ShowMessageBox(QWidget* parent, std::string_view text, std::string_view cause = {});
 
 /// Runs a dialog's event handler, showing any error that escapes it.
 template <class Handler> void Guarded(QWidget* parent, Handler&& handler) {

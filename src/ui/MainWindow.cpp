@@ -736,6 +736,10 @@ void TMainWindow::Message(std::string_view text) {
   ShowMessageBox(isVisible() ? this : nullptr, text);
 }
 
+void TMainWindow::MessageWithCause(std::string_view text, std::string_view cause) {
+  ShowMessageBox(isVisible() ? this : nullptr, text, cause);
+}
+
 void TMainWindow::PumpMessages() {
   QCoreApplication::processEvents();
   OpenPendingDialog(); // a pass that shows choices lets the save/load dialog open

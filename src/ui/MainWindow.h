@@ -50,6 +50,7 @@ public:
   void FillScreen(TColor color) override;
   void DrawDirect(const TWImage& glyph, int x, int y) override;
   void Message(std::string_view text) override;
+  void MessageWithCause(std::string_view text, std::string_view cause) override;
   void PumpMessages() override;
   void RemoveQueuedMouseMessages() override;
   void SetTimer(bool enabled, int interval_ms) override;

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "ui/DurableSettings.h"
+
 namespace {
 const char* const kGroup = "settings";
 const char* const kWindowPos = "window/pos";
@@ -39,6 +41,8 @@ void TPlayerSettingsStore::Save(const TPlayerSettings& settings) const {
   ini.beginGroup(kGroup);
   for (const TSettingField& f : PlayerSettingFields())
     ini.setValue(f.Name, settings.*f.Member);
+  ini.endGroup();
+  SyncDurably(ini);
 }
 
 std::optional<QPoint> TPlayerSettingsStore::WindowPos() const {
@@ -52,6 +56,7 @@ std::optional<QPoint> TPlayerSettingsStore::WindowPos() const {
 void TPlayerSettingsStore::SaveWindowPos(QPoint pos) const {
   QSettings ini(file_, QSettings::IniFormat);
   ini.setValue(kWindowPos, pos);
+  SyncDurably(ini);
 }
 
 uint32_t TPlayerSettingsStore::VoiceChannels() const {

@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include "base/Saying.h"
+#include "ui/DurableSettings.h"
 
 namespace {
 const char* const kLanguageKey = "interface/Language";
@@ -79,8 +80,9 @@ TLanguage StoredLanguage() {
 
 void StoreLanguage(TLanguage language) {
   static const char* const names[] = {"auto", "ja", "en"};
-  QSettings(ProgramSettingsFile(), QSettings::IniFormat)
-      .setValue(kLanguageKey, QLatin1String(names[int(language)]));
+  QSettings settings(ProgramSettingsFile(), QSettings::IniFormat);
+  settings.setValue(kLanguageKey, QLatin1String(names[int(language)]));
+  SyncDurably(settings);
 }
 
 // The expression that finds `source`'s holes in a finished text. Two holes side by side can

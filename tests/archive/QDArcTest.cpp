@@ -250,6 +250,26 @@ TEST(QDArcTest, ReadsAnArchiveFromTheStreamsPosition) {
   EXPECT_EQ(ExtractFromQDAStream(in, "b"), B("two"));
 }
 
+// A head is the entry's first bytes, packed or stored, however many blocks it spans.
+TEST(QDArcTest, AnEntrysHeadIsItsFirstBytes) {
+  Bytes varied(300000);
+  uint32_t x = 12345;
+  for (uint8_t& b : varied) {
+    x = x * 1103515245u + 12345u;
+    b = static_cast<uint8_t>((x >> 16) % 40); // few values: the blocks pack and stay long
+  }
+  for (const bool compress : {false, true}) {
+    const Bytes archive = PackQDA({{"small", B("tiny")}, {"big", varied}}, compress);
+    std::istringstream in(std::string(archive.begin(), archive.end()));
+    const TQDADirectory dir = ReadQDADirectory(in);
+    for (const size_t count : {size_t{0}, size_t{54}, size_t{65536}, size_t{200000}})
+      EXPECT_EQ(ReadQDAEntryHead(in, dir, dir.Entries[1], count),
+                Bytes(varied.begin(), varied.begin() + count))
+          << compress << " " << count;
+    EXPECT_EQ(ReadQDAEntryHead(in, dir, dir.Entries[0], 100), B("tiny"));
+  }
+}
+
 TEST(QDArcTest, ReadsArchiveFilesAndNamesTheMissingOnes) {
   const std::string path =
       ::testing::TempDir() + "qdarc_test_" + std::to_string(::getpid()) + ".qda";

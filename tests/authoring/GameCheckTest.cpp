@@ -143,3 +143,74 @@ TEST(GameCheck, AFolderWithoutAReadableDatabaseIsAnError) {
   PutFile(g.DatabasePath(), kJunk);
   EXPECT_THROW(CheckGame(g.Path()), std::runtime_error);
 }
+
+// A failed row's cause, under "seq_no :N 実行中にError!", is what the check says of that row.
+TEST(GameCheck, ARowErrorsCauseIsTheChecksFindingForTheRow) {
+  std::vector<uint8_t> huge = WriteBmp(TWImage(2, 2)); // the header alone says 100000 × 480
+  huge[18] = 0xA0, huge[19] = 0x86, huge[20] = 0x01, huge[21] = 0;
+  huge[22] = 0xE0, huge[23] = 0x01, huge[24] = 0, huge[25] = 0;
+  struct Case {
+    const char* name;
+    bool bCorvina;
+    TRowSpec row;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no archive", false, Row(1, 1, {{"text_exec", "a.bmp"}, {"label", "gone.qda"}}),
+       "archive 'gone.qda' is not in the game folder"},
+      {"not in the archive", false, Row(1, 1, {{"text_exec", "b.bmp"}, {"label", "bg.qda"}}),
+       "picture 'b.bmp' is not in archive 'bg.qda'"},
+      {"a damaged archive", false, Row(1, 1, {{"text_exec", "a.bmp"}, {"label", "junk.qda"}}),
+       "cannot be read"},
+      {"a damaged picture", false, Row(1, 1, {{"text_exec", "broken.bmp"}, {"label", "bg.qda"}}),
+       "cannot be loaded: bitmap"},
+      {"a missing file", true, Row(1, 1, {{"text_exec", "gone.bmp"}}),
+       "picture 'gone.bmp' is not in the game folder"},
+      {"too large", true, Row(1, 1, {{"text_exec", "huge.bmp"}}), "too large (100000 x 480)"},
+      {"no such table", false, Row(1, 91, {{"text_exec", "elsewhere"}}),
+       "table switch to 'elsewhere': no such table"},
+  };
+  for (const Case& c : cases) {
+    TGameFolder g;
+    PutFile(g.Path() / "bg.qda",
+        PackQDA({{"a.bmp", WriteBmp(TWImage(4, 4))}, {"broken.bmp", kJunk}}, true));
+    PutFile(g.Path() / "junk.qda", kJunk);
+    PutFile(g.Path() / "huge.bmp", huge);
+    g.AddScriptRow(c.row);
+    g.AddScriptRow(Row(2, 84));
+    std::vector<TGameFinding> findings = CheckGame(g.Path(), {c.bCorvina});
+    ASSERT_EQ(findings.size(), 1u) << c.name;
+    EXPECT_NE(findings[0].message.find(c.says), std::string::npos)
+        << c.name << ": " << findings[0].message;
+
+    TGame game(g, c.bCorvina);
+    game.form->btnExecClick();
+    game.RunTimer();
+    EXPECT_EQ(game.host.messages, std::vector<std::string>{"seq_no :1 実行中にError!"}) << c.name;
+    EXPECT_EQ(game.host.causes, std::vector<std::string>{findings[0].message}) << c.name;
+  }
+}
+
+// A megabyte of text in a column is quoted by its first characters, and a fault repeated on
+// every row is listed twenty times per table, then counted.
+TEST(GameCheck, SaysALittleOfLongTextsAndCountsWhatRepeats) {
+  TGameFolder g;
+  std::string text;
+  while (text.size() < (1u << 20))
+    text += "a line of text\n";
+  std::vector<TRowSpec> rows;
+  for (int64_t seq = 1; seq <= 25; ++seq)
+    rows.push_back(Row(seq, 1, {{"text_exec", text}, {"label", text}}));
+  rows.push_back(Row(30, 82, {{"c3", 99}}));
+  g.AddRows("Script", rows);
+  const std::vector<TGameFinding> findings = CheckGame(g.Path());
+  ASSERT_EQ(findings.size(), 22u);
+  for (size_t i = 0; i < 20; ++i) {
+    EXPECT_EQ(findings[i].seq_no, int64_t(i + 1));
+    EXPECT_LT(findings[i].message.size(), 400u);
+    EXPECT_EQ(findings[i].message.find('\n'), std::string::npos);
+    EXPECT_NE(findings[i].message.find("a line of text\\na line"), std::string::npos);
+  }
+  EXPECT_EQ(findings[20].seq_no, 30);
+  EXPECT_EQ(FormatFinding(findings[21]), "Script:-: … and 5 more about pictures");
+}

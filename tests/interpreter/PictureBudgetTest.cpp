@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "GameFolder.h"
 #include "graphics/Bmp.h"
 
@@ -88,5 +90,19 @@ TEST_F(Budget, ATextWindowPastTheBudgetIsRefusedAndChangesNothing) {
   TWImage* picture = nullptr;
   ASSERT_TRUE(game->form->Scene.GetWImage(10, picture));
   EXPECT_EQ(picture->Width(), 100);
+  EXPECT_TRUE(game->form->bRunEnded);
+}
+
+// The header decides: a picture past the budget is refused before its pixels are read, so even
+// one whose pixels are cut off gets the budget's message and not the row error.
+TEST_F(Budget, APictureHeaderPastTheBudgetIsRefusedBeforeItsPixelsAreRead) {
+  std::vector<uint8_t> cut = WriteBmp(TWImage(64, 64));
+  cut.resize(200); // header and a few pixels
+  std::ofstream(folder.Path() / "p.bmp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(cut.data()), std::streamsize(cut.size()));
+  Load(1);
+  Row({{"command", 84}});
+  Run(kPicture - 1);
+  EXPECT_EQ(game->host.messages, std::vector<std::string>{"p.bmpがみつかりません"});
   EXPECT_TRUE(game->form->bRunEnded);
 }

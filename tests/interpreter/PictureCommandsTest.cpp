@@ -8,6 +8,7 @@
 #include "archive/QDAPack.h"
 #include "graphics/Bmp.h"
 #include "interpreter/EfxSetup.h"
+#include "interpreter/PictureLoader.h"
 
 namespace {
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -180,6 +181,28 @@ TEST(PictureErrors, BrokenOrMissingPicturesStopTheRunWithTheRowError) {
     EXPECT_EQ(folder.QueryInt("select TickCount from Script where seq_no = 2"), -1) << name;
     TImageID* layer = nullptr;
     EXPECT_FALSE(game.form->Scene.GetImageID(10, layer)) << name;
+  }
+}
+
+// The size is asked before the pixels are read: a file cut off after its header is measured.
+TEST(PictureErrors, APictureIsMeasuredFromItsHeaderAlone) {
+  std::vector<uint8_t> bmp = Picture(48, 16, 0x123456), jpeg = Jpeg(48, 16);
+  bmp.resize(bmp.size() / 3);
+  jpeg.resize(jpeg.size() / 2);
+  TGameFolder folder;
+  WriteFile(folder.Path() / "p.bmp", bmp);
+  WriteFile(folder.Path() / "p.jpg", jpeg);
+  for (const char* name : {"p.bmp", "p.jpg"}) {
+    int64_t width = 0, height = 0;
+    const auto refuse = [&](int64_t w, int64_t h) {
+      width = w, height = h;
+      return false;
+    };
+    EXPECT_THROW(LoadPicture(folder.Path().string() + "/", name, "", true, refuse),
+                 EPictureOverBudget)
+        << name;
+    EXPECT_EQ(width, 48) << name;
+    EXPECT_EQ(height, 16) << name;
   }
 }
 

@@ -57,7 +57,7 @@ void TGameFolder::AddRows(const std::string& table, const std::vector<TRowSpec>&
         sqlite3_bind_text(stmt, i++, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
     }
     if (sqlite3_step(stmt) != SQLITE_DONE)
-      db.Fail("insert");
+      db.Fail();
     sqlite3_reset(stmt);
   }
   db.Exec("COMMIT");

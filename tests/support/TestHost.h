@@ -15,7 +15,11 @@ public:
   void Present(const TWImage& surface) override;
   void FillScreen(TColor color) override;
   void DrawDirect(const TWImage& glyph, int x, int y) override;
-  void Message(std::string_view text) override { messages.emplace_back(text); }
+  void Message(std::string_view text) override { MessageWithCause(text, {}); }
+  void MessageWithCause(std::string_view text, std::string_view cause) override {
+    messages.emplace_back(text);
+    causes.emplace_back(cause);
+  }
   void PumpMessages() override;
   void RemoveQueuedMouseMessages() override {
     ++mouseRemovals;
@@ -62,6 +66,7 @@ public:
   std::vector<TWImage> frames;
   TWImage screen{640, 480};
   std::vector<std::string> messages;
+  std::vector<std::string> causes; // beside each message: its cause, or empty
   std::vector<std::function<void()>> pending;
   struct Click {
     int x, y;

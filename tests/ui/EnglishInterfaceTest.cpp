@@ -160,6 +160,7 @@ TEST_F(English, TheWindowsMenusAndTheSettingsDialogReadInEnglish) {
 // answered with its escape button, or its only one.
 struct TShownBox {
   QString text;
+  QString details;
   QStringList buttons;
 };
 TShownBox ShownBox(const std::function<void()>& show) {
@@ -170,6 +171,7 @@ TShownBox ShownBox(const std::function<void()>& show) {
     if (!box)
       return;
     shown.text = box->text();
+    shown.details = box->detailedText();
     for (QAbstractButton* b : box->buttons())
       shown.buttons << b->text();
     QAbstractButton* answer = box->escapeButton();
@@ -191,6 +193,15 @@ TEST_F(English, BoxesShowTheCoresMessagesAndTheirAnswersInEnglish) {
   EXPECT_EQ(question.buttons.size(), 2);
   EXPECT_TRUE(question.buttons.contains(QStringLiteral("Yes")));
   EXPECT_TRUE(question.buttons.contains(QStringLiteral("No")));
+}
+
+TEST_F(English, ARowErrorKeepsItsCauseInTheBoxsDetails) {
+  const TShownBox error = ShownBox([] {
+    ShowMessageBox(nullptr, "seq_no :7 実行中にError!",
+                   "table switch to 'elsewhere': no such table");
+  });
+  EXPECT_EQ(error.text.toStdString(), "Error while running seq_no 7!");
+  EXPECT_EQ(error.details.toStdString(), "table switch to 'elsewhere': no such table");
 }
 
 } // namespace

@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
       TCommandArgs::TTimes::ExactlyOnce);
   cli.Flag("--dev", "check as development mode reads the folder: loose pictures and waves",
            [&options] { options.bCorvina = true; });
-  cli.Note("Exit status: 0 nothing found, 1 faults found (or the folder cannot be read), 2 bad");
-  cli.Note("usage.");
+  cli.Note("The folder is opened as the player opens it: one the player would refuse is named on");
+  cli.Note("standard error with what is wrong.");
+  cli.Note("Exit status: 0 nothing found, 1 faults found (or the player would refuse the folder),");
+  cli.Note("2 bad usage.");
   if (const std::optional<int> status = cli.Parse(argc, argv))
     return *status;
   try {

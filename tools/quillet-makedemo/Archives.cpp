@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "base/DurableFiles.h"
+
 namespace fs = std::filesystem;
 
 void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -16,7 +18,7 @@ void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes
     if (!out)
       throw std::runtime_error(temp.string() + ": cannot write");
   }
-  fs::rename(temp, path);
+  DurableRename(temp, path);
 }
 
 void WriteLooseFiles(const fs::path& folder, const std::vector<TArchivePlan>& plans) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/DurableFiles.h"
 #include "database/Database.h"
 
 namespace fs = std::filesystem;
@@ -114,7 +115,7 @@ void BuildDatabase(const fs::path& src, const fs::path& out) {
   }
   for (const char* suffix : {"-wal", "-shm"})
     fs::remove(target.string() + suffix);
-  fs::rename(temp, target);
+  DurableRename(temp, target);
   for (const char* suffix : {"-wal", "-shm"})
     fs::remove(temp.string() + suffix);
 }

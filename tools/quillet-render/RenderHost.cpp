@@ -53,6 +53,12 @@ void TRenderHost::Present(const TWImage& surface) {
 
 void TRenderHost::Message(std::string_view text) { std::cerr << "message: " << text << "\n"; }
 
+void TRenderHost::MessageWithCause(std::string_view text, std::string_view cause) {
+  Message(text);
+  if (!cause.empty())
+    std::cerr << "cause: " << cause << "\n";
+}
+
 void TRenderHost::PumpMessages() {
   // Choices keep the loop running; once nothing changes and no click will come, it has settled.
   if (form_ && !form_->Scene.SelectIDList.empty() && !ClicksPending() && !form_->move_ck &&

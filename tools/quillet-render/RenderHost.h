@@ -34,6 +34,7 @@ public:
   void FillScreen(TColor) override {}
   void DrawDirect(const TWImage&, int, int) override {}
   void Message(std::string_view text) override;
+  void MessageWithCause(std::string_view text, std::string_view cause) override;
   void PumpMessages() override;
   void RemoveQueuedMouseMessages() override { queued_.clear(); }
   void SetTimer(bool enabled, int interval_ms) override;

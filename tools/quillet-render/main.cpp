@@ -121,7 +121,8 @@ TCommandArgs Options(Args& args) {
         TCommandArgs::TTimes::AnyNumber);
   cli.Flag("--trace", "print \"row <seq_no> <command>\" for every executed row",
            [&args] { args.trace = true; });
-  cli.Note("Message boxes are printed on standard error as \"message: <text>\" and answered.");
+  cli.Note("Message boxes are printed on standard error as \"message: <text>\" and answered; a");
+  cli.Note("failed row's cause follows as \"cause: <reason>\".");
   cli.Note("Exit status: 0 the run ended, 1 it stopped on an error or could not start, 2 bad");
   cli.Note("usage, 3 --frames, --time or a signal stopped it, 4 it waits for a click that nothing");
   cli.Note("will deliver.");
