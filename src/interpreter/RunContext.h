@@ -25,6 +25,8 @@ public:
   virtual void SequenceStop() = 0;
   /// Command 91: runs table `table` from the first row at or after `start` (0: from the top).
   virtual void SwitchScript(const std::string& table, int32_t start) = 0;
+  /// Called with every row just before it runs (before TraceRow).
+  virtual void RowRunning(const TScriptRow& row) { (void)row; }
 
   TScene Scene;
   TDataModule1* DataModule1 = nullptr;
