@@ -11,8 +11,7 @@
 
 TMainForm::TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options)
     : TRunContext(sound, std::move(options.strExecPath), options.bCorvina), hostSwitch_(host),
-      Host(hostSwitch_),
-      LeftPanelWidth(options.LeftPanelWidth) {
+      Host(hostSwitch_), LeftPanelWidth(options.LeftPanelWidth) {
   Scene.Glyphs = glyphs;
   Scene.DirectOut = this;
 }

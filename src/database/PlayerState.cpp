@@ -46,7 +46,7 @@ void CarrySaveSlots(TDatabase& db) {
 void CarryOwnTable(TDatabase& db, const char* table) {
   if (db.TableColumns(table, "old").empty())
     return;
-  if (db.TableColumns(table).empty()) {
+  if (db.TableColumns(table, "main").empty()) {
     sqlite3_stmt* stmt = db.Prepare(
         "SELECT sql FROM old.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
@@ -89,7 +89,8 @@ void CarryPlayerState(const std::string& oldCopy, const std::string& newCopy) {
     CarryOwnTable(db, "SavePosition");
     const auto old = Tables(db, "old");
     for (const std::string& table : Tables(db, "main"))
-      if (table != "SaveLoad" && table != "SavePosition" && std::find(old.begin(), old.end(), table) != old.end())
+      if (table != "SaveLoad" && table != "SavePosition" &&
+          std::find(old.begin(), old.end(), table) != old.end())
         CarryReadMarks(db, table);
     db.Exec("COMMIT");
   } catch (const EDatabaseError&) {

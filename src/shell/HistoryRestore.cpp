@@ -180,8 +180,7 @@ bool TPlayHistory::Replay(const TPosition& p) {
     // Each entry runs at least one pass, and the host ends the replay at the page's pass.
     for (uint64_t entries = 0; host.Running() && entries <= uint64_t{p.Passes} + 1; ++entries)
       F_.Application_Loop(true);
-    reached = host.Done() && segment_ && segment_->Start == p.Start &&
-              segment_->Inputs == p.Inputs;
+    reached = host.Done() && segment_ && segment_->Start == p.Start && segment_->Inputs == p.Inputs;
   } catch (const std::exception&) {
     reached = false;
   }

@@ -29,6 +29,7 @@ std::string FirstLine(const std::string& text) {
 TPlayHistory::TPlayHistory(TMainForm& F) : F_(F) {
   F_.Observer = this;
   pace_ = TPlayPace::Of(F_.Scene);
+  pendingStart_ = F_.DuePasses() == 0; // attached at start-up: the first row is a start
 }
 
 TPlayHistory::~TPlayHistory() {
@@ -38,7 +39,16 @@ TPlayHistory::~TPlayHistory() {
 
 void TPlayHistory::SetMaxPages(size_t pages) {
   maxPages_ = std::max<size_t>(pages, 1);
-  while (pages_.size() > maxPages_)
+  Trim();
+}
+
+// Pages dropped for the size stay dropped when a restore goes through their scene again.
+void TPlayHistory::Trim() {
+  while (pages_.size() > maxPages_) {
+    pages_.pop_front();
+    floor_ = pages_.front().number;
+  }
+  while (!pages_.empty() && pages_.front().number < floor_)
     pages_.pop_front();
 }
 
@@ -69,8 +79,8 @@ void TPlayHistory::StartSegment(const TScriptRow& row) {
     return;
   }
   segment_ = std::make_shared<TSegment>();
-  segment_->Start = {F_.table_name, row.seq_no,  F_.Flag, F_.Total_Time,
-                     sound_,        TPlayPace::Of(F_.Scene)};
+  segment_->Start = {F_.table_name, row.seq_no, F_.Flag,
+                     F_.Total_Time, sound_,     TPlayPace::Of(F_.Scene)};
   segment_->LowSeq = segment_->HighSeq = row.seq_no;
   segment_->FirstPage = next_;
   origin_ = F_.DuePasses() - 1; // the row runs in the segment's first pass
@@ -106,14 +116,13 @@ void TPlayHistory::NotePace() {
 
 void TPlayHistory::EndPage(uint32_t pass) {
   pages_.push_back({segment_, segment_->Inputs.size() - 1, pass, text_, next_++});
-  while (pages_.size() > maxPages_)
-    pages_.pop_front();
+  Trim();
 }
 
 TPlayHistory::TPage TPlayHistory::PageHere() const {
   return {segment_, segment_->Inputs.size(),
-          static_cast<uint32_t>(std::min<uint64_t>(F_.DuePasses() - origin_,
-                                                   std::numeric_limits<uint32_t>::max())),
+          static_cast<uint32_t>(
+              std::min<uint64_t>(F_.DuePasses() - origin_, std::numeric_limits<uint32_t>::max())),
           text_, next_};
 }
 
@@ -187,6 +196,7 @@ void TPlayHistory::Reset() {
   future_.clear();
   if (segment_)
     segment_->FirstPage = 0; // no page refers to it any more
+  floor_ = 0;
   Forget(0);
 }
 

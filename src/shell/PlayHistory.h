@@ -88,6 +88,7 @@ private:
   void StartSegment(const TScriptRow& row);
   void Drop() { segment_.reset(); }
   void EndPage(uint32_t pass);
+  void Trim();
   TPage PageHere() const;
   static TPosition PositionOf(const TPage& page);
   TRestoreResult Restore(const TPosition& p, uint64_t firstPage);
@@ -107,5 +108,6 @@ private:
   std::deque<TPage> future_; // after a step back: the page showing, those after it, and the
                              // page the player left
   uint64_t next_ = 0;        // the number of the page showing
+  uint64_t floor_ = 0;       // the first page kept
   size_t maxPages_ = kDefaultPages;
 };

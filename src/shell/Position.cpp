@@ -11,7 +11,9 @@ void TPlayPace::ApplyTo(TScene& scene) const {
 
 // Times 8 bits, Per 12, AtOnce 1, effects off 1, effect speed 7: what the settings can give.
 int32_t TPlayPace::Packed() const {
-  const auto field = [](int32_t v, int32_t max) { return static_cast<uint32_t>(std::clamp(v, 0, max)); };
+  const auto field = [](int32_t v, int32_t max) {
+    return static_cast<uint32_t>(std::clamp(v, 0, max));
+  };
   const uint32_t bits = field(Typing.Times, 0xFF) | field(Typing.Per, 0xFFF) << 8 |
                         uint32_t{Typing.AtOnce} << 20 | uint32_t{Effects.Off} << 21 |
                         field(Effects.SpeedPercent, 0x7F) << 22;

@@ -25,7 +25,9 @@ struct TPlayPace {
   /// do not survive the packing.
   int32_t Packed() const;
   static TPlayPace Unpacked(int32_t packed);
-  friend bool operator==(const TPlayPace& a, const TPlayPace& b) { return a.Packed() == b.Packed(); }
+  friend bool operator==(const TPlayPace& a, const TPlayPace& b) {
+    return a.Packed() == b.Packed();
+  }
 };
 
 struct TPositionStart {

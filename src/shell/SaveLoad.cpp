@@ -182,8 +182,7 @@ void TSaveLoad::KeepPosition(int TagNo) {
     else
       ForgetPosition(db, saveNo);
   } catch (const EDatabaseError& e) {
-    F_.ShowMessage(
-        Say("Quillet", "セーブした位置を記録できませんでした (%1)").arg(PlainReason(e)));
+    F_.ShowMessage(Say("Quillet", "セーブした位置を記録できませんでした (%1)").arg(PlainReason(e)));
   }
 }
 

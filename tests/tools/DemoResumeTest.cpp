@@ -151,3 +151,101 @@ TEST(DemoResume, EveryPageOfBothBranchesComesBackFromTheQuickSlot) {
     EXPECT_EQ(play.host.messages, std::vector<std::string>{});
   }
 }
+
+// F6 at the choice, the play on to the end two scenes later, F7: the choice shows again, and
+// it can be taken.
+TEST(DemoResume, TheChoiceSavedComesBackAtTheEnd) {
+  const std::vector<TPageSeen> reference = Reference(1);
+  const size_t choicePage = ChoicePage(reference);
+  TDemoPlay play("quillet-resume-choice");
+  play.PlayToTheEnd(0, [&](size_t i) {
+    if (i == choicePage) {
+      ASSERT_TRUE(play.SaveLoad().QuickSave());
+    }
+  });
+  ASSERT_FALSE(play.host.timerEnabled); // the run ended
+  ASSERT_TRUE(play.SaveLoad().QuickLoad());
+  EXPECT_TRUE(SameFrame(play.host.screen, reference[choicePage].frame));
+  ASSERT_EQ(play.F().Scene.SelectIDList.size(), 2u);
+  // Taking the other way from here plays the other branch's pages.
+  play.Go(1);
+  const std::vector<TPageSeen> rest = play.PlayToTheEnd(1);
+  ASSERT_EQ(rest.size(), reference.size() - choicePage - 1);
+  for (size_t i = 0; i < rest.size(); ++i)
+    EXPECT_TRUE(SameFrame(rest[i].frame, reference[choicePage + 1 + i].frame)) << i;
+  EXPECT_EQ(play.host.messages, std::vector<std::string>{});
+}
+
+// Three pages back across the choice, each page as it was; three forward again, the same pages,
+// and the play goes on to the end as before. Stepping back over the choice and taking the other
+// one plays the other branch.
+TEST(DemoResume, SteppingBackAcrossTheChoiceAndForwardOrTheOtherWay) {
+  const std::vector<TPageSeen> branchA = Reference(0), branchB = Reference(1);
+  const size_t choicePage = ChoicePage(branchA);
+  ASSERT_EQ(choicePage, ChoicePage(branchB));
+  TDemoPlay play("quillet-resume-rollback");
+  const size_t at = choicePage + 1;
+  for (size_t i = 0; i <= at; ++i) {
+    ASSERT_TRUE(play.ToNextPage());
+    if (i < at)
+      play.Go(0);
+  }
+  EXPECT_TRUE(SameFrame(play.host.screen, branchA[at].frame));
+  for (size_t back = 1; back <= 3; ++back) {
+    ASSERT_EQ(play.history->StepBack(), TRestoreResult::Restored);
+    EXPECT_TRUE(SameFrame(play.host.screen, branchA[at - back].frame)) << back << " back";
+    EXPECT_EQ(!play.F().Scene.SelectIDList.empty(), back == 1) << back << " back";
+  }
+  for (size_t forward = 1; forward <= 3; ++forward) {
+    ASSERT_EQ(play.history->StepForward(), TRestoreResult::Restored);
+    EXPECT_TRUE(SameFrame(play.host.screen, branchA[at - 3 + forward].frame)) << forward;
+  }
+  EXPECT_FALSE(play.history->SteppedBack());
+  play.Go(0);
+  const std::vector<TPageSeen> rest = play.PlayToTheEnd(0);
+  ASSERT_EQ(rest.size(), branchA.size() - at - 1);
+  for (size_t i = 0; i < rest.size(); ++i)
+    EXPECT_TRUE(SameFrame(rest[i].frame, branchA[at + 1 + i].frame)) << i;
+
+  // Back to the choice from the end, and the other way this time.
+  TDemoPlay other("quillet-resume-otherway");
+  for (size_t i = 0; i <= choicePage + 2; ++i) {
+    ASSERT_TRUE(other.ToNextPage());
+    if (i < choicePage + 2)
+      other.Go(0);
+  }
+  for (int back = 0; back < 2; ++back)
+    ASSERT_EQ(other.history->StepBack(), TRestoreResult::Restored);
+  ASSERT_FALSE(other.F().Scene.SelectIDList.empty());
+  other.Go(1);
+  EXPECT_FALSE(other.history->SteppedBack()) << "a new choice drops the pages ahead";
+  const std::vector<TPageSeen> b = other.PlayToTheEnd(1);
+  ASSERT_EQ(b.size(), branchB.size() - choicePage - 1);
+  for (size_t i = 0; i < b.size(); ++i)
+    EXPECT_TRUE(SameFrame(b[i].frame, branchB[choicePage + 1 + i].frame)) << i;
+  EXPECT_EQ(other.host.messages, std::vector<std::string>{});
+}
+
+// A jump to a page of an earlier scene shows it as it was; from there a click goes forward
+// through the pages kept, to the one the player left.
+TEST(DemoResume, AJumpToAnEarlierPageAndForwardToThePageLeft) {
+  const std::vector<TPageSeen> reference = Reference(0);
+  TDemoPlay play("quillet-resume-jump");
+  std::vector<uint64_t> numbers;
+  const size_t last = ChoicePage(reference) + 4;
+  for (size_t i = 0; i <= last; ++i) {
+    ASSERT_TRUE(play.ToNextPage());
+    numbers.push_back(play.history->PageNow());
+    if (i < last)
+      play.Go(0);
+  }
+  ASSERT_EQ(play.history->GoTo(numbers[3]), TRestoreResult::Restored);
+  EXPECT_TRUE(SameFrame(play.host.screen, reference[3].frame));
+  EXPECT_EQ(play.history->PageNow(), numbers[3]);
+  for (size_t i = 4; i <= last; ++i) {
+    ASSERT_EQ(play.history->StepForward(), TRestoreResult::Restored);
+    EXPECT_TRUE(SameFrame(play.host.screen, reference[i].frame)) << i;
+  }
+  EXPECT_FALSE(play.history->CanStepForward());
+  EXPECT_EQ(play.history->GoTo(numbers[last] + 5), TRestoreResult::Refused);
+}
