@@ -143,8 +143,8 @@ public:
   // written frames), which a replay leaves to the inputs it was given.
   uint64_t DuePasses() const { return duePasses_; }
   void RouteHost(THost* host) { hostSwitch_.Route(host); }
-  void SetReplaying(bool on) { replaying_ = on; }
-  bool Replaying() const { return replaying_; }
+  void SetReplaying(bool on) { bReplaying = on; }
+  bool Replaying() const { return bReplaying; }
   /// What `n` due passes do while a click is awaited and nothing moves: the script clock goes on.
   void IdlePasses(uint64_t n);
   /// Outside the loop, or at the end of a pass where the loop pumps messages: the run may be
@@ -195,7 +195,6 @@ private:
   std::optional<int64_t> lastRowRun_; // seq_no of the row run last, for the loop error at the end
   bool forcedSkip_ = false;
   uint64_t duePasses_ = 0;
-  bool replaying_ = false;
   bool pumping_ = false;
   bool freshRun_ = false; // the run state was reset since the last start
   void Tell(TRunInputKind kind, int32_t value = 0);

@@ -256,7 +256,7 @@ void TMainForm::RunDueRows() {
       return;
     lastRowRun_ = seq; // formatted only when a loop error names it
     Now_Tick = Host.TickCount();
-    if (!replaying_) { // a replayed row was read when it first ran
+    if (!bReplaying) { // a replayed row was read when it first ran
       q.Edit();
       q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));
     }
@@ -283,7 +283,7 @@ void TMainForm::CancelClickWaits() {
     key_wait = false;
   // The rules below follow the player's settings and keys, not the rows: a replay gets their
   // releases as inputs instead.
-  if (replaying_)
+  if (bReplaying)
     return;
   const bool waited = key_wait;
   const TQuery& q = DataModule1->adoMAIN;
@@ -345,14 +345,19 @@ void TMainForm::PlayTransition() {
     if (!SystemRun.bSeq_NoWait)
       for (uint32_t now = Now_Tick; !Due(now, PastDraw_Tick, d_time); now = Host.TickCount())
         Host.Wait(static_cast<uint32_t>(d_time) + 1 - (now - PastDraw_Tick));
-    if (screen.EFX == 10 && screen.SrcImage) {
-      const std::unique_ptr<TWImage> whirled = Whirl.WhirlBitmap(*screen.SrcImage);
-      whirled->BlockCopy(0, 0, whirled->Width(), whirled->Height(), 0, 0, *screen.SrcImage);
+    if (Scene.Sketching) {
+      screen.Advance();
+    } else {
+      if (screen.EFX == 10 && screen.SrcImage) {
+        const std::unique_ptr<TWImage> whirled = Whirl.WhirlBitmap(*screen.SrcImage);
+        whirled->BlockCopy(0, 0, whirled->Width(), whirled->Height(), 0, 0, *screen.SrcImage);
+      }
+      screen.Draw();
     }
-    screen.Draw();
     PresentFrame(*Scene.PastEfxID->SrcImage);
     PastDraw_Tick = Now_Tick;
   }
+  Scene.NoteTransition();
   screen.EFX = 0;
   screen.E_Now = 0;
   screen.E_FileId = 0;
@@ -383,6 +388,7 @@ void TMainForm::ResetRunState(bool clearFlags) {
   Host.FillScreen(KeyColor);
   for (auto& w : Scene.WorkImage)
     w->Fill(KeyColor);
+  Scene.Fresh = {true, true};
   if (clearFlags)
     Flag.fill(0);
   if (Sound)

@@ -39,6 +39,8 @@ public:
   std::string strExecPath;        // the game folder, with trailing separator
   bool bCorvina = false;          // development mode: loose files instead of archives
   std::string table_name = "Script";
+  /// The rows run again to stand on a page seen before: what they wrote the first time stays.
+  bool bReplaying = false;
   /// Called with every row the interpreter executes (the renderer's --trace).
   std::function<void(const TScriptRow&)> TraceRow;
 

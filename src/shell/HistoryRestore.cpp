@@ -4,7 +4,10 @@
 // than a snapshot of the scene: the engine is deterministic, so the rows rebuild every picture,
 // layer, text window and choice exactly, and a position stays a few hundred bytes plus its
 // inputs. Stretches where a click is awaited and nothing moves only move the script clock, so
-// they are skipped in one step however long the player waited.
+// they are skipped in one step however long the player waited. Frames are only sketched (their
+// layers advance, no pixels are drawn) until the last two pages before the one wanted; when
+// those do not draw both frame surfaces afresh (a layer covering the screen each time), the
+// replay is run again drawing every frame.
 
 #include <exception>
 #include <string>
@@ -18,8 +21,13 @@
 
 class TPlayHistory::TReplayHost : public THost {
 public:
-  TReplayHost(TPlayHistory& history, const TPosition& p)
-      : history_(history), F_(history.F_), p_(p), origin_(history.F_.DuePasses()) {}
+  TReplayHost(TPlayHistory& history, const TPosition& p, bool sketch)
+      : history_(history), F_(history.F_), p_(p), origin_(history.F_.DuePasses()) {
+    if (sketch)
+      sketchUntil_ = SecondLastPageEnd(p);
+  }
+  /// Whether the pass after `pass` draws only a sketch.
+  bool Sketches(uint64_t pass) const { return pass + 1 <= sketchUntil_; }
 
   bool Done() const { return done_; }
   bool Failed() const { return failed_; }
@@ -66,9 +74,19 @@ public:
     }
     if (done_ || failed_)
       F_.SystemRun.bRunning = false;
+    F_.Scene.Sketching = Sketches(pass);
   }
 
 private:
+  static uint64_t SecondLastPageEnd(const TPosition& p) {
+    int seen = 0;
+    for (size_t i = p.Inputs.size(); i-- > 0;)
+      if (p.Inputs[i].kind == TRunInputKind::Release || p.Inputs[i].kind == TRunInputKind::Choice)
+        if (++seen == 2)
+          return p.Inputs[i].pass;
+    return 0;
+  }
+
   // Awaiting a click with nothing moving: the next passes differ only in the script clock.
   bool Quiet() const {
     return F_.key_wait && F_.Scene.SelectIDList.empty() && !F_.move_ck && timerOn_ &&
@@ -110,6 +128,7 @@ private:
   const TPosition& p_;
   const uint64_t origin_;
   size_t next_ = 0;
+  uint64_t sketchUntil_ = 0;
   uint32_t clock_ = 0;
   bool timerOn_ = false;
   bool done_ = false;
@@ -148,7 +167,12 @@ TRestoreResult TPlayHistory::Restore(const TPosition& p, uint64_t firstPage) {
   restoring_ = true;
   const TPlayPace ownPace = TPlayPace::Of(F_.Scene);
   Forget(firstPage);
-  const bool reached = Replay(p);
+  bool reached = Replay(p, true);
+  if (!reached || !F_.Scene.FrameFresh(F_.Scene.PastEfxID->SrcImage) ||
+      !F_.Scene.FrameFresh(F_.Scene.FinalEfxID->SrcImage)) {
+    Forget(firstPage);
+    reached = Replay(p, false);
+  }
   Finish(reached, p, ownPace);
   restoring_ = false;
   if (reached)
@@ -159,9 +183,9 @@ TRestoreResult TPlayHistory::Restore(const TPosition& p, uint64_t firstPage) {
 
 // Runs the replay on a host that shows nothing and without sound; true when it reached the page
 // exactly: every input given where it came, the segment rebuilt the same.
-bool TPlayHistory::Replay(const TPosition& p) {
+bool TPlayHistory::Replay(const TPosition& p, bool sketch) {
   TSoundSystem* const sound = F_.Sound;
-  TReplayHost host(*this, p);
+  TReplayHost host(*this, p, sketch);
   F_.RouteHost(&host);
   F_.Sound = nullptr;
   F_.SetReplaying(true);
@@ -177,6 +201,7 @@ bool TPlayHistory::Replay(const TPosition& p) {
     p.Start.Pace.ApplyTo(F_.Scene);
     sound_ = p.Start.Sound;
     F_.SequenceStart(0);
+    F_.Scene.Sketching = host.Sketches(0);
     // Each entry runs at least one pass, and the host ends the replay at the page's pass.
     for (uint64_t entries = 0; host.Running() && entries <= uint64_t{p.Passes} + 1; ++entries)
       F_.Application_Loop(true);
@@ -184,6 +209,7 @@ bool TPlayHistory::Replay(const TPosition& p) {
   } catch (const std::exception&) {
     reached = false;
   }
+  F_.Scene.Sketching = false;
   F_.SetReplaying(false);
   F_.Sound = sound;
   F_.RouteHost(nullptr);

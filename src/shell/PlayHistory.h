@@ -92,7 +92,7 @@ private:
   TPage PageHere() const;
   static TPosition PositionOf(const TPage& page);
   TRestoreResult Restore(const TPosition& p, uint64_t firstPage);
-  bool Replay(const TPosition& p);
+  bool Replay(const TPosition& p, bool sketch);
   void Finish(bool reached, const TPosition& p, TPlayPace ownPace);
   void Forget(uint64_t firstPage);
 
