@@ -160,17 +160,17 @@ bool TPlayHistory::CanRestore(const TPosition& p) {
   return true;
 }
 
-TRestoreResult TPlayHistory::Restore(const TPosition& p, uint64_t firstPage) {
+TRestoreResult TPlayHistory::Restore(const TPosition& p, uint64_t firstPage, uint64_t firstRow) {
   // Everything is checked before the game is touched: a refused restore leaves it as it was.
   if (!CanRestore(p) || !F_.AtSafePoint())
     return TRestoreResult::Refused;
   restoring_ = true;
   const TPlayPace ownPace = TPlayPace::Of(F_.Scene);
-  Forget(firstPage);
+  Forget(firstPage, firstRow);
   bool reached = Replay(p, true);
   if (!reached || !F_.Scene.FrameFresh(F_.Scene.PastEfxID->SrcImage) ||
       !F_.Scene.FrameFresh(F_.Scene.FinalEfxID->SrcImage)) {
-    Forget(firstPage);
+    Forget(firstPage, firstRow);
     reached = Replay(p, false);
   }
   Finish(reached, p, ownPace);

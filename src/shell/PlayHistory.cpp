@@ -59,6 +59,7 @@ void TPlayHistory::RunReset() { sound_.StopWaves(); }
 void TPlayHistory::RunStopped() { sound_.StopAll(); }
 
 void TPlayHistory::RowRun(const TScriptRow& row) {
+  ++rows_;
   sound_.Row(row, F_.bCorvina);
   if (row.command == Code::cmdShowText && !row.text_file.empty())
     text_ = FirstLine(row.text_file);
@@ -83,6 +84,7 @@ void TPlayHistory::StartSegment(const TScriptRow& row) {
                      F_.Total_Time, sound_,     TPlayPace::Of(F_.Scene)};
   segment_->LowSeq = segment_->HighSeq = row.seq_no;
   segment_->FirstPage = next_;
+  segment_->FirstRow = rows_ - 1;
   origin_ = F_.DuePasses() - 1; // the row runs in the segment's first pass
   pace_ = segment_->Start.Pace;
 }
@@ -178,7 +180,8 @@ TRestoreResult TPlayHistory::GoTo(uint64_t page) {
       return TRestoreResult::Refused;
   }
   const TPage target = future_.front();
-  const TRestoreResult result = Restore(PositionOf(target), target.segment->FirstPage);
+  const TRestoreResult result =
+      Restore(PositionOf(target), target.segment->FirstPage, target.segment->FirstRow);
   if (result != TRestoreResult::Restored || future_.size() == 1)
     future_.clear(); // back at the page the player left, or the way forward is lost
   return result;
@@ -188,22 +191,32 @@ TRestoreResult TPlayHistory::Load(const TPosition& p) {
   if (!CanRestore(p) || !F_.AtSafePoint())
     return TRestoreResult::Refused;
   Reset();
-  return Restore(p, 0);
+  return Restore(p, 0, 0);
 }
 
 void TPlayHistory::Reset() {
   pages_.clear();
   future_.clear();
   if (segment_)
-    segment_->FirstPage = 0; // no page refers to it any more
+    segment_->FirstPage = segment_->FirstRow = 0; // no page refers to it any more
   floor_ = 0;
-  Forget(0);
+  Forget(0, 0);
 }
 
-void TPlayHistory::Forget(uint64_t firstPage) {
+void TPlayHistory::Forget(uint64_t firstPage, uint64_t firstRow) {
   while (!pages_.empty() && pages_.back().number >= firstPage)
     pages_.pop_back();
   next_ = firstPage;
+  rows_ = firstRow;
   if (OnForget)
-    OnForget(firstPage);
+    OnForget(firstRow);
+}
+
+bool TPlayHistory::CanGoTo(uint64_t page) const {
+  if (page < next_)
+    return (SteppedBack() || (segment_ && !pendingStart_)) &&
+           std::any_of(pages_.begin(), pages_.end(),
+                       [page](const TPage& p) { return p.number == page; });
+  return std::any_of(future_.begin(), future_.end(),
+                     [page](const TPage& p) { return p.number == page; });
 }

@@ -51,6 +51,11 @@ public:
 
   /// The number of the page showing now (pages are numbered from 0 in the session).
   uint64_t PageNow() const { return next_; }
+  /// The number of the row running or run last (rows are numbered from 0 in the session, and
+  /// a restore numbers the rows it runs again as they were first numbered).
+  uint64_t RowNow() const { return rows_ == 0 ? 0 : rows_ - 1; }
+  /// Whether GoTo can reach page `page`: one kept behind or ahead of the page showing.
+  bool CanGoTo(uint64_t page) const;
   /// Whether there is a page before this one, or one after it (the player stepped back).
   bool CanStepBack() const;
   bool CanStepForward() const { return future_.size() > 1; }
@@ -65,8 +70,8 @@ public:
   TRestoreResult Load(const TPosition& p);
   /// Forgets every page: a load or a restart begins the story anew.
   void Reset();
-  /// Told the first page number that is gone (its lines no longer belong to the history); a
-  /// restore then shows its pages again from that number on.
+  /// Told the first row number that is forgotten: what came of rows from there on is gone (a
+  /// restore then runs them again, numbered as before).
   std::function<void(uint64_t)> OnForget;
 
 private:
@@ -74,7 +79,7 @@ private:
     TPositionStart Start;
     std::vector<TRunInput> Inputs;
     int64_t LowSeq = 0, HighSeq = 0;
-    uint64_t FirstPage = 0;
+    uint64_t FirstPage = 0, FirstRow = 0;
   };
   struct TPage {
     std::shared_ptr<const TSegment> segment;
@@ -91,10 +96,10 @@ private:
   void Trim();
   TPage PageHere() const;
   static TPosition PositionOf(const TPage& page);
-  TRestoreResult Restore(const TPosition& p, uint64_t firstPage);
+  TRestoreResult Restore(const TPosition& p, uint64_t firstPage, uint64_t firstRow);
   bool Replay(const TPosition& p, bool sketch);
   void Finish(bool reached, const TPosition& p, TPlayPace ownPace);
-  void Forget(uint64_t firstPage);
+  void Forget(uint64_t firstPage, uint64_t firstRow);
 
   TMainForm& F_;
   std::shared_ptr<TSegment> segment_; // the scene being played; null where it cannot be replayed
@@ -109,5 +114,6 @@ private:
                              // page the player left
   uint64_t next_ = 0;        // the number of the page showing
   uint64_t floor_ = 0;       // the first page kept
+  uint64_t rows_ = 0;        // rows run in the session
   size_t maxPages_ = kDefaultPages;
 };
