@@ -159,9 +159,14 @@ TEST(DemoResume, TheChoiceSavedComesBackAtTheEnd) {
   const size_t choicePage = ChoicePage(reference);
   TDemoPlay play("quillet-resume-choice");
   play.PlayToTheEnd(0, [&](size_t i) {
-    if (i == choicePage) {
-      ASSERT_TRUE(play.SaveLoad().QuickSave());
-    }
+    if (i != choicePage)
+      return;
+    ASSERT_TRUE(play.SaveLoad().QuickSave());
+    // A slot shows the page's line where it resumes there.
+    ASSERT_TRUE(play.SaveLoad().SaveData(0, ""));
+    EXPECT_EQ(TSaveLoad(play.F(), play.history.get(), true).Page(1, 1).at(0).PageText,
+              "どうする？");
+    EXPECT_EQ(play.SaveLoad().Page(1, 1).at(0).PageText, "");
   });
   ASSERT_FALSE(play.host.timerEnabled); // the run ended
   ASSERT_TRUE(play.SaveLoad().QuickLoad());
