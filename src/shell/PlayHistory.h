@@ -3,8 +3,9 @@
 // A page ends where a click wait is released or a choice is taken; its position is the scene's
 // start and the inputs before that moment. Going back or forward restores a position by replay
 // (see HistoryRestore.cpp), which follows the run again and so rebuilds the pages up to it.
-// What a page costs: about 100 bytes (its segment, input count, pass and line of text) plus the
-// 12 bytes of each input; a scene's start (its flags, sound and pace) is shared by its pages.
+// What a page costs: 72 bytes, its line of text (at most 120 bytes) and the 12 bytes of each
+// input that ended or came within it; the 1.3 KB of a scene's start (its flags, sound and pace)
+// is shared by the scene's pages. The number of pages kept is the settings' history size.
 
 #include <cstdint>
 #include <deque>
