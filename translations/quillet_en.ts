@@ -447,8 +447,36 @@ Start a new game?</translation>
         <translation>%1: the database cannot be opened</translation>
     </message>
     <message>
+        <source>この場面に戻りますか？</source>
+        <translation>Return to this scene?</translation>
+    </message>
+    <message>
+        <source>%1 に行 %2 がありません</source>
+        <translation>%1 has no row %2</translation>
+    </message>
+    <message>
+        <source>この場面には戻れません (%1)</source>
+        <translation>Cannot return to this scene (%1)</translation>
+    </message>
+    <message>
+        <source>この場面には正確に戻れなかったため、場面の始めから再開します</source>
+        <translation>The exact page could not be reached; starting again from the beginning of the scene</translation>
+    </message>
+    <message>
+        <source>セーブした位置を記録できませんでした (%1)</source>
+        <translation>The saved page could not be recorded (%1)</translation>
+    </message>
+    <message>
+        <source>セーブした位置が読めないため、場面の始めから再開します (%1)</source>
+        <translation>The saved page cannot be read; starting again from the beginning of its scene (%1)</translation>
+    </message>
+    <message>
+        <source>ゲームが更新されてこの場面の行が変わったため、セーブした場面の始めから再開します</source>
+        <translation>The game was updated and this scene&apos;s rows changed; starting again from the beginning of the saved scene</translation>
+    </message>
+    <message>
         <source>列 &apos;%1&apos; がありません</source>
-        <translation>No column &apos;%1&apos;</translation>
+        <translation>There is no column '%1'</translation>
     </message>
 </context>
 <context>
@@ -460,6 +488,10 @@ Start a new game?</translation>
     <message>
         <source>履歴はまだありません</source>
         <translation>No history yet</translation>
+    </message>
+    <message>
+        <source>ここに戻る</source>
+        <translation>Return here</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1285,14 @@ Start a new game?</translation>
     <message>
         <source>適用(&amp;P)</source>
         <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>ロールバック</source>
+        <translation>Roll back</translation>
+    </message>
+    <message>
+        <source>セーブした位置から再開</source>
+        <translation>Resume at the saved page</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,6 @@ std::filesystem::path GameDataFolder(const std::filesystem::path& gameFolder);
 /// it holds another game's copy, this game's lives in "<folder name>-<tag of its path>" beside it.
 /// When the installed quillet.dat has changed since its copy was made (a new version of the
 /// game), a fresh copy replaces it, carrying the saves and read marks over; the copy played
-/// before stays beside it as "quillet.dat.previous". Throws std::runtime_error naming the folder when quillet.dat is
-/// missing or the copy cannot be made.
+/// before stays beside it as "quillet.dat.previous". Throws std::runtime_error naming the folder
+/// when quillet.dat is missing or the copy cannot be made.
 std::filesystem::path PlayDatabase(const std::filesystem::path& gameFolder);

@@ -10,8 +10,8 @@
 #include "sound/SoundSystem.h"
 
 TMainForm::TMainForm(THost& host, TSoundSystem* sound, TGlyphRenderer* glyphs, Options options)
-    : TRunContext(sound, std::move(options.strExecPath), options.bCorvina), Host(host),
-      LeftPanelWidth(options.LeftPanelWidth) {
+    : TRunContext(sound, std::move(options.strExecPath), options.bCorvina), hostSwitch_(host),
+      Host(hostSwitch_), LeftPanelWidth(options.LeftPanelWidth) {
   Scene.Glyphs = glyphs;
   Scene.DirectOut = this;
 }
@@ -76,6 +76,16 @@ void TMainForm::ShowMessage(const std::string& text) { Host.Message(text); }
 
 void TMainForm::ShowMessageWithCause(const std::string& text, const std::string& cause) {
   Host.MessageWithCause(text, cause);
+}
+
+void TMainForm::RowRunning(const TScriptRow& row) {
+  if (Observer)
+    Observer->RowRun(row);
+}
+
+void TMainForm::Tell(TRunInputKind kind, int32_t value) {
+  if (Observer)
+    Observer->Input(kind, value, duePasses_);
 }
 
 void TMainForm::DirectGlyph(const TWImage& glyph, int x, int y) { Host.DrawDirect(glyph, x, y); }

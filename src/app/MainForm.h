@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "app/HostSwitch.h"
+#include "app/RunObserver.h"
 #include "base/Point.h"
 #include "graphics/Whirl.h"
 #include "interpreter/RunContext.h"
@@ -82,7 +84,8 @@ public:
   void SequenceStop() override;
   void SwitchScript(const std::string& table, int32_t start) override;
   void SequenceStop_Btn_Sound();
-  void NextStep() { key_wait = false; }
+  /// Ends a click wait.
+  void NextStep();
   void FormIdle_On();
   void FormIdle_Off();
   void Timer1Timer();
@@ -134,7 +137,27 @@ public:
 
   void ShowMessage(const std::string& text) override;
   void ShowMessageWithCause(const std::string& text, const std::string& cause) override;
+  void RowRunning(const TScriptRow& row) override;
 
+  // Replaying a position: the passes run, the switch to a host that shows nothing, and the
+  // rules that follow the player rather than the rows (read marks, skips, auto-advance,
+  // written frames), which a replay leaves to the inputs it was given.
+  uint64_t DuePasses() const { return duePasses_; }
+  void RouteHost(THost* host) { hostSwitch_.Route(host); }
+  void SetReplaying(bool on) { bReplaying = on; }
+  bool Replaying() const { return bReplaying; }
+  /// What `n` due passes do while a click is awaited and nothing moves: the script clock goes on.
+  void IdlePasses(uint64_t n);
+  /// Outside the loop, or at the end of a pass where the loop pumps messages: the run may be
+  /// stopped and replaced here.
+  bool AtSafePoint() const { return loopDepth_ == 0 || pumping_; }
+  /// Told of rows, inputs and runs; not owned. Null: nobody keeps a history.
+  TRunObserver* Observer = nullptr;
+
+private:
+  THostSwitch hostSwitch_; // before Host, which refers to it
+
+public:
   // Run-time state.
   THost& Host;
   TScript ST;
@@ -172,6 +195,10 @@ private:
   bool subFormShown_ = false;
   std::optional<int64_t> lastRowRun_; // seq_no of the row run last, for the loop error at the end
   bool forcedSkip_ = false;
+  uint64_t duePasses_ = 0;
+  bool pumping_ = false;
+  bool freshRun_ = false; // the run state was reset since the last start
+  void Tell(TRunInputKind kind, int32_t value = 0);
   bool pageDone_ = false; // auto-advance: the awaited page has been typed, since pageDoneAt_
   uint32_t pageDoneAt_ = 0;
   void PauseFrameDrivers();

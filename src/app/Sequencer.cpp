@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Host.h"
 #include "app/MainForm.h"
@@ -31,6 +32,8 @@ void TMainForm::SequenceStart(int32_t mode) {
   ++runStarts_;
   bRunEnded = false;
   runStopped_ = false;
+  if (std::exchange(freshRun_, false) && Observer)
+    Observer->RunStarted();
   Now_Tick = PastDraw_Tick = PastRead_Tick = Host.TickCount();
   move_ck = true;
   switch (mode) {
@@ -72,6 +75,8 @@ void TMainForm::SequenceStop() {
     Sound->StopCD();
   if (Sound)
     Sound->StopAllWaves();
+  if (Observer)
+    Observer->RunStopped();
 }
 
 void TMainForm::SwitchScript(const std::string& table, int32_t start) {
@@ -126,6 +131,8 @@ void TMainForm::Application_Loop(bool timerTick) {
     explicit Depth(int& depth) : n(++depth) {}
     ~Depth() { --n; }
   } depth(loopDepth_);
+  // A loop entered from inside a pump is not at a pump itself until it reaches one.
+  const bool outerPumping = std::exchange(pumping_, false);
   SystemRun.bRunning = true;
   bool bSelectColorChange = false;
   TDatabase& db = DataModule1->Database();
@@ -137,6 +144,7 @@ void TMainForm::Application_Loop(bool timerTick) {
       const bool due = SystemRun.bSeq_NoWait || timerTick || Due(Now_Tick, PastDraw_Tick, d_time);
       timerTick = false; // later passes of this entry pace themselves
       if (due) {
+        ++duePasses_;
         if (bSelectColorChange || move_ck)
           ShowComposedFrame();
         else
@@ -161,17 +169,22 @@ void TMainForm::Application_Loop(bool timerTick) {
         }
       } else {
         // Not due: sleep until it is, or until an event arrives, instead of spinning.
+        pumping_ = true;
         Host.WaitForEvents(static_cast<uint32_t>(d_time) + 1 - (Now_Tick - PastDraw_Tick));
+        pumping_ = false;
       }
       if (Sound)
         Sound->Poll();
       if (SoundPlay.ModeChange && Sound)
         Sound->SoundModeChange(SoundPlay);
       db.CommitDeferred();
+      pumping_ = true;
       Host.PumpMessages();
+      pumping_ = false;
       if (key_wait || !SystemRun.bRunning)
         break;
     } catch (const std::exception& e) {
+      pumping_ = false;
       try {
         db.CommitDeferred();
       } catch (const std::exception&) {
@@ -193,6 +206,13 @@ void TMainForm::Application_Loop(bool timerTick) {
     }
   }
   SystemRun.bRunning = false;
+  pumping_ = outerPumping;
+}
+
+void TMainForm::IdlePasses(uint64_t n) {
+  duePasses_ += n;
+  for (; n > 0 && Total_Time < 2147483600; --n)
+    Total_Time = AdvanceClock(Total_Time, d_time);
 }
 
 void TMainForm::ShowComposedFrame() {
@@ -235,9 +255,11 @@ void TMainForm::RunDueRows() {
     if (q.AsInteger(execTime) > Total_Time || seq > limit_Seq)
       return;
     lastRowRun_ = seq; // formatted only when a loop error names it
-    q.Edit();
     Now_Tick = Host.TickCount();
-    q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));
+    if (!bReplaying) { // a replayed row was read when it first ran
+      q.Edit();
+      q.SetField(tickCount, static_cast<int64_t>(static_cast<uint32_t>(Now_Tick - PastRead_Tick)));
+    }
     PastRead_Tick = Now_Tick;
     const uint64_t starts = runStarts_;
     ST.ReadScript(*this, bCorvina);
@@ -259,12 +281,19 @@ void TMainForm::CancelClickWaits() {
     key_wait = false;
   if (!Scene.SelectIDList.empty())
     key_wait = false;
+  // The rules below follow the player's settings and keys, not the rows: a replay gets their
+  // releases as inputs instead.
+  if (bReplaying)
+    return;
+  const bool waited = key_wait;
   const TQuery& q = DataModule1->adoMAIN;
   if (SystemRun.bKidokuFFW && !q.Eof() && q.AsInteger("TickCount") >= 0)
     key_wait = false;
   if (forcedSkip_)
     key_wait = false;
   AutoAdvance();
+  if (waited && !key_wait)
+    Tell(TRunInputKind::Release);
 }
 
 bool TMainForm::Typing() const {
@@ -316,14 +345,19 @@ void TMainForm::PlayTransition() {
     if (!SystemRun.bSeq_NoWait)
       for (uint32_t now = Now_Tick; !Due(now, PastDraw_Tick, d_time); now = Host.TickCount())
         Host.Wait(static_cast<uint32_t>(d_time) + 1 - (now - PastDraw_Tick));
-    if (screen.EFX == 10 && screen.SrcImage) {
-      const std::unique_ptr<TWImage> whirled = Whirl.WhirlBitmap(*screen.SrcImage);
-      whirled->BlockCopy(0, 0, whirled->Width(), whirled->Height(), 0, 0, *screen.SrcImage);
+    if (Scene.Sketching) {
+      screen.Advance();
+    } else {
+      if (screen.EFX == 10 && screen.SrcImage) {
+        const std::unique_ptr<TWImage> whirled = Whirl.WhirlBitmap(*screen.SrcImage);
+        whirled->BlockCopy(0, 0, whirled->Width(), whirled->Height(), 0, 0, *screen.SrcImage);
+      }
+      screen.Draw();
     }
-    screen.Draw();
     PresentFrame(*Scene.PastEfxID->SrcImage);
     PastDraw_Tick = Now_Tick;
   }
+  Scene.NoteTransition();
   screen.EFX = 0;
   screen.E_Now = 0;
   screen.E_FileId = 0;
@@ -346,11 +380,15 @@ void TMainForm::ResetRunState(bool clearFlags) {
   SystemRun.bKidokuFFW = Pace.ReadSkip;
   pageDone_ = false;
   Scene.ResetObjects();
+  freshRun_ = true;
+  if (Observer)
+    Observer->RunReset();
   MouseDownPoint = MouseNowPoint = {0, 0};
   SoundPlay.ModeChange = false;
   Host.FillScreen(KeyColor);
   for (auto& w : Scene.WorkImage)
     w->Fill(KeyColor);
+  Scene.Fresh = {true, true};
   if (clearFlags)
     Flag.fill(0);
   if (Sound)

@@ -95,7 +95,7 @@ std::vector<std::string> ScriptColumns() {
 }
 
 bool IsLookupTable(const std::string& name) {
-  for (const char* own : {"Command", "effect", "dummy", "SaveLoad"})
+  for (const char* own : {"Command", "effect", "dummy", "SaveLoad", "SavePosition"})
     if (strcasecmp(name.c_str(), own) == 0)
       return true;
   return false;

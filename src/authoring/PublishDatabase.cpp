@@ -30,8 +30,10 @@ void Run(sqlite3_stmt* st, TDatabase& db) {
   sqlite3_reset(st);
 }
 
-// Every column but SaveNo empty, then the three values an erased slot holds.
+// Every column but SaveNo empty, then the three values an erased slot holds; the writer's own
+// saved positions go with them.
 void EraseSlots(TDatabase& db) {
+  db.Exec("DROP TABLE IF EXISTS SavePosition");
   const std::vector<std::string> columns = db.TableColumns("SaveLoad");
   if (!HasColumn(columns, "SaveNo"))
     return;

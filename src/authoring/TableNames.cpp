@@ -18,7 +18,7 @@ struct Finalize {
 };
 
 bool IsProgramTable(const std::string& name) {
-  for (const char* own : {"command", "effect", "dummy", "SaveLoad"})
+  for (const char* own : {"command", "effect", "dummy", "SaveLoad", "SavePosition"})
     if (strcasecmp(name.c_str(), own) == 0)
       return true;
   return false;

@@ -41,6 +41,25 @@ void CarrySaveSlots(TDatabase& db) {
   db.Exec("INSERT INTO main.SaveLoad (" + columns + ") SELECT " + columns + " FROM old.SaveLoad");
 }
 
+// Tables of the player's own that the game's file does not have (the saved positions) go over
+// whole, made as the old copy made them.
+void CarryOwnTable(TDatabase& db, const char* table) {
+  if (db.TableColumns(table, "old").empty())
+    return;
+  if (db.TableColumns(table, "main").empty()) {
+    sqlite3_stmt* stmt = db.Prepare(
+        "SELECT sql FROM old.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    std::string sql;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+      sql = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_reset(stmt);
+    db.Exec(sql);
+  }
+  const std::string t = QuoteIdentifier(table);
+  db.Exec("INSERT OR REPLACE INTO main." + t + " SELECT * FROM old." + t);
+}
+
 // A row the player has read stays read when the new version still has a row of that seq_no.
 void CarryReadMarks(TDatabase& db, const std::string& table) {
   const auto from = db.TableColumns(table, "old");
@@ -67,9 +86,11 @@ void CarryPlayerState(const std::string& oldCopy, const std::string& newCopy) {
   db.Exec("BEGIN");
   try {
     CarrySaveSlots(db);
+    CarryOwnTable(db, "SavePosition");
     const auto old = Tables(db, "old");
     for (const std::string& table : Tables(db, "main"))
-      if (table != "SaveLoad" && std::find(old.begin(), old.end(), table) != old.end())
+      if (table != "SaveLoad" && table != "SavePosition" &&
+          std::find(old.begin(), old.end(), table) != old.end())
         CarryReadMarks(db, table);
     db.Exec("COMMIT");
   } catch (const EDatabaseError&) {

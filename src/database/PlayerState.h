@@ -1,7 +1,8 @@
 #pragma once
 // Carrying a player's state from the copy of one version of a game into a fresh copy of the next:
-// the save slots, quick save and gallery rows of SaveLoad, and the read marks (TickCount ≥ 0) of
-// every script table, matched by seq_no. Everything else comes from the new version.
+// the save slots, quick save and gallery rows of SaveLoad with their saved positions, and the
+// read marks (TickCount ≥ 0) of every script table, matched by seq_no. Everything else comes
+// from the new version.
 
 #include <string>
 

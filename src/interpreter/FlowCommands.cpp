@@ -65,6 +65,8 @@ void TScript::cmdSetFlag(TRunContext& F, const TScriptRow& r) {
 }
 
 void TScript::cmdWriteSaveSlot(TRunContext& F, const TScriptRow& r, bool bCorvina) {
+  if (F.bReplaying)
+    return; // the slot was written when the row first ran
   TQuery& slots = F.DataModule1->adoSaveLoad;
   if (!slots.Locate("SaveNo", r.ID1)) {
     Report(F, r.seq_no, Say("Quillet", "セーブ番号%1の行が存在しません").arg(r.ID1));

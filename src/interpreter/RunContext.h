@@ -27,6 +27,8 @@ public:
   virtual void SequenceStop() = 0;
   /// Command 91: runs table `table` from the first row at or after `start` (0: from the top).
   virtual void SwitchScript(const std::string& table, int32_t start) = 0;
+  /// Called with every row just before it runs (before TraceRow).
+  virtual void RowRunning(const TScriptRow& row) { (void)row; }
 
   TScene Scene;
   TDataModule1* DataModule1 = nullptr;
@@ -39,6 +41,8 @@ public:
   std::string strExecPath;        // the game folder, with trailing separator
   bool bCorvina = false;          // development mode: loose files instead of archives
   std::string table_name = "Script";
+  /// The rows run again to stand on a page seen before: what they wrote the first time stays.
+  bool bReplaying = false;
   /// Called with every row the interpreter executes (the renderer's --trace).
   std::function<void(const TScriptRow&)> TraceRow;
 

@@ -77,6 +77,7 @@ void TScript::ReadScript(TRunContext& F, bool bCorvina) {
   try {
     r = F.DataModule1->ReadCurrentRow();
     read = true;
+    F.RowRunning(r);
     if (F.TraceRow)
       F.TraceRow(r);
     if (r.ExecTime == 0)

@@ -1,5 +1,6 @@
 #include "scene/ImageID.h"
 
+#include "graphics/WImage.h"
 #include "scene/Scene.h"
 #include "text/TextID.h"
 
@@ -44,11 +45,30 @@ void TImageID::Settext(const std::string& Value) {
 }
 
 void TImageID::Draw() {
+  Advance();
+  Output();
+}
+
+void TImageID::Advance() {
   StepList(VarList, scene_->d_time);
   StepList(EfxList, scene_->d_time);
   Calc_EFX();
   if (TextOut)
     TextOut_Draw();
+  Setwait(!VarList.empty() || !EfxList.empty());
+}
+
+bool TImageID::CoversScreen() const {
+  const bool copies = (EFX == 0 && Fvisible) || EFX == 10;
+  if (!copies || win_mode != 0 || Transparent || SrcImage == nullptr ||
+      SrcImage->PixelFormat() != TPixelFormat::pf32bit)
+    return false;
+  const int64_t sx = hor_scroll / 1024, sy = ver_scroll / 1024;
+  return left / 1024 == 0 && top / 1024 == 0 && width / 1024 >= 640 && height / 1024 >= 480 &&
+         sx >= 0 && sy >= 0 && sx + 640 <= SrcImage->Width() && sy + 480 <= SrcImage->Height();
+}
+
+void TImageID::Output() {
   if (EFX >= 20 && EFX != 99) {
     // Afterimage: three quarters of the frame on the screen under what this frame drew so far.
     TWImage* screen = scene_->PastEfxID ? scene_->PastEfxID->SrcImage : nullptr;
@@ -75,7 +95,6 @@ void TImageID::Draw() {
   default:
     break;
   }
-  Setwait(!VarList.empty() || !EfxList.empty());
 }
 
 void TImageID::Calc_EFX() {

@@ -43,8 +43,15 @@ public:
   void Setvisible(bool Value);
   void Settext(const std::string& Value);
 
-  /// Draws the layer once: animations, effect end, typing, afterimage, output by mode.
+  /// Draws the layer once: Advance, then Output.
   void Draw();
+  /// The part of a draw that changes the layer: animations, effect end, typing.
+  void Advance();
+  /// The part that changes only the destination's pixels: afterimage, output by mode.
+  void Output();
+  /// Whether Output would cover the whole game screen with opaque pixels of this layer alone,
+  /// whatever the destination held.
+  bool CoversScreen() const;
   void Calc_EFX();
   void TextOut_Draw();
   void Scroll_Output();

@@ -151,13 +151,44 @@ void TScene::ResetObjects() {
 void TScene::SwapSurfaces() { std::swap(PastEfxID->SrcImage, FinalEfxID->SrcImage); }
 
 void TScene::ComposeLayers() {
+  bool covered = false, readsScreen = false;
   // By index: drawing never adds or removes layers, but a reference into the list must not be
   // held across a call that could.
   for (size_t i = 0; i < ImageIDList.size(); ++i) {
     TImageID& layer = *ImageIDList[i];
-    if (layer.visible() || layer.wait())
-      layer.Draw();
+    if (!layer.visible() && !layer.wait())
+      continue;
+    layer.Advance();
+    const bool intoFrame = layer.DstImage == FinalEfxID.get();
+    if (Sketching && intoFrame)
+      continue;
+    if (intoFrame) {
+      covered = covered || layer.CoversScreen();
+      readsScreen = readsScreen || (layer.EFX >= 20 && layer.EFX != 99); // the afterimage
+    }
+    layer.Output();
   }
+  for (size_t i = 0; i < WorkImage.size(); ++i)
+    if (WorkImage[i].get() == FinalEfxID->SrcImage)
+      Fresh[i] =
+          !Sketching && (covered || Fresh[i]) && (!readsScreen || FrameFresh(PastEfxID->SrcImage));
+}
+
+void TScene::NoteTransition() {
+  const bool composed = FrameFresh(FinalEfxID->SrcImage), shown = FrameFresh(PastEfxID->SrcImage);
+  for (size_t i = 0; i < WorkImage.size(); ++i) {
+    if (WorkImage[i].get() == FinalEfxID->SrcImage)
+      Fresh[i] = !Sketching && composed; // the whirl turns it in place
+    if (WorkImage[i].get() == PastEfxID->SrcImage)
+      Fresh[i] = !Sketching && composed && shown;
+  }
+}
+
+bool TScene::FrameFresh(const TWImage* surface) const {
+  for (size_t i = 0; i < WorkImage.size(); ++i)
+    if (WorkImage[i].get() == surface)
+      return Fresh[i];
+  return false;
 }
 
 int CompareImageFile(const TWImage& first, const TWImage& second) {

@@ -57,6 +57,17 @@ public:
   int32_t d_time = 50; // tick length; one frame's worth in loop mode 1
   TEffectPace EffectPace;
 
+  /// While sketching (a replay on its way to a page it has not reached), layers that draw into
+  /// the frame only advance: their pixels would be drawn over before anyone sees them.
+  bool Sketching = false;
+  /// Whether each work surface holds what drawing every frame would have left in it: a
+  /// sketched frame does not, and a frame drawn over one that does not only when a layer of it
+  /// covers the whole screen and nothing reads the frame on the screen.
+  std::array<bool, 2> Fresh{true, true};
+  bool FrameFresh(const TWImage* surface) const;
+  /// A full-screen transition drew the frame composed over the one on the screen.
+  void NoteTransition();
+
   bool GetImageID(int32_t ID, TImageID*& out) const;
   bool GetWImage(int32_t ID, TWImage*& out) const override;
   bool GetLayerFrame(int32_t ID, TLayerFrame*& out) const override;

@@ -17,24 +17,25 @@ void TBacklog::SetVoiceChannels(uint32_t channels, bool looseWaves) {
   looseWaves_ = looseWaves;
 }
 
-void TBacklog::Row(const TScriptRow& r) {
+void TBacklog::Row(const TScriptRow& r, TBacklogMark mark) {
   WaveRow(r);
   switch (r.command) {
   case Code::cmdShowText:
     // The empty row that ends a page only waits for the click.
     if (!r.text_file.empty()) {
       open_.lines.push_back({r.text_file, r.c4, r.c5, r.ID1, r.c1, false, false, 0,
-                             std::exchange(pendingVoice_, std::nullopt)});
+                             std::exchange(pendingVoice_, std::nullopt), mark.row, mark.page});
       Trim();
     }
     return;
   case Code::cmdAddChoice:
-    open_.lines.push_back({r.text_file, r.c4, r.c5, r.ID1, 1, true, false, r.c3, std::nullopt});
+    open_.lines.push_back(
+        {r.text_file, r.c4, r.c5, r.ID1, 1, true, false, r.c3, std::nullopt, mark.row, mark.page});
     Trim();
     return;
   case Code::cmdClearTextWindow:
     pendingVoice_.reset(); // a voice never reaches across pages
-    ClosePage();
+    ClosePage(mark.row);
     return;
   default:
     break;
@@ -45,10 +46,12 @@ void TBacklog::Row(const TScriptRow& r) {
     return;
   bool matched = false;
   for (TBacklogLine& line : open_.lines)
-    if (offered(line) && line.go_Label == r.seq_no && !matched)
+    if (offered(line) && line.go_Label == r.seq_no && !matched) {
       line.taken = matched = true;
+      line.takenRow = mark.row;
+    }
   if (matched)
-    ClosePage();
+    ClosePage(mark.row);
 }
 
 // Voices are played from a channel either at once (73) or after loading (75, then 77).
@@ -93,12 +96,28 @@ std::vector<const TBacklogPage*> TBacklog::Pages() const {
   return pages;
 }
 
-void TBacklog::ClosePage() {
+void TBacklog::ClosePage(uint64_t row) {
   if (open_.lines.empty())
     return;
+  open_.closedRow = row;
   pages_.push_back(std::move(open_));
   open_.lines.clear();
   Trim();
+}
+
+void TBacklog::TruncateFrom(uint64_t row) {
+  // Pages close in row order, so those closed from `row` on are the last ones; the lines of
+  // the page open after them all came later.
+  while (!pages_.empty() && pages_.back().closedRow >= row) {
+    open_ = std::move(pages_.back());
+    pages_.pop_back();
+    std::erase_if(open_.lines, [row](const TBacklogLine& l) { return l.row >= row; });
+  }
+  std::erase_if(open_.lines, [row](const TBacklogLine& l) { return l.row >= row; });
+  for (TBacklogLine& line : open_.lines)
+    if (line.taken && line.takenRow >= row)
+      line.taken = false;
+  pendingVoice_.reset();
 }
 
 size_t TBacklog::Lines() const {

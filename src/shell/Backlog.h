@@ -4,6 +4,9 @@
 // size, choice rows add the choices offered, clearing a window closes the page, and the row a
 // choice continues at marks that choice as taken. Only the newest lines are kept.
 // A wave played on one of the game's voice channels is the voice of the next text line.
+// Each change carries the number of the row that made it, so that what rows from some number on
+// did can be taken back (when the player returns to an earlier page), and each line the number
+// of the page of the player's history it appeared on.
 
 #include <array>
 #include <cstdint>
@@ -27,10 +30,19 @@ struct TBacklogLine {
   bool taken = false;               // the choice the player took
   int32_t go_Label = 0;             // the row a choice continues at
   std::optional<TWaveSource> voice; // the voice that went with a text line
+  uint64_t row = 0;                 // the row that added it
+  uint64_t page = 0;                // the page of the history it appeared on
+  uint64_t takenRow = 0;            // the row that marked the choice taken
 };
 
 struct TBacklogPage {
   std::vector<TBacklogLine> lines;
+  uint64_t closedRow = 0; // the row that closed it
+};
+
+/// The row a change comes from, and the history's page showing then.
+struct TBacklogMark {
+  uint64_t row = 0, page = 0;
 };
 
 class TBacklog {
@@ -45,16 +57,19 @@ public:
   /// loose files (development mode) rather than archive entries.
   void SetVoiceChannels(uint32_t channels, bool looseWaves);
   /// One executed row.
-  void Row(const TScriptRow& r);
+  void Row(const TScriptRow& r, TBacklogMark mark = {});
   /// Forgets everything (a load or a restart).
   void Clear();
+  /// Takes back what rows numbered `row` and later did: their lines go, pages they closed open
+  /// again, choices they marked are untaken.
+  void TruncateFrom(uint64_t row);
 
   /// The closed pages, oldest first, then the open page when it has lines.
   std::vector<const TBacklogPage*> Pages() const;
   bool Empty() const { return pages_.empty() && open_.lines.empty(); }
 
 private:
-  void ClosePage();
+  void ClosePage(uint64_t row);
   void Trim();
   size_t Lines() const;
   void WaveRow(const TScriptRow& r);

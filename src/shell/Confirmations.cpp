@@ -25,6 +25,8 @@ std::optional<std::string> ConfirmQuestion(TConfirm what, const TPlayerSettings&
         Say("Quillet", "このスロットにはセーブがありません。\n新しくゲームを始めますか？"));
   case TConfirm::Overwrite:
     return unless(s.CBox_Write, Say("Quillet", "このスロットに上書きしますか？"));
+  case TConfirm::ReturnHere:
+    return unless(s.CBox_NoLoadConfirm, Say("Quillet", "この場面に戻りますか？"));
   case TConfirm::Erase:
     return unless(s.CBox_NoEraseConfirm, Say("Quillet", "このスロットのセーブを消去しますか？"));
   }

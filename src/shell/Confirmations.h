@@ -15,6 +15,7 @@ enum class TConfirm {
   LoadEmpty,     // load a slot with no save, which starts a new game
   Overwrite,     // save over a saved slot
   Erase,         // erase a saved slot
+  ReturnHere,    // go back to a page of the backlog
 };
 
 /// The question to ask before `what` (UTF-8), or nothing when the settings leave it out.

@@ -39,6 +39,8 @@ void TMainForm::KeyChoiceStep(int delta) {
 }
 
 void TMainForm::SetForcedSkip(bool held) {
+  if (held != Scene.Pace.Skipping)
+    Tell(TRunInputKind::Skipping, held ? 1 : 0);
   forcedSkip_ = held;
   Scene.Pace.Skipping = held;
 }

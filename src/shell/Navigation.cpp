@@ -22,6 +22,13 @@ void TMainForm::FormClick() {
     NextStep();
 }
 
+void TMainForm::NextStep() {
+  if (!key_wait)
+    return;
+  key_wait = false;
+  Tell(TRunInputKind::Release);
+}
+
 bool TMainForm::FinishTyping() {
   bool typing = false;
   for (const auto& t : Scene.TextList)
@@ -29,10 +36,13 @@ bool TMainForm::FinishTyping() {
       t->FinishNow = true;
       typing = true;
     }
+  if (typing)
+    Tell(TRunInputKind::FinishTyping);
   return typing;
 }
 
 void TMainForm::SelectLabel(TSelectID& choice) {
+  Tell(TRunInputKind::Choice, choice.ID);
   try {
     if (choice.flagID >= 0 && choice.flagID < static_cast<int32_t>(Flag.size()))
       Flag[choice.flagID] = choice.flag;
@@ -96,6 +106,7 @@ void TMainForm::mn_ReturnOpeningClick() {
 void TMainForm::Continue_Exec() {
   if (RunPanel.cmbExecMode < 0)
     return;
+  Tell(TRunInputKind::Continue);
   RunPanel.btnExecCaption = Say("Quillet", "実行中!");
   RunPanel.btnExecRed = true;
   RunPanel.btnSoundVisible = false;

@@ -22,6 +22,7 @@ struct TPlayerSettings {
   int32_t CBox_NoRestartConfirm = 0; // restart, return to the opening
   int32_t CBox_NoLoadConfirm = 0;    // load over the game, load an empty slot
   int32_t CBox_NoEraseConfirm = 0;   // erase a slot
+  int32_t CBox_SaveResume = 0;       // slots load at the page saved, not at the scene's label
   int32_t CBox_FastMove = 0;         // read-text fast-forward
   int32_t CBox_HyperSkip = 0;
   int32_t CBox_SelectAfterSkip = 0;
@@ -96,7 +97,7 @@ const std::vector<TSettingField>& PlayerSettingFields();
 const TSettingField* FindSettingField(std::string_view name);
 
 /// What the wheel's items on the button page do (ComBox_BtnU, ComBox_BtnD).
-enum class TButtonAction { None, Advance, MessageSkip, History, Load, Save, Gallery };
+enum class TButtonAction { None, Advance, MessageSkip, History, Load, Save, Gallery, Rollback };
 /// The keys ComBox_FSkipBtn offers for the forced skip.
 enum class TSkipKey { Shift, Ctrl, Space };
 

@@ -11,6 +11,8 @@
 #include "database/Database.h"
 #include "graphics/Bmp.h"
 #include "graphics/ImageError.h"
+#include "shell/PlayHistory.h"
+#include "shell/PositionStore.h"
 #include "shell/ScriptSteps.h"
 
 namespace {
@@ -60,10 +62,17 @@ std::vector<TSlotContent> TSaveLoad::Page(int32_t first, int count) const {
   if (!slots.Locate("SaveNo", first))
     throw std::runtime_error(Say("Quillet", "SaveLoad: SaveNo %1 がありません").arg(first));
   std::vector<TSlotContent> page;
-  for (int i = 0; i < count && !slots.Eof(); ++i, slots.Next())
-    page.push_back({static_cast<int32_t>(slots.AsInteger("SaveNo")), slots.AsString("memo"),
-                    StoredPicture(slots.AsString("ScreanShot")), OptionalString(slots, kSavedAt),
-                    OptionalString(slots, kLabelText)});
+  for (int i = 0; i < count && !slots.Eof(); ++i, slots.Next()) {
+    const auto saveNo = static_cast<int32_t>(slots.AsInteger("SaveNo"));
+    page.push_back({saveNo, slots.AsString("memo"), StoredPicture(slots.AsString("ScreanShot")),
+                    OptionalString(slots, kSavedAt), OptionalString(slots, kLabelText), ""});
+    const int tag = saveNo == kQuickSaveNo ? kQuickTag : saveNo - 1;
+    if (tag >= 0 && tag <= kQuickTag && ResumesExactly(tag))
+      if (const TStoredPosition stored =
+              FindPosition(F_.DataModule1->Database(), saveNo, SlotStamp(slots));
+          stored.position)
+        page.back().PageText = stored.position->PageText;
+  }
   return page;
 }
 
@@ -111,6 +120,10 @@ bool TSaveLoad::SlotUsed(int TagNo) const {
   return !slots.AsString("ScreanShot").empty() || !OptionalString(slots, kSavedAt).empty();
 }
 
+bool TSaveLoad::ResumesExactly(int TagNo) const {
+  return history_ != nullptr && (TagNo == kQuickTag || resumeSlots_);
+}
+
 bool TSaveLoad::QuickLoad() { return SlotUsed(kQuickTag) && LoadData(kQuickTag); }
 
 int TSaveLoad::UnlockedPictures() const {
@@ -153,12 +166,60 @@ bool TSaveLoad::SaveData(int TagNo, const std::string& comment) {
     F_.ShowMessage(Say("Quillet", "セーブできませんでした (%1)").arg(PlainReason(e)));
     return false;
   }
+  KeepPosition(TagNo);
   return true;
+}
+
+// The slot keeps where the page stands, or, where there is no position to keep, no longer
+// holds the one of an earlier save. A slot saved without one still loads at its label.
+void TSaveLoad::KeepPosition(int TagNo) {
+  TDatabase& db = F_.DataModule1->Database();
+  const int32_t saveNo = SaveNoOf(TagNo);
+  try {
+    const std::optional<TPosition> here = history_ ? history_->Here() : std::nullopt;
+    if (here)
+      StorePosition(db, saveNo, SlotStamp(F_.DataModule1->adoSaveLoad), *here);
+    else
+      ForgetPosition(db, saveNo);
+  } catch (const EDatabaseError& e) {
+    F_.ShowMessage(Say("Quillet", "セーブした位置を記録できませんでした (%1)").arg(PlainReason(e)));
+  }
+}
+
+std::optional<bool> TSaveLoad::LoadExactly(int TagNo) {
+  TDatabase& db = F_.DataModule1->Database();
+  TStoredPosition stored;
+  try {
+    stored = FindPosition(db, SaveNoOf(TagNo), SlotStamp(F_.DataModule1->adoSaveLoad));
+  } catch (const EDatabaseError& e) {
+    stored.problem = e.what();
+  }
+  if (!stored.problem.empty()) {
+    F_.ShowMessage(Say("Quillet", "セーブした位置が読めないため、場面の始めから再開します (%1)")
+                       .arg(stored.problem));
+    return std::nullopt;
+  }
+  if (!stored.position)
+    return std::nullopt;
+  const TPosition& p = *stored.position;
+  if (!history_->CanRestore(p))
+    return false;
+  // A new version of the game may have changed the rows the replay would run: the page could
+  // be another one, so the scene starts from its label instead.
+  if (RowsChecksum(db, p.Start.Table, p.LowSeq, p.HighSeq) != p.RowsChecksum) {
+    F_.ShowMessage(Say("Quillet", "ゲームが更新されてこの場面の行が変わったため、"
+                                  "セーブした場面の始めから再開します"));
+    return std::nullopt;
+  }
+  return history_->Load(p) != TRestoreResult::Refused;
 }
 
 bool TSaveLoad::LoadData(int TagNo) {
   if (!LocateSlot(TagNo))
     return false;
+  if (ResumesExactly(TagNo))
+    if (const std::optional<bool> loaded = LoadExactly(TagNo))
+      return *loaded;
   TQuery& slots = F_.DataModule1->adoSaveLoad;
   std::string table;
   int64_t seq_no = 0;
@@ -179,6 +240,8 @@ bool TSaveLoad::LoadData(int TagNo) {
   }
 
   F_.SequenceStop();
+  if (history_)
+    history_->Reset(); // the story begins anew at the slot's label
   try {
     F_.DataModule1->ScriptRead(table);
   } catch (const EDatabaseError& e) {
@@ -218,6 +281,7 @@ bool TSaveLoad::EraseData(int TagNo) {
       if (slots.FieldIndex(column) >= 0)
         slots.SetField(column, std::monostate{});
     slots.Post();
+    ForgetPosition(F_.DataModule1->Database(), SaveNoOf(TagNo));
   } catch (const EDatabaseError& e) {
     slots.Cancel();
     F_.ShowMessage(Say("Quillet", "消去できませんでした (%1)").arg(PlainReason(e)));

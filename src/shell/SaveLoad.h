@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/WImage.h"
 
 class TMainForm;
+class TPlayHistory;
 
 /// One SaveLoad row as a dialog shows it: its comment (or caption) and picture, and for a slot
 /// saved by this program when and where: a file written before these columns lacks them.
@@ -19,6 +21,7 @@ struct TSlotContent {
   std::unique_ptr<TWImage> picture; // nothing when the row holds no picture
   std::string SavedAt;              // local time "YYYY-MM-DD HH:MM", or empty
   std::string LabelText;            // the restart label's text, or empty
+  std::string PageText;             // the saved page's line, where the slot resumes there
 };
 
 class TSaveLoad {
@@ -34,7 +37,11 @@ public:
   static constexpr int kQuickTag = kSlots;
   static int32_t SaveNoOf(int TagNo) { return TagNo == kQuickTag ? kQuickSaveNo : TagNo + 1; }
 
-  explicit TSaveLoad(TMainForm& F) : F_(F) {}
+  /// With the player's history, saves also keep their exact position: the quick slot always
+  /// loads there, the other slots when `resumeSlots` is set; without, every slot restarts at
+  /// its scene's label.
+  explicit TSaveLoad(TMainForm& F, TPlayHistory* history = nullptr, bool resumeSlots = false)
+      : F_(F), history_(history), resumeSlots_(resumeSlots) {}
 
   /// The save and load commands open their dialog only while the loop is idle or choices are
   /// shown; the gallery only while the loop is idle.
@@ -63,9 +70,16 @@ public:
 
 private:
   bool LocateSlot(int TagNo);
+  bool ResumesExactly(int TagNo) const;
+  void KeepPosition(int TagNo);
+  /// Loads the slot at its saved position; nothing when it has none that can be used, so the
+  /// slot loads as before.
+  std::optional<bool> LoadExactly(int TagNo);
   void AddDateColumns();
   void AddQuickSlot();
   TMainForm& F_;
+  TPlayHistory* history_;
+  bool resumeSlots_;
 };
 
 /// The picture stored in a ScreanShot field; nothing when it is empty or cannot be read.

@@ -2,7 +2,7 @@
 
 namespace {
 TButtonAction ActionOf(int32_t item) {
-  if (item < 0 || item > static_cast<int32_t>(TButtonAction::Gallery))
+  if (item < 0 || item > static_cast<int32_t>(TButtonAction::Rollback))
     return TButtonAction::None;
   return static_cast<TButtonAction>(item);
 }
@@ -30,6 +30,13 @@ TKeyCommand KeyCommandFor(int key, Qt::KeyboardModifiers modifiers, const TPlaye
     return TKeyCommand::None;
   if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
     return TKeyCommand::None; // shortcuts such as Ctrl+, are not play keys
+  // The keypad's up steps back through the pages (with Num Lock off it is the arrow, with it on
+  // the 8), like Page Up; Page Down steps forward again.
+  if (key == Qt::Key_PageUp ||
+      ((key == Qt::Key_Up || key == Qt::Key_8) && (modifiers & Qt::KeypadModifier)))
+    return TKeyCommand::Rollback;
+  if (key == Qt::Key_PageDown)
+    return TKeyCommand::Forward;
   switch (key) {
   case Qt::Key_Return:
   case Qt::Key_Enter:

@@ -13,6 +13,8 @@ enum class TKeyCommand {
   ChoicePrev, // Up, Left
   Popup,      // Esc
   FullScreen, // F11, Alt+Enter
+  Rollback,   // Page Up, the keypad's up: one page back
+  Forward,    // Page Down: one page forward again
 };
 
 /// The command of a key pressed on the game screen (the keyboard may be turned off).

@@ -21,6 +21,7 @@
 
 #include "app/MainForm.h"
 #include "authoring/PanelRules.h"
+#include "scene/Choices.h"
 #include "shell/SaveLoad.h"
 #include "sound/SoundSystem.h"
 #include "ui/DialogPlace.h"
@@ -145,7 +146,7 @@ void TMainWindow::ConnectScreen() {
   connect(screen_, &TGameScreen::mouseMoved, this, [this](QPoint p) {
     Forward([p](TMainForm& f) { f.FormMouseMove(p.x() + f.Window_Left, p.y() + f.Window_Top); });
   });
-  connect(screen_, &TGameScreen::clicked, this, [this] { Forward(&TMainForm::FormClick); });
+  connect(screen_, &TGameScreen::clicked, this, &TMainWindow::ScreenClicked);
 }
 
 void TMainWindow::ConnectMenus() {
@@ -378,7 +379,7 @@ void TMainWindow::MN_QuickSaveClick() {
       return;
     }
     pending_ = TPendingDialog::None;
-    if (TSaveLoad(f).QuickSave())
+    if (SaveLoadOf(f).QuickSave())
       note_->Show(tr("クイックセーブしました"));
   });
 }
@@ -390,7 +391,7 @@ void TMainWindow::MN_QuickLoadClick() {
       return;
     }
     pending_ = TPendingDialog::None;
-    TSaveLoad saveLoad(f);
+    TSaveLoad saveLoad = SaveLoadOf(f);
     if (!saveLoad.SlotUsed(TSaveLoad::kQuickTag)) {
       note_->Show(tr("クイックセーブがありません"));
       return;
@@ -398,10 +399,74 @@ void TMainWindow::MN_QuickLoadClick() {
     if (!Ask(TConfirm::LoadOverGame))
       return;
     if (saveLoad.QuickLoad()) {
-      ClearBacklog();
+      BacklogAfterLoad();
       note_->Show(tr("クイックロードしました"));
     }
   });
+}
+
+TSaveLoad TMainWindow::SaveLoadOf(TMainForm& form) const {
+  return TSaveLoad(form, history_.get(), settings_.CBox_SaveResume != 0);
+}
+
+void TMainWindow::ClearBacklog() {
+  if (history_)
+    history_->Reset(); // which forgets the backlog's lines too
+  else
+    backlog_.Clear();
+}
+
+void TMainWindow::BacklogAfterLoad() {
+  if (!history_)
+    backlog_.Clear();
+}
+
+void TMainWindow::RequestStep(TPendingDialog step, uint64_t page) {
+  if (!form_ || closed_ || !history_)
+    return;
+  pending_ = step;
+  pendingPage_ = page;
+  OpenPendingDialog();
+}
+
+// A page stepped back to is read again, not skipped past: read-text fast-forward stops.
+void TMainWindow::RunStep() {
+  const TPendingDialog step = std::exchange(pending_, TPendingDialog::None);
+  Forward([this, step](TMainForm& f) {
+    f.CloseSubForm();
+    if (backlogView_ && backlogView_->isVisible())
+      backlogView_->Dismiss();
+    TRestoreResult result = TRestoreResult::Refused;
+    if (step == TPendingDialog::StepBack)
+      result = history_->StepBack();
+    else if (step == TPendingDialog::StepForward)
+      result = history_->StepForward();
+    else
+      result = history_->GoTo(pendingPage_);
+    if (result == TRestoreResult::Restored && history_->SteppedBack())
+      f.SystemRun.bKidokuFFW = false;
+    screen_->setFocus();
+  });
+}
+
+// While the player has stepped back, a click or a key that goes on steps forward through the
+// pages kept; a click on a choice takes it, and the pages ahead are gone.
+bool TMainWindow::Forwards() const {
+  return form_ && history_ && history_->SteppedBack() &&
+         !ChoiceAt(form_->Scene, form_->MouseDownPoint.x - form_->Window_Left,
+                   form_->MouseDownPoint.y - form_->Window_Top);
+}
+
+void TMainWindow::ScreenClicked() {
+  if (Forwards())
+    return RequestStep(TPendingDialog::StepForward);
+  Forward(&TMainForm::FormClick);
+}
+
+void TMainWindow::AdvanceByKey() {
+  if (form_ && form_->Scene.SelectIDList.empty() && history_ && history_->SteppedBack())
+    return RequestStep(TPendingDialog::StepForward);
+  Forward(&TMainForm::KeyAdvance);
 }
 
 // The player's settings decide which questions are asked; "いいえ" leaves everything as it was.
@@ -430,7 +495,15 @@ void TMainWindow::MI_HistoryClick() {
     return;
   form_->CloseSubForm();
   const bool voices = form_->Sound && BacklogReplaysVoices(settings_);
-  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_, voices);
+  TBacklogView::TReturnable returnable;
+  if (history_)
+    returnable = [this](uint64_t page) { return history_ && history_->CanGoTo(page); };
+  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_, voices, returnable);
+  // Going back to a page asks as a load does; the backlog closes and the page shows.
+  connect(backlogView_, &TBacklogView::returnRequested, this, [this](uint64_t page) {
+    if (Ask(TConfirm::ReturnHere))
+      RequestStep(TPendingDialog::GoToPage, page);
+  });
   connect(backlogView_, &TBacklogView::closed, this, [this] {
     if (form_ && form_->Sound)
       form_->Sound->StopReplayVoice();
@@ -457,12 +530,12 @@ void TMainWindow::OpenSaveLoad(bool save) {
       return;
     }
     pending_ = TPendingDialog::None;
-    TSaveLoad saveLoad(f);
+    TSaveLoad saveLoad = SaveLoadOf(f);
     TSaveLoadForm dialog(this, saveLoad,
                          save ? TSaveLoadForm::TMode::Save : TSaveLoadForm::TMode::Load,
                          DialogPlace(f));
     connect(&dialog, &TSaveLoadForm::slotLoaded, this, [this](const QImage& picture) {
-      ClearBacklog();
+      BacklogAfterLoad();
       if (!picture.isNull() && holdFrame_)
         screen_->ShowPicture(picture);
     });
@@ -509,6 +582,13 @@ void TMainWindow::OpenPendingDialog() {
     if (TSaveLoad::CanOpenSaveLoad(*form_))
       MN_QuickLoadClick();
     break;
+  // A restore replaces the run: at the end of a pass, or while no loop runs.
+  case TPendingDialog::StepBack:
+  case TPendingDialog::StepForward:
+  case TPendingDialog::GoToPage:
+    if (form_->AtSafePoint())
+      RunStep();
+    break;
   case TPendingDialog::None:
     break;
   }
@@ -539,16 +619,28 @@ void TMainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TMainWindow::Attach(TMainForm* form) {
+  history_.reset(); // it follows the form attached before
   form_ = form;
   if (workbench_)
     workbench_->Attach(form);
   if (!form)
     return;
-  // The backlog follows the rows run, beside whoever else traces them.
+  // The player's pages are kept in player mode; the backlog follows the rows run, beside
+  // whoever else traces them, each line marked with its row and page.
+  if (!bCorvina_) {
+    history_ = std::make_unique<TPlayHistory>(*form);
+    history_->OnForget = [this](uint64_t row) {
+      if (row == 0)
+        backlog_.Clear();
+      else
+        backlog_.TruncateFrom(row);
+    };
+  }
   form->TraceRow = [this, earlier = form->TraceRow](const TScriptRow& r) {
     if (earlier)
       earlier(r);
-    backlog_.Row(r);
+    backlog_.Row(r,
+                 history_ ? TBacklogMark{history_->RowNow(), history_->PageNow()} : TBacklogMark{});
   };
   store_ = std::make_unique<TPlayerSettingsStore>(QString::fromStdString(form->strExecPath));
   backlog_.SetVoiceChannels(store_->VoiceChannels(), form->bCorvina);
@@ -566,9 +658,15 @@ void TMainWindow::Attach(TMainForm* form) {
 void TMainWindow::ApplySettings(const TPlayerSettings& settings) {
   settings_ = settings;
   backlog_.SetMaxLines(static_cast<size_t>(std::max(settings_.SEdit_HisBuf, 1)));
+  if (history_)
+    history_->SetMaxPages(static_cast<size_t>(std::max(settings_.SEdit_HisBuf, 1)));
   screen_->SetSmoothOff(settings_.CBox_GSYS_Strecth != 0);
   if (form_ && store_)
-    Forward([this](TMainForm& f) { ApplyPlayerSettings(f, settings_, store_->VoiceChannels()); });
+    Forward([this](TMainForm& f) {
+      ApplyPlayerSettings(f, settings_, store_->VoiceChannels());
+      if (history_)
+        history_->NotePace();
+    });
 }
 
 void TMainWindow::MI_CFGEasyClick() {
@@ -603,7 +701,13 @@ void TMainWindow::keyPressEvent(QKeyEvent* event) {
   switch (KeyCommandFor(key, event->modifiers(), settings_)) {
   case TKeyCommand::Advance:
     if (!event->isAutoRepeat())
-      Forward(&TMainForm::KeyAdvance);
+      AdvanceByKey();
+    return;
+  case TKeyCommand::Rollback:
+    return RequestStep(TPendingDialog::StepBack);
+  case TKeyCommand::Forward:
+    if (history_ && history_->SteppedBack())
+      RequestStep(TPendingDialog::StepForward);
     return;
   case TKeyCommand::ChoiceNext:
     return Forward([](TMainForm& f) { f.KeyChoiceStep(1); });
@@ -669,7 +773,9 @@ void TMainWindow::wheelEvent(QWheelEvent* event) {
 void TMainWindow::RunButtonAction(TButtonAction action) {
   switch (action) {
   case TButtonAction::Advance:
-    return Forward(&TMainForm::KeyAdvance);
+    return AdvanceByKey();
+  case TButtonAction::Rollback:
+    return RequestStep(TPendingDialog::StepBack);
   case TButtonAction::MessageSkip:
     return ReadSkipClicked();
   case TButtonAction::Load:

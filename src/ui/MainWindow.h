@@ -13,6 +13,8 @@
 #include "app/Host.h"
 #include "shell/Backlog.h"
 #include "shell/Confirmations.h"
+#include "shell/PlayHistory.h"
+#include "shell/SaveLoad.h"
 #include "ui/DialogPlace.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
@@ -43,6 +45,9 @@ public:
   const TPlayerSettings& Settings() const { return settings_; }
   /// The development window's panels; nullptr in player mode.
   TWorkbench* Workbench() const { return workbench_; }
+  /// The pages the player can go back to; nullptr in development mode, where the writer runs
+  /// tables from chosen rows.
+  TPlayHistory* History() const { return history_.get(); }
   /// Where the game screen starts in the client area: the left panel's width, or 0.
   int LeftPanelWidth() const;
 
@@ -74,7 +79,18 @@ private:
   /// The widget of the row that holds the game screen: the screen, or the workbench's column.
   QWidget* ScreenHolder() const;
   /// A dialog asked for while the game loop ran; it opens as soon as the loop allows.
-  enum class TPendingDialog { None, Save, Load, Gallery, QuickSave, QuickLoad };
+  /// Steps through the pages wait for the end of a loop pass the same way.
+  enum class TPendingDialog {
+    None,
+    Save,
+    Load,
+    Gallery,
+    QuickSave,
+    QuickLoad,
+    StepBack,
+    StepForward,
+    GoToPage
+  };
 
   void BuildLayout();
   void ConnectScreen();
@@ -109,7 +125,18 @@ private:
   bool Ask(TConfirm what);
   void ExitAsked();
   void RestartAsked(bool opening);
-  void ClearBacklog() { backlog_.Clear(); }
+  /// The save slots as the settings have them: with the player's pages, resuming where saved.
+  TSaveLoad SaveLoadOf(TMainForm& form) const;
+  void ClearBacklog();
+  /// After a load: the history has begun anew (or was rebuilt up to the page loaded).
+  void BacklogAfterLoad();
+  // Rollback: Page Up and its like step back, Page Down or a click forward again, the backlog
+  // returns to one of its pages.
+  void RequestStep(TPendingDialog step, uint64_t page = 0);
+  void RunStep();
+  void ScreenClicked();
+  void AdvanceByKey();
+  bool Forwards() const;
   void OpenSaveLoad(bool save);
   void OpenPendingDialog();
   TDialogPlace DialogPlace(TMainForm& form);
@@ -140,6 +167,8 @@ private:
   TGameScreen* screen_ = nullptr;
   class TScreenNote* note_ = nullptr;
   TBacklog backlog_;
+  std::unique_ptr<TPlayHistory> history_;
+  uint64_t pendingPage_ = 0;
   QPointer<class TBacklogView> backlogView_;
   TMainMenu1 mainMenu_;
   TPopupMainMenu popup_;

@@ -294,6 +294,9 @@ TEST(Program, ANewVersionOfAnInstalledGameKeepsThePlayersSavesAndReadMarks) {
     played.Exec("UPDATE Script SET TickCount = 7 WHERE seq_no = 1");
     played.Exec("ALTER TABLE SaveLoad ADD COLUMN SavedAt TEXT");
     played.Exec("UPDATE SaveLoad SET memo = 'kept', SavedAt = 'then' WHERE SaveNo = 2");
+    played.Exec(
+        "CREATE TABLE SavePosition (SaveNo INTEGER PRIMARY KEY, Stamp TEXT, Position BLOB)");
+    played.Exec("INSERT INTO SavePosition VALUES (2, 'stamp', x'51504f53')");
   }
 
   // The new version: one more row, and a save slot's default the player's save must win over.
@@ -315,6 +318,9 @@ TEST(Program, ANewVersionOfAnInstalledGameKeepsThePlayersSavesAndReadMarks) {
   EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM SaveLoad"),
             g.Query(g.previous, "SELECT COUNT(*) FROM SaveLoad"));
   EXPECT_EQ(g.Query(g.previous, "SELECT COUNT(*) FROM Script"), 2);
+  EXPECT_EQ(g.Query(g.copy, "SELECT COUNT(*) FROM SavePosition WHERE SaveNo = 2 AND "
+                            "Stamp = 'stamp' AND Position = x'51504f53'"),
+            1);
 
   // The same version again changes nothing.
   TDatabase(g.copy.string()).Exec("UPDATE SaveLoad SET memo = 'again' WHERE SaveNo = 2");

@@ -51,6 +51,7 @@ TEST(GameCheck, ReportsEachPlantedFaultWithItsRowAndNothingElse) {
   const std::string qda = "Pics\\BG.QDA";          // another case and Windows separators
   g.AddRow("script_b", Row(1, 84));
   g.Exec("CREATE TABLE broken_table (seq_no INTEGER, command INTEGER)");
+  g.Exec("CREATE TABLE SavePosition (SaveNo INTEGER PRIMARY KEY, Stamp TEXT, Position BLOB)");
   g.Exec("UPDATE SaveLoad SET seq_no = '999', ScriptName = 'Script' WHERE SaveNo = 3");
   g.Exec("UPDATE SaveLoad SET seq_no = '10', ScriptName = 'nowhere' WHERE SaveNo = 4");
   g.Exec("UPDATE SaveLoad SET seq_no = '10', ScriptName = 'script' WHERE SaveNo = 5");

@@ -80,6 +80,8 @@ protected:
 };
 
 TEST_F(PublishTest, PacksTheNamedFilesAndCopiesTheDatabaseAsAPlayerFirstGetsIt) {
+  writer_.Exec("CREATE TABLE SavePosition (SaveNo INTEGER PRIMARY KEY, Stamp TEXT, Position BLOB)");
+  writer_.Exec("INSERT INTO SavePosition VALUES (50, 'stamp', x'00')");
   std::vector<TPublishProgress> steps;
   const TPublishResult result = PublishGame(writer_.Path(), Dist(), [&](const auto& p) {
     steps.push_back(p);
@@ -127,6 +129,8 @@ TEST_F(PublishTest, PacksTheNamedFilesAndCopiesTheDatabaseAsAPlayerFirstGetsIt) 
   TGameFolder fresh;
   EXPECT_EQ(SaveRows(copy), SaveRows(fresh.DatabasePath()));
   EXPECT_EQ(Value(original, "SELECT memo FROM SaveLoad WHERE SaveNo = 3"), "saved");
+  EXPECT_EQ(Value(copy, "SELECT count(*) FROM sqlite_master WHERE name = 'SavePosition'"), "0");
+  EXPECT_EQ(Value(original, "SELECT count(*) FROM SavePosition"), "1");
   EXPECT_EQ(Value(original, "SELECT count(*) FROM SaveLoad WHERE SaveNo IN (50, 100) AND "
                             "ScreanShot IS NOT NULL"),
             "2");

@@ -533,3 +533,39 @@ TEST_F(DrawTest, TypingEndsWhenTheWindowHasNothingLeft) {
 }
 
 } // namespace
+
+// A sketched frame advances every layer as a drawn one does but leaves the frame's pixels alone;
+// the surfaces know whether a later frame has drawn them afresh.
+TEST_F(DrawTest, ASketchAdvancesTheLayersAndOnlyACoveringFrameMakesASurfaceFreshAgain) {
+  Background(kBg);
+  TImageID* fig = Layer(20, Image(2, 8, 8, kFig), 16, 16, false);
+  EFX_Setup(scene, 2, 10, 1, 0, 255, 0, *fig);
+  fig->Setwait(true);
+  TImageID* into = Layer(30, Image(4, 8, 8, kKey), 0, 0);
+  into->DstImage = fig; // draws into the figure's picture, which outlives any frame
+
+  scene.Sketching = true;
+  scene.SwapSurfaces();
+  scene.FinalEfxID->SrcImage->Fill(0);
+  scene.ComposeLayers();
+  EXPECT_EQ(At(*scene.FinalEfxID->SrcImage, 100, 100), Of(0)) << "no pixel of the frame drawn";
+  EXPECT_EQ(fig->E_Now, 26113) << "the fade went on";
+  EXPECT_EQ(At(*fig->SrcImage, 0, 0), Of(kKey)) << "a picture layer still drew into it";
+  EXPECT_FALSE(scene.FrameFresh(scene.FinalEfxID->SrcImage));
+
+  scene.Sketching = false;
+  Frame();
+  EXPECT_TRUE(scene.FrameFresh(scene.FinalEfxID->SrcImage)) << "the background covers it";
+  EXPECT_FALSE(scene.FrameFresh(scene.PastEfxID->SrcImage));
+  // Without a layer over the whole screen, a stale surface stays stale; an afterimage reads
+  // the stale frame on the screen and makes a fresh surface stale.
+  TImageID* background = nullptr;
+  scene.GetImageID(10, background);
+  background->width = 600 * 1024;
+  Frame();
+  EXPECT_FALSE(scene.FrameFresh(scene.FinalEfxID->SrcImage));
+  background->width = 640 * 1024;
+  background->EFX = 20;
+  Frame();
+  EXPECT_FALSE(scene.FrameFresh(scene.FinalEfxID->SrcImage));
+}

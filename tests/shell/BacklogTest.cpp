@@ -151,3 +151,44 @@ TEST(Backlog, VoicesAreLooseFilesInDevelopmentModeAndForgottenOnClear) {
   log.Row(Text(2, "二"));
   EXPECT_FALSE(log.Pages()[0]->lines[0].voice);
 }
+
+// Taking back what the rows from some row on did leaves the backlog as it stood before that row
+// ran: later lines gone, the pages they closed open again, the choice untaken; the same rows
+// run again make it what it was.
+TEST(Backlog, WhatRowsFromARowOnDidIsTakenBackAndRunsAgainTheSame) {
+  const std::vector<TScriptRow> rows = {Text(10, "【アカリ】"),
+                                        Text(20, "「蛍だ……！」"),
+                                        Command(40, 29),
+                                        Text(70, "どうする？"),
+                                        Choice(80, "光を追う", 300),
+                                        Choice(90, "引き返す", 350),
+                                        Command(350, 84),
+                                        Command(360, 29),
+                                        Text(370, "ふたりは引き返した。")};
+  TBacklog log;
+  for (size_t i = 0; i < rows.size(); ++i)
+    log.Row(rows[i], {i, i / 3});
+  const auto texts = [&log] {
+    std::vector<std::vector<std::string>> all;
+    for (const TBacklogPage* p : log.Pages())
+      all.push_back(Texts(*p));
+    return all;
+  };
+  const auto whole = texts();
+  log.TruncateFrom(6); // before the row the choice continued at
+  ASSERT_EQ(log.Pages().size(), 2u);
+  EXPECT_EQ(Texts(*log.Pages()[1]),
+            (std::vector<std::string>{"どうする？", "光を追う", "引き返す"}));
+  EXPECT_FALSE(log.Pages()[1]->lines[2].taken);
+  for (size_t i = 6; i < rows.size(); ++i)
+    log.Row(rows[i], {i, i / 3});
+  EXPECT_EQ(texts(), whole);
+  EXPECT_TRUE(log.Pages()[1]->lines[2].taken);
+  EXPECT_EQ(log.Pages()[1]->lines[2].page, 1u);
+
+  log.TruncateFrom(2); // before the first clear: the first page is open again
+  ASSERT_EQ(log.Pages().size(), 1u);
+  EXPECT_EQ(Texts(*log.Pages()[0]), (std::vector<std::string>{"【アカリ】", "「蛍だ……！」"}));
+  log.Row(Text(30, "続き"), {2, 0});
+  EXPECT_EQ(log.Pages()[0]->lines.size(), 3u) << "the open page goes on";
+}

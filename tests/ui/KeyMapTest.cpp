@@ -35,6 +35,12 @@ TEST(KeyMap, KeysAsTheSettingsChoose) {
       {Qt::Key_A, Qt::NoModifier, plain, TKeyCommand::None},
       {Qt::Key_Return, Qt::NoModifier, noKeyboard, TKeyCommand::None},
       {Qt::Key_Escape, Qt::NoModifier, noKeyboard, TKeyCommand::Popup}, // the menu stays reachable
+      {Qt::Key_PageUp, Qt::NoModifier, plain, TKeyCommand::Rollback},
+      {Qt::Key_Up, Qt::KeypadModifier, plain, TKeyCommand::Rollback},
+      {Qt::Key_8, Qt::KeypadModifier, plain, TKeyCommand::Rollback},
+      {Qt::Key_8, Qt::NoModifier, plain, TKeyCommand::None},
+      {Qt::Key_PageDown, Qt::NoModifier, plain, TKeyCommand::Forward},
+      {Qt::Key_PageUp, Qt::NoModifier, noKeyboard, TKeyCommand::None},
   };
   for (const Case& c : cases)
     EXPECT_EQ(KeyCommandFor(c.key, c.modifiers, c.s), c.command) << std::hex << c.key;
@@ -56,6 +62,10 @@ TEST(KeyMap, ForcedSkipKeysAndWheelItems) {
   wheel.ComBox_BtnD = int32_t(TButtonAction::None);
   EXPECT_EQ(WheelAction(120, wheel), TButtonAction::Load);
   EXPECT_EQ(WheelAction(-120, wheel), TButtonAction::None);
+  wheel.ComBox_BtnU = int32_t(TButtonAction::Rollback); // the last item of the button page
+  EXPECT_EQ(WheelAction(120, wheel), TButtonAction::Rollback);
+  wheel.ComBox_BtnU = int32_t(TButtonAction::Rollback) + 1;
+  EXPECT_EQ(WheelAction(120, wheel), TButtonAction::None);
 }
 
 namespace {

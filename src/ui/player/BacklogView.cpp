@@ -24,13 +24,13 @@ int PixelSize(int32_t points) { return std::clamp(points > 0 ? points : 16, 8, 4
 } // namespace
 
 TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log,
-                           bool replayVoices)
-    : QWidget(screen), replayVoices_(replayVoices) {
+                           bool replayVoices, TReturnable returnable)
+    : QWidget(screen), replayVoices_(replayVoices), returnable_(std::move(returnable)) {
   setObjectName(QStringLiteral("BacklogView"));
   setAccessibleName(tr("履歴"));
   setGeometry(area);
   setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(replayVoices); // the hand cursor over voiced lines
+  setMouseTracking(true); // the hand cursor over voiced lines and returns
   if (const auto font = FindTextWindowFont())
     base_.setFamily(QString::fromStdString(font->family));
   Layout(log);
@@ -49,6 +49,13 @@ void TBacklogView::Layout(const TBacklog& log) {
       y += kPageGap;
     }
     first = false;
+    if (returnable_ && !page->lines.empty() && returnable_(page->lines.back().page)) {
+      const QRect link = QFontMetrics(ReturnFont()).boundingRect(tr("ここに戻る"));
+      returns_.push_back(
+          {QRect(kMargin + width - link.width() - 8, y, link.width() + 8, link.height() + 2),
+           page->lines.back().page});
+      y += link.height() + kLineGap;
+    }
     for (const TBacklogLine& line : page->lines) {
       QFont font = base_;
       font.setPixelSize(PixelSize(line.FontSize));
@@ -104,6 +111,14 @@ void TBacklogView::paintEvent(QPaintEvent*) {
     }
     painter.drawText(r, Qt::TextWrapAnywhere, item.text);
   }
+  painter.setFont(ReturnFont());
+  for (const TReturn& r : returns_) {
+    const QRect shown = r.rect.translated(0, shift);
+    painter.setPen(QColor(160, 200, 255, 90));
+    painter.drawRoundedRect(shown.adjusted(0, 0, -1, -1), 4, 4);
+    painter.setPen(QColor(170, 210, 255));
+    painter.drawText(shown, Qt::AlignCenter, tr("ここに戻る"));
+  }
   if (items_.empty()) {
     painter.setPen(QColor(200, 200, 200));
     painter.drawText(rect(), Qt::AlignCenter, tr("履歴はまだありません"));
@@ -113,6 +128,19 @@ void TBacklogView::paintEvent(QPaintEvent*) {
 // Scrolled to the end, the newest line sits at the bottom.
 int TBacklogView::Shift() const {
   return contentHeight_ <= height() ? 0 : height() - contentHeight_ + scrollUp_;
+}
+
+QFont TBacklogView::ReturnFont() const {
+  QFont font = base_;
+  font.setPixelSize(13);
+  return font;
+}
+
+const TBacklogView::TReturn* TBacklogView::ReturnAt(const QPoint& at) const {
+  for (const TReturn& r : returns_)
+    if (Shown(r.rect).contains(at))
+      return &r;
+  return nullptr;
 }
 
 const TBacklogView::TItem* TBacklogView::VoicedItemAt(const QPoint& at) const {
@@ -165,14 +193,19 @@ void TBacklogView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::RightButton)
     return Close();
-  if (event->button() == Qt::LeftButton)
-    if (const TItem* item = VoicedItemAt(event->position().toPoint()))
-      emit voiceRequested(*item->voice);
+  if (event->button() != Qt::LeftButton)
+    return;
+  const QPoint at = event->position().toPoint();
+  if (const TReturn* r = ReturnAt(at))
+    emit returnRequested(r->page);
+  else if (const TItem* item = VoicedItemAt(at))
+    emit voiceRequested(*item->voice);
 }
 
 void TBacklogView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  if (VoicedItemAt(event->position().toPoint()))
+  const QPoint at = event->position().toPoint();
+  if (ReturnAt(at) || VoicedItemAt(at))
     setCursor(Qt::PointingHandCursor);
   else
     unsetCursor();

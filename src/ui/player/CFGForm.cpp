@@ -29,7 +29,8 @@ QStringList WheelItems() {
           TCFGForm::tr("履歴"),
           TCFGForm::tr("ロード"),
           TCFGForm::tr("セーブ"),
-          TCFGForm::tr("イベントCG閲覧")};
+          TCFGForm::tr("イベントCG閲覧"),
+          TCFGForm::tr("ロールバック")};
 }
 } // namespace
 
@@ -255,6 +256,7 @@ void BuildGameSheet(TCFGBuilder& b) {
   b.Check(save, "CBox_NoRestartConfirm", TCFGForm::tr("最初に戻る確認の省略"));
   b.Check(save, "CBox_NoLoadConfirm", TCFGForm::tr("ロード確認の省略"));
   b.Check(save, "CBox_NoEraseConfirm", TCFGForm::tr("消去確認の省略"));
+  b.Check(save, "CBox_SaveResume", TCFGForm::tr("セーブした位置から再開"));
   QGroupBox* skip = b.Group("GroupBox18", TCFGForm::tr("メッセージスキップ"));
   b.Check(skip, "CBox_FastMove", TCFGForm::tr("既読部分の自動スキップ"));
   b.Check(skip, "CBox_HyperSkip", TCFGForm::tr("ジャンプスキップモード"));

@@ -155,12 +155,22 @@ void TSaveLoadForm::ShowSlot(int k, const TSlotContent* row) {
   AEdit[k]->setText(blank ? QString() : QString::fromStdString(row->memo));
   AImage[k]->SetPicture(row ? row->picture.get() : nullptr);
   AImage[k]->SetCaption(row ? QString::fromStdString(row->LabelText) : QString());
-  SetSavedAt(k, row ? row->SavedAt : std::string());
+  SetSavedAt(k, row ? row->SavedAt : std::string(), row ? row->PageText : std::string());
 }
 
-void TSaveLoadForm::SetSavedAt(int k, const std::string& savedAt) {
-  ASavedAt[k]->setText(QString::fromStdString(savedAt));
-  ASavedAt[k]->setVisible(!savedAt.empty());
+// The page's line goes before the date, cut to what the strip leaves of its width.
+void TSaveLoadForm::SetSavedAt(int k, const std::string& savedAt, const std::string& pageText) {
+  QLabel* strip = ASavedAt[k];
+  QString text = QString::fromStdString(savedAt);
+  if (!pageText.empty() && !savedAt.empty()) {
+    const QFontMetrics metrics(strip->font());
+    const int room = strip->contentsRect().width() - metrics.horizontalAdvance(text + "  ") - 8;
+    text = metrics.elidedText(QString::fromStdString(pageText), Qt::ElideRight, room) +
+           QStringLiteral("  ") + text;
+  }
+  strip->setText(text);
+  strip->setToolTip(QString::fromStdString(pageText));
+  strip->setVisible(!savedAt.empty());
 }
 
 void TSaveLoadForm::ComboBox1Change(int k) {
@@ -203,7 +213,8 @@ void TSaveLoadForm::ShowSlotPicture(int k) {
   std::vector<TSlotContent> rows = saveLoad_.Page(TSaveLoad::SaveNoOf(k), 1);
   AImage[k]->SetPicture(rows.empty() ? nullptr : rows.front().picture.get());
   AImage[k]->SetCaption(rows.empty() ? QString() : QString::fromStdString(rows.front().LabelText));
-  SetSavedAt(k, rows.empty() ? std::string() : rows.front().SavedAt);
+  SetSavedAt(k, rows.empty() ? std::string() : rows.front().SavedAt,
+             rows.empty() ? std::string() : rows.front().PageText);
 }
 
 void TSaveLoadForm::Image1DblClick(int k) { ShowPhoto(this, AImage[k]->Picture(), place_); }

@@ -1,6 +1,7 @@
 #pragma once
 // TSaveLoadForm: the save/load dialog — 24 slots on three pages of eight and the quick slot on a
-// fourth page, each with its picture (the restart scene along its foot), saving time, comment,
+// fourth page, each with its picture (the restart scene along its foot), saving time (beside
+// the line of the page it resumes at, where it resumes there), comment,
 // action selector and execute button. What an action does is TSaveLoad's business; the
 // dialog shows the slots and passes the clicks on.
 
@@ -50,7 +51,7 @@ private:
   void Image1DblClick(int k);
   void ShowSlotPicture(int k);
   void ShowSlot(int k, const struct TSlotContent* row);
-  void SetSavedAt(int k, const std::string& savedAt);
+  void SetSavedAt(int k, const std::string& savedAt, const std::string& pageText);
 
   bool Ask(TConfirm what) { return !confirm_ || confirm_(what); }
   void ShowSlotAsStored(int k);

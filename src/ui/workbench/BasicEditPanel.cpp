@@ -31,7 +31,8 @@ public:
     clear();
     sqlite3_stmt* stmt = db_.Prepare(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) NOT IN "
-        "('command', 'effect', 'dummy', 'saveload') AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+        "('command', 'effect', 'dummy', 'saveload', 'saveposition') AND name NOT LIKE 'sqlite_%' "
+        "ORDER BY rowid");
     while (sqlite3_step(stmt) == SQLITE_ROW)
       addItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
     sqlite3_reset(stmt);
