@@ -321,12 +321,6 @@
 Your progress so far will be lost.</translation>
     </message>
     <message>
-        <source>メインメニューに戻りますか？
-ここまでの進み具合は失われます。</source>
-        <translation>Return to the main menu?
-Your progress so far will be lost.</translation>
-    </message>
-    <message>
         <source>ロードしますか？
 今のゲームの進み具合は失われます。</source>
         <translation>Load this save?
@@ -361,10 +355,6 @@ Start a new game?</translation>
     <message>
         <source>SaveLoad: SaveNo %1 がありません</source>
         <translation>SaveLoad: there is no SaveNo %1</translation>
-    </message>
-    <message>
-        <source>SavePoint %1 のデータがありません</source>
-        <translation>SavePoint %1 holds no data</translation>
     </message>
     <message>
         <source>セーブできませんでした (%1)</source>
@@ -434,6 +424,16 @@ Start a new game?</translation>
         <source>テキスト枠 %1×%2 (位置 %3, %4) は画面 (%5×%6) に収まりません</source>
         <translation>The text frame %1×%2 (at %3, %4) does not fit the screen (%5×%6)</translation>
     </message>
+    <message>
+        <source>メインメニューへ戻りますか？
+ここまでの進み具合は失われます。</source>
+        <translation>Return to the main menu?
+Your progress so far will be lost.</translation>
+    </message>
+    <message>
+        <source>セーブ %1 のデータがありません</source>
+        <translation>Save point %1 holds no data</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>
@@ -451,10 +451,6 @@ Start a new game?</translation>
     <message>
         <source>コピー元</source>
         <translation>Source</translation>
-    </message>
-    <message>
-        <source>コピー元のスクリプト（サブグリッドに表示）</source>
-        <translation>The script to copy from (shown in the sub grid)</translation>
     </message>
     <message>
         <source>コピー先/実行</source>
@@ -528,6 +524,10 @@ Start a new game?</translation>
     <message>
         <source>範囲コピー</source>
         <translation>Copy range</translation>
+    </message>
+    <message>
+        <source>コピー元のスクリプト（サブグリッドに表示）。開くとサブクエリのデータベース（ふつうは quillet.dat）の一覧</source>
+        <translation>The script to copy from (shown in the sub grid). Opened, it lists the tables of the sub query&apos;s database (quillet.dat unless moved)</translation>
     </message>
 </context>
 <context>
@@ -1219,10 +1219,6 @@ Start a new game?</translation>
         <translation>Change colour</translation>
     </message>
     <message>
-        <source>CFGForm</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>デフォルトに戻す</source>
         <translation>Restore defaults</translation>
     </message>
@@ -1238,15 +1234,27 @@ Start a new game?</translation>
         <source>適用(&amp;P)</source>
         <translation>&amp;Apply</translation>
     </message>
+    <message>
+        <source>この CPU は MMX を備えています</source>
+        <translation>This processor has MMX</translation>
+    </message>
+    <message>
+        <source>この CPU は MMX を備えていません</source>
+        <translation>This processor has no MMX</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>TCGCollectForm</name>
     <message>
-        <source>CGCollectForm</source>
+        <source>CGギャラリー</source>
         <translation>Gallery</translation>
     </message>
     <message>
-        <source>TabSheet%1</source>
+        <source>ページ %1</source>
         <translation>Page %1</translation>
     </message>
 </context>
@@ -1744,6 +1752,10 @@ Unit or values: %3</translation>
         <source>すぐに遊べる短い場面の入った新しいゲームのフォルダを作って開く</source>
         <translation>Make a new game folder with a short scene that plays at once, and open it</translation>
     </message>
+    <message>
+        <source>編集(&amp;M)</source>
+        <translation>&amp;Edit</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -1833,10 +1845,6 @@ Unit or values: %3</translation>
         <translation>Skip to &amp;next</translation>
     </message>
     <message>
-        <source>メインメニューに戻る</source>
-        <translation>Return to the main menu</translation>
-    </message>
-    <message>
         <source>設定(&amp;O)…</source>
         <translation>&amp;Settings…</translation>
     </message>
@@ -1851,6 +1859,10 @@ Unit or values: %3</translation>
     <message>
         <source>ゲームを終了(&amp;X)</source>
         <translation>E&amp;xit the game</translation>
+    </message>
+    <message>
+        <source>メインメニューへ戻る</source>
+        <translation>Return to the main menu</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2109,18 @@ There is no %1 yet.</translation>
         <source>（ナビゲータはまだありません）</source>
         <translation>(no navigator yet)</translation>
     </message>
+    <message>
+        <source>既定値</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>停止行と d_Time を起動時の値 (30000000 と 50) に戻す</source>
+        <translation>Put the stop row and d_Time back to their start-up values (30000000 and 50)</translation>
+    </message>
+    <message>
+        <source>前回の値</source>
+        <translation>Value from the last session</translation>
+    </message>
 </context>
 <context>
     <name>TSaveLoadForm</name>
@@ -2137,16 +2161,12 @@ There is no %1 yet.</translation>
         <translation>Quick save</translation>
     </message>
     <message>
-        <source>QuickSave</source>
-        <translation>Quick save</translation>
-    </message>
-    <message>
-        <source>SavePoint %1</source>
-        <translation>Save point %1</translation>
-    </message>
-    <message>
         <source>消  去</source>
         <translation>Erase</translation>
+    </message>
+    <message>
+        <source>セーブ %1</source>
+        <translation>Save point %1</translation>
     </message>
 </context>
 <context>
@@ -2214,6 +2234,14 @@ There is no %1 yet.</translation>
     <message>
         <source>&apos;%1&apos; は見つかりません</source>
         <translation>&apos;%1&apos; was not found</translation>
+    </message>
+    <message>
+        <source>検索できるのはスクリプトの行だけです（いまは命令の結果を表示中）</source>
+        <translation>Only script rows can be searched (the grid shows a statement&apos;s result now)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; はこの行のほかには見つかりません</source>
+        <translation>&apos;%1&apos; is found in no other row</translation>
     </message>
 </context>
 <context>
@@ -2287,61 +2315,6 @@ There is no %1 yet.</translation>
     <message>
         <source>終わったらもう一度鳴らす</source>
         <translation>Play it again when it ends</translation>
-    </message>
-</context>
-<context>
-    <name>TSubForm</name>
-    <message>
-        <source>実行(&amp;E)</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>既読部分は早送り</source>
-        <translation>Skip text already read</translation>
-    </message>
-    <message>
-        <source>お話の最初に戻る</source>
-        <translation>Restart the story</translation>
-    </message>
-    <message>
-        <source>次へスキップ(&amp;N)</source>
-        <translation>Skip to &amp;next</translation>
-    </message>
-    <message>
-        <source>前へ戻る(&amp;B)</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>メインメニューへ戻る</source>
-        <translation>Return to the main menu</translation>
-    </message>
-    <message>
-        <source>画面(&amp;D)</source>
-        <translation>&amp;Display</translation>
-    </message>
-    <message>
-        <source>フルスクリーンモード</source>
-        <translation>Full screen mode</translation>
-    </message>
-    <message>
-        <source>セーブ(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>ロード(&amp;L)</source>
-        <translation>&amp;Load</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>オプション(&amp;O)</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>グラフィック(&amp;G)</source>
-        <translation>&amp;Gallery</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2566,7 @@ There is no %1 yet.</translation>
     </message>
     <message>
         <source>配置エディタの道具はここに出ます（ファイル → スクロール画像として読込 など）</source>
-        <translation>The placement editor's tools appear here (File → Open as a scrolling picture, and so on)</translation>
+        <translation>The placement editor&apos;s tools appear here (File → Open as a scrolling picture, and so on)</translation>
     </message>
 </context>
 </TS>

@@ -24,15 +24,20 @@ using TNameSet = std::set<std::string, TNoCase>;
 
 constexpr int32_t kLastFlag = 100; // Flag has the entries 0 to 100
 
-// A read-only connection with the few statements the check needs.
+// A connection that only reads, with the few statements the check needs. It opens for writing
+// where it may (never creating the file) and refuses writes itself: a read-only connection to a
+// WAL database leaves the -wal and -shm it had to make behind, while the last writing one to
+// close removes them.
 class TReader {
 public:
   explicit TReader(const std::string& path) : hold_(path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (Open(path, SQLITE_OPEN_READWRITE) != SQLITE_OK &&
+        Open(path, SQLITE_OPEN_READONLY) != SQLITE_OK) {
       const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
       throw std::runtime_error(path + ": " + msg);
     }
+    sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
   }
   ~TReader() { sqlite3_close(db_); }
   TReader(const TReader&) = delete;
@@ -58,6 +63,12 @@ public:
   }
 
 private:
+  int Open(const std::string& path, int flags) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    return sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  }
+
   HeldFiles::THold hold_; // a row naming the database as a picture must not drop its locks
   sqlite3* db_ = nullptr;
 };

@@ -6,10 +6,17 @@
 #include <exception>
 #include <string_view>
 
+#include <QString>
+
 class QWidget;
 
-/// A modal box with the program's name as its title.
+/// The title of every box: the game's name once a game is open (see TMainWindow::Attach).
+QString MessageBoxTitle();
+
+/// A modal warning box: something went wrong or was refused.
 void ShowMessageBox(QWidget* parent, std::string_view text);
+/// A modal information box: a step the user asked for is done.
+void ShowInformationBox(QWidget* parent, std::string_view text);
 
 /// Runs a dialog's event handler, showing any error that escapes it.
 template <class Handler> void Guarded(QWidget* parent, Handler&& handler) {

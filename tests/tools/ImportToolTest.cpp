@@ -61,6 +61,17 @@ TEST(ImportTool, BadUsageAndBadInputEndWithTheirStatus) {
   }
 }
 
+// An output that cannot be made is what the message is about, whatever the old file holds.
+TEST(ImportTool, AnOutputThatCannotBeMadeIsNamedFirst) {
+  if (!fs::exists(kNwind))
+    GTEST_SKIP() << kNwind << " is absent";
+  TGameFolder work;
+  const TToolRun r = RunTool("quillet-import", {kNwind.string(), "no-folder/out.db"}, work.Path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.rfind("quillet-import: no-folder/out.db: ", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find(kNwind.string()), std::string::npos) << r.err;
+}
+
 // No old game file is at hand, so the test makes one from the sample: its catalogue's name
 // "Orders" becomes "Script" (the same length in UTF-16), which turns that table into the
 // script the player starts with.

@@ -19,6 +19,7 @@ class QHBoxLayout;
 class QMainWindow;
 class QSplitter;
 class TBottomPanel;
+class TEditMenu;
 class TGameScreen;
 class TLeftPanel;
 class TMainForm;
@@ -36,7 +37,7 @@ public:
   TWorkbench(QMainWindow& window, QWidget& top, QHBoxLayout& row, TGameScreen& screen,
              int leftWidth);
   ~TWorkbench() override;
-  /// Connects the File menu's commands.
+  /// Connects the File and Edit menus' commands.
   void ConnectFileMenu(const TMainMenu1& menu);
 
   /// Connects to the core (nullptr disconnects); on connecting, what was remembered for the
@@ -103,5 +104,6 @@ private:
   std::optional<qint64> shownRow_;
   bool rowShown_ = false;
   std::unique_ptr<TScriptTools> tools_;
+  TEditMenu* editMenu_ = nullptr;
   QByteArray pendingSplitterState_; // remembered splitter sizes, for the first resize
 };
