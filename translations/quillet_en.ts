@@ -434,6 +434,10 @@ Your progress so far will be lost.</translation>
         <source>セーブ %1 のデータがありません</source>
         <translation>Save point %1 holds no data</translation>
     </message>
+    <message>
+        <source>game.ini: LineBreakRule=%1 は使えません (plain か japanese)。plain で表示します</source>
+        <translation>game.ini: LineBreakRule=%1 is not a rule (plain or japanese); lines break the plain way</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>

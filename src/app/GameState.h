@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <string>
 
+/// The value of `key` in [section] of the folder's "game.ini" (UTF-8), blanks around it taken
+/// off; empty when the file, the section or the key is not there.
+std::string GameIniValue(const std::filesystem::path& gameFolder, const std::string& section,
+                         const std::string& key);
+
 /// The game's name: Name= in the [game] section of the folder's "game.ini" (UTF-8) when it
 /// declares one with anything besides blanks, else the folder's own name.
 std::string GameName(const std::filesystem::path& gameFolder);
@@ -20,6 +25,6 @@ std::filesystem::path GameDataFolder(const std::filesystem::path& gameFolder);
 /// it holds another game's copy, this game's lives in "<folder name>-<tag of its path>" beside it.
 /// When the installed quillet.dat has changed since its copy was made (a new version of the
 /// game), a fresh copy replaces it, carrying the saves and read marks over; the copy played
-/// before stays beside it as "quillet.dat.previous". Throws std::runtime_error naming the folder when quillet.dat is
-/// missing or the copy cannot be made.
+/// before stays beside it as "quillet.dat.previous". Throws std::runtime_error naming the folder
+/// when quillet.dat is missing or the copy cannot be made.
 std::filesystem::path PlayDatabase(const std::filesystem::path& gameFolder);

@@ -15,6 +15,7 @@
 #include "database/JetImport.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
+#include "text/LineBreaking.h"
 
 namespace {
 std::string EnterGameFolder(const std::string& root) {
@@ -47,6 +48,19 @@ std::string DatabaseFile(const std::string& folder) {
   return file->filename().string(); // the program works inside the folder
 }
 
+// The game's choice of line breaking; a value the program does not know is named, and the
+// old program's rule applies.
+TLineBreakRule LineBreakRule(const std::string& folder, THost& host) {
+  const std::string name = GameIniValue(folder, "text", "LineBreakRule");
+  if (const auto rule = LineBreakRuleNamed(name))
+    return *rule;
+  host.Message(Say("Quillet", "game.ini: LineBreakRule=%1 は使えません (plain か japanese)。"
+                              "plain で表示します")
+                   .arg(name)
+                   .str());
+  return TLineBreakRule::Plain;
+}
+
 std::string WithoutTrailingSlash(std::string folder) {
   if (folder.size() > 1 && folder.back() == '/')
     folder.pop_back();
@@ -71,6 +85,7 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
       host, sound_.get(), glyphs_.get(),
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});
   mainForm_->FormCreate();
+  mainForm_->Scene.LineBreak = LineBreakRule(strExecPath, host);
   try {
     // quillet.dat must lie inside the folder; a folder the player cannot write plays from a
     // copy of it in the data folder.
