@@ -17,6 +17,8 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "app/SingleInstance.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 #include "ui/NewGameCommand.h"
@@ -58,10 +60,14 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     return;
   }
   const char* display = std::getenv("DISPLAY");
-  std::cerr << "quillet: no display found ("
-            << (display && *display ? std::string("cannot open DISPLAY ") + display
-                                    : std::string("DISPLAY is not set"))
-            << "); quillet-render plays a game folder without one\n";
+  const std::string why = display && *display
+                              ? Say("Quillet", "DISPLAY %1 を開けません").arg(display).str()
+                              : Say("Quillet", "DISPLAY が設定されていません").str();
+  std::cerr << "quillet: "
+            << InLocale(Say("Quillet", "ディスプレイが見つかりません (%1)。ディスプレイなしで"
+                                       "ゲームフォルダを再生するのは quillet-render です")
+                            .arg(why))
+            << "\n";
   for (const std::string& line : startingQt.held)
     std::cerr << line << "\n";
   std::_Exit(1);

@@ -89,13 +89,13 @@ TEST(ImportTool, ThePlayerConvertsAnOldGameOnceAndStarts) {
   WriteBytes(game.DatabasePath(), dat);
   const std::vector<std::string> args{"--root", game.Path().string(), "--frames", "2"};
   const TToolRun first = RunTool("quillet-render", args, game.Path());
-  EXPECT_EQ(Count(first.err, "message: quillet.dat を新しい形式 (SQLite) に変換しました"), 1u)
+  EXPECT_EQ(Count(first.err, "message: Converted quillet.dat to the new format (SQLite)"), 1u)
       << first.err;
   EXPECT_EQ(first.exitCode, 0) << first.err; // it played the script to its end
   EXPECT_EQ(ReadFileBytes(game.Path() / "quillet.dat.jet"), dat);
   EXPECT_EQ(game.QueryInt("SELECT count(*) FROM Script"), 830);
 
   const TToolRun second = RunTool("quillet-render", args, game.Path());
-  EXPECT_EQ(Count(second.err, "変換"), 0u) << second.err;
+  EXPECT_EQ(Count(second.err, "Converted"), 0u) << second.err;
   EXPECT_EQ(second.exitCode, 0) << second.err;
 }

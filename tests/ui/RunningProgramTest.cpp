@@ -40,11 +40,10 @@ TEST(RunningProgram, NoDisplayIsReportedAndEndsWithStatusOne) {
   TGameFolder folder;
   folder.AddScriptRow({{"seq_no", 10}, {"command", 84}});
   const auto err = folder.Path() / "stderr.txt";
-  const int pid =
-      StartTool("quillet", {"--root", folder.Path().string()}, folder.Path(),
-                {"QT_QPA_PLATFORM=xcb",
-                 "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.Path().string()},
-                err);
+  const int pid = StartTool("quillet", {"--root", folder.Path().string()}, folder.Path(),
+                            {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY=",
+                             "XDG_RUNTIME_DIR=" + folder.Path().string(), kEnglishLocale},
+                            err);
   EXPECT_EQ(WaitForExit(pid, 5000), 1);
   const std::vector<uint8_t> bytes = ReadFileBytes(err);
   const std::string text(bytes.begin(), bytes.end());
