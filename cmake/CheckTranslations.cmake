@@ -1,6 +1,6 @@
 # Fails when a text of the program is missing from the shipped English translation: lupdate
 # reads the sources into a copy of it, and any entry it had to add is unfinished.
-#   cmake -DLUPDATE=… -DOPTIONS=… -DSOURCES=<dir> -DTS=<file> -DWORK=<dir> -P CheckTranslations.cmake
+#   cmake -DLUPDATE=… -DOPTIONS=… -DSOURCES=<dir>[;<dir>…] -DTS=<file> -DWORK=<dir> -P CheckTranslations.cmake
 file(MAKE_DIRECTORY ${WORK})
 set(copy ${WORK}/quillet_en.ts)
 configure_file(${TS} ${copy} COPYONLY)

@@ -321,12 +321,6 @@
 Your progress so far will be lost.</translation>
     </message>
     <message>
-        <source>メインメニューに戻りますか？
-ここまでの進み具合は失われます。</source>
-        <translation>Return to the main menu?
-Your progress so far will be lost.</translation>
-    </message>
-    <message>
         <source>ロードしますか？
 今のゲームの進み具合は失われます。</source>
         <translation>Load this save?
@@ -361,10 +355,6 @@ Start a new game?</translation>
     <message>
         <source>SaveLoad: SaveNo %1 がありません</source>
         <translation>SaveLoad: there is no SaveNo %1</translation>
-    </message>
-    <message>
-        <source>SavePoint %1 のデータがありません</source>
-        <translation>SavePoint %1 holds no data</translation>
     </message>
     <message>
         <source>セーブできませんでした (%1)</source>
@@ -475,8 +465,534 @@ Start a new game?</translation>
         <translation>The game was updated and this scene&apos;s rows changed; starting again from the beginning of the saved scene</translation>
     </message>
     <message>
+        <source>メインメニューへ戻りますか？
+ここまでの進み具合は失われます。</source>
+        <translation>Return to the main menu?
+Your progress so far will be lost.</translation>
+    </message>
+    <message>
+        <source>セーブ %1 のデータがありません</source>
+        <translation>Save point %1 holds no data</translation>
+    </message>
+    <message>
+        <source>game.ini: LineBreakRule=%1 は使えません (plain か japanese)。plain で表示します</source>
+        <translation>game.ini: LineBreakRule=%1 is not a rule (plain or japanese); lines break the plain way</translation>
+    </message>
+    <message>
+        <source>数ではありません</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>範囲外です (%1 から %2 まで)</source>
+        <translation>out of range (%1 to %2)</translation>
+    </message>
+    <message>
+        <source>%1: 知らないオプションです</source>
+        <translation>%1: unknown option</translation>
+    </message>
+    <message>
+        <source>%1: 値は取りません</source>
+        <translation>%1: takes no value</translation>
+    </message>
+    <message>
+        <source>%1: 値 (%2) がありません</source>
+        <translation>%1: missing value (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 値 (%2) が空です</source>
+        <translation>%1: empty value (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 二度指定されています</source>
+        <translation>%1: given twice</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: 余計な引数です</source>
+        <translation>&apos;%1&apos;: unexpected argument</translation>
+    </message>
+    <message>
+        <source>%1 %2 がありません (%3)</source>
+        <translation>%1 %2 is missing (%3)</translation>
+    </message>
+    <message>
+        <source>オプションの働きは &apos;%1 --help&apos; で見られます。
+</source>
+        <translation>Run &apos;%1 --help&apos; for what each option does.
+</translation>
+    </message>
+    <message>
+        <source>このヘルプを表示して終わる</source>
+        <translation>print this help and exit</translation>
+    </message>
+    <message>
+        <source>オプション:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>%1 にはフォルダが要ります</source>
+        <translation>%1 needs a folder</translation>
+    </message>
+    <message>
+        <source>知らない引数です: %1</source>
+        <translation>unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>--new はゲームフォルダそのものを指します: --root は付けないでください</source>
+        <translation>--new names the game folder itself: leave out --root</translation>
+    </message>
+    <message>
+        <source>新しいゲーム &quot;%1&quot; を %2 に作りました:</source>
+        <translation>made the new game &quot;%1&quot; in %2:</translation>
+    </message>
+    <message>
+        <source>開発モードで開きます (quillet --dev --root %1)</source>
+        <translation>opening it in development mode (quillet --dev --root %1)</translation>
+    </message>
+    <message>
+        <source>quillet がもう一つ動いています。それを閉じてから quillet --dev --root %1 で新しいゲームを開いてください</source>
+        <translation>another copy of quillet is running; close it, then open the new game with quillet --dev --root %1</translation>
+    </message>
+    <message>
+        <source>quillet はもう動いています。そのウィンドウを前に出しました</source>
+        <translation>quillet is already running; brought its window to the front</translation>
+    </message>
+    <message>
+        <source>quillet はもう動いていますが、そのウィンドウが答えません</source>
+        <translation>quillet is already running, but its window did not answer</translation>
+    </message>
+    <message>
+        <source>%1 (それを閉じると %2 を開けます)</source>
+        <translation>%1 (close it to open %2)</translation>
+    </message>
+    <message>
+        <source>%1 で始め直せません (%2)。quillet --dev --root %1 で開いてください</source>
+        <translation>cannot start again on %1 (%2); open it with quillet --dev --root %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY %1 を開けません</source>
+        <translation>cannot open DISPLAY %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていません</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>ディスプレイが見つかりません (%1)。ディスプレイなしでゲームフォルダを再生するのは quillet-render です</source>
+        <translation>no display found (%1); quillet-render plays a game folder without one</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-check --root DIR [--dev]
+</source>
+        <translation>usage: quillet-check --root DIR [--dev]
+</translation>
+    </message>
+    <message>
+        <source>ゲームフォルダのスクリプトテーブルをすべて読み、行を実行したときに失敗することを
+一つにつき一行 &quot;table:seq_no: 内容&quot; で表示する。
+</source>
+        <translation>Reads every script table of a game folder and prints a line &quot;table:seq_no:
+message&quot; for each thing that will fail when the rows run.
+</translation>
+    </message>
+    <message>
+        <source>チェックするゲームフォルダ</source>
+        <translation>the game folder to check</translation>
+    </message>
+    <message>
+        <source>開発モードの読み方でチェックする: 画像と音はばらのファイル</source>
+        <translation>check as development mode reads the folder: loose pictures and waves</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-commands
+</source>
+        <translation>usage: quillet-commands
+</translation>
+    </message>
+    <message>
+        <source>スクリプトの命令の一覧を日本語と英語の Markdown で表示する
+(docs/commands.md はその出力)。
+</source>
+        <translation>Prints the script command reference as Markdown, Japanese and English
+(docs/commands.md is its output).
+</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 表示した、1 書き出せなかった、2 使い方の誤り。</source>
+        <translation>Exit status: 0 printed, 1 it could not be written, 2 bad usage.</translation>
+    </message>
+    <message>
+        <source>一覧を書き出せませんでした</source>
+        <translation>the reference could not be written</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-import OLD.dat NEW.dat
+</source>
+        <translation>usage: quillet-import OLD.dat NEW.dat
+</translation>
+    </message>
+    <message>
+        <source>古いプログラムの Jet 3 または Jet 4 のファイル OLD.dat の全テーブルを行ごと、新しい SQLite の
+ファイル NEW.dat (まだないこと) に書き、テーブルごとの行数を表示する。
+</source>
+        <translation>Writes every table of the old program&apos;s Jet 3 or Jet 4 file OLD.dat, with its rows, into
+the new SQLite file NEW.dat (which must not exist yet) and prints each table&apos;s row count.
+</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 変換した、1 変換しなかった (テーブルと行を示す。何も残さない)、
+2 使い方の誤り。</source>
+        <translation>Exit status: 0 imported, 1 not imported (the message names the table and row; nothing
+is left behind), 2 bad usage.</translation>
+    </message>
+    <message>
+        <source>ファイルが二つ要ります: 古い OLD.dat と新しい NEW.dat</source>
+        <translation>two files are needed: the old OLD.dat and the new NEW.dat</translation>
+    </message>
+    <message>
+        <source>%1: %2 行</source>
+        <translation>%1: %2 rows</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-makedemo SRC_DIR OUT_DIR
+</source>
+        <translation>usage: quillet-makedemo SRC_DIR OUT_DIR
+</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 作った、1 失敗した (理由を表示する)、2 使い方の誤り。</source>
+        <translation>Exit status: 0 built, 1 it failed (the message says why), 2 bad usage.</translation>
+    </message>
+    <message>
+        <source>フォルダが二つ要ります: SRC_DIR と OUT_DIR</source>
+        <translation>two folders are needed: SRC_DIR and OUT_DIR</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-publish --root DIR --out DIST
+</source>
+        <translation>usage: quillet-publish --root DIR --out DIST
+</translation>
+    </message>
+    <message>
+        <source>配布用に書き出す書き手のゲームフォルダ</source>
+        <translation>the writer&apos;s game folder to publish</translation>
+    </message>
+    <message>
+        <source>作る配布用のフォルダ: まだないか、空であること</source>
+        <translation>the published folder to make: it must not exist or be empty</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 書き出した、1 書き出さなかった (理由を表示する)、2 使い方の誤り。</source>
+        <translation>Exit status: 0 published, 1 not published (the reasons are printed), 2 bad usage.</translation>
+    </message>
+    <message>
+        <source>%1 を既読とセーブなしで写しています</source>
+        <translation>Copying %1 without read marks and saves</translation>
+    </message>
+    <message>
+        <source>行とフォルダのファイルを照らし合わせています</source>
+        <translation>Checking the rows against the folder&apos;s files</translation>
+    </message>
+    <message>
+        <source>%1 に詰めています (ファイル一つ)</source>
+        <translation>Packing %1 (1 file)</translation>
+    </message>
+    <message>
+        <source>%1 に詰めています (ファイル %2 個)</source>
+        <translation>Packing %1 (%2 files)</translation>
+    </message>
+    <message>
+        <source>写す game.ini も CD/ もありません</source>
+        <translation>No game.ini or CD/ to copy</translation>
+    </message>
+    <message>
+        <source>%1 を写しています</source>
+        <translation>Copying %1</translation>
+    </message>
+    <message>
+        <source>書き出したフォルダをプレイヤーのプログラムの読み方でチェックしています</source>
+        <translation>Checking the published folder as a player&apos;s program reads it</translation>
+    </message>
+    <message>
+        <source>問題が一つ見つかりました (上に示します)</source>
+        <translation>1 fault found (listed above)</translation>
+    </message>
+    <message>
+        <source>問題が %1 件見つかりました (上に示します)</source>
+        <translation>%1 faults found (listed above)</translation>
+    </message>
+    <message>
+        <source>%1 を %2 として書き出しました</source>
+        <translation>Published %1 as %2</translation>
+    </message>
+    <message>
+        <source>書き出しませんでした: %1</source>
+        <translation>not published: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; はフォルダです</source>
+        <translation>&apos;%1&apos; is a folder</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; を開けません: %2</source>
+        <translation>cannot open &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; を読めません</source>
+        <translation>cannot read &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に書けません</source>
+        <translation>cannot write &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>項目名 &apos;%1&apos; は今のフォルダの外を指します。-o FILE で書き出し先を指定してください</source>
+        <translation>entry name &apos;%1&apos; would leave the current folder; use -o FILE</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; を飛ばします: 前の項目が同じ名前です</source>
+        <translation>skipping &apos;%1&apos;: an earlier entry has that name</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; を飛ばします: 名前が %2 の外を指します</source>
+        <translation>skipping &apos;%1&apos;: the name would leave %2</translation>
+    </message>
+    <message>
+        <source>ファイル名 &apos;%1&apos; は Shift-JIS で書けません</source>
+        <translation>file name &apos;%1&apos; has no Shift-JIS form</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; という名前のファイルが二つあります (大文字と小文字の違いは見ません)</source>
+        <translation>two files are named &apos;%1&apos; (letter case aside)</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-qda list ARCHIVE
+       quillet-qda extract ARCHIVE NAME [-o FILE]
+       quillet-qda extract-all ARCHIVE DIR
+       quillet-qda pack [--compress] ARCHIVE FILE...
+</source>
+        <translation>usage: quillet-qda list ARCHIVE
+       quillet-qda extract ARCHIVE NAME [-o FILE]
+       quillet-qda extract-all ARCHIVE DIR
+       quillet-qda pack [--compress] ARCHIVE FILE...
+</translation>
+    </message>
+    <message>
+        <source>配布されたゲームが画像と音を収める QDA アーカイブを一覧し、取り出し、作る。項目名は
+大文字と小文字を区別せずに比べる。
+  list         項目ごとに名前、格納された大きさ、元に戻した大きさを表示する
+  extract      項目 NAME を今のフォルダの下へ、項目自身の名前で書き出す
+  extract-all  全項目を DIR へ書き出す (名前が DIR の外を指す項目は飛ばす)
+  pack         FILE から ARCHIVE を作る。項目の名前はファイルの名前
+</source>
+        <translation>Lists, extracts and builds the QDA archives released games keep their pictures and waves
+in. Entry names compare without regard to letter case.
+  list         prints each entry: its name, stored size and size when restored
+  extract      writes the entry NAME to its own name below the current folder
+  extract-all  writes every entry into DIR (entries whose names would leave it are skipped)
+  pack         makes ARCHIVE of the FILEs, each entry named after its file
+</translation>
+    </message>
+    <message>
+        <source>extract: 項目をこの FILE に書き出す</source>
+        <translation>extract: write the entry to FILE instead</translation>
+    </message>
+    <message>
+        <source>pack: 項目を圧縮する</source>
+        <translation>pack: compress the entries</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 アーカイブかファイルを読めなかった、または書けなかった
+(extract-all: 飛ばした項目がある)、2 使い方の誤り。</source>
+        <translation>Exit status: 0 done, 1 an archive or file could not be read or written (extract-all:
+an entry was skipped), 2 bad usage.</translation>
+    </message>
+    <message>
+        <source>コマンドがありません (list、extract、extract-all、pack のどれか)</source>
+        <translation>no command given (list, extract, extract-all or pack)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: 知らないコマンドです (list、extract、extract-all、pack のどれか)</source>
+        <translation>&apos;%1&apos;: unknown command (list, extract, extract-all or pack)</translation>
+    </message>
+    <message>
+        <source>%1: 引数は %2 です</source>
+        <translation>%1: expects %2</translation>
+    </message>
+    <message>
+        <source>-o: extract だけが取ります</source>
+        <translation>-o: only extract takes it</translation>
+    </message>
+    <message>
+        <source>--compress: pack だけが取ります</source>
+        <translation>--compress: only pack takes it</translation>
+    </message>
+    <message>
+        <source>quillet.dat にテーブル &apos;%1&apos; がありません</source>
+        <translation>quillet.dat has no table &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>テーブル &apos;%1&apos; はスクリプトのテーブルではありません: 列 %2 がありません</source>
+        <translation>table &apos;%1&apos; is no script table: it lacks the column %2</translation>
+    </message>
+    <message>
+        <source>テーブル &apos;%1&apos; はスクリプトのテーブルではありません: %3 列 (%2) がありません</source>
+        <translation>table &apos;%1&apos; is no script table: it lacks the columns %2 (%3 in all)</translation>
+    </message>
+    <message>
+        <source>%1 にフレームを書けません: %2</source>
+        <translation>cannot write frames to %1: %2</translation>
+    </message>
+    <message>
+        <source>X,Y@F (ゲーム画面の点とフレームの番号) ではありません</source>
+        <translation>not X,Y@F (a point of the game screen and a frame number)</translation>
+    </message>
+    <message>
+        <source>フレームの番号が負です</source>
+        <translation>the frame number is negative</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-render [--dev] [--root DIR] [--table NAME] [--out DIR] [--frames N]
+                      [--time MS] [--auto-click] [--click X,Y@F]... [--move X,Y@F]...
+                      [--trace]
+</source>
+        <translation>usage: quillet-render [--dev] [--root DIR] [--table NAME] [--out DIR] [--frames N]
+                      [--time MS] [--auto-click] [--click X,Y@F]... [--move X,Y@F]...
+                      [--trace]
+</translation>
+    </message>
+    <message>
+        <source>ゲームフォルダを quillet と同じように、ただしウィンドウも聞こえる音もなく、仮想の
+ミリ秒時計で再生する。
+</source>
+        <translation>Plays a game folder as quillet would, without a window or audible sound, on a virtual
+millisecond clock.
+</translation>
+    </message>
+    <message>
+        <source>quillet --dev と同じ開発モード: 画像と音はばらのファイル</source>
+        <translation>development mode, as quillet --dev runs it: loose pictures and waves</translation>
+    </message>
+    <message>
+        <source>ゲームフォルダ (省略時は今のフォルダ)</source>
+        <translation>the game folder (default: the current folder)</translation>
+    </message>
+    <message>
+        <source>Script の代わりに quillet.dat のスクリプトテーブル NAME を実行する</source>
+        <translation>run the script table NAME of quillet.dat instead of Script</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; はテーブル名ではありません (英数字と _、先頭は数字以外)</source>
+        <translation>&apos;%1&apos; is not a table name (letters, digits and _, not starting with a digit)</translation>
+    </message>
+    <message>
+        <source>表示したフレームをすべて DIR/000000.bmp, … に書く (DIR がなければ作る)</source>
+        <translation>write every presented frame as DIR/000000.bmp, … (DIR made if missing)</translation>
+    </message>
+    <message>
+        <source>N フレーム表示したら止める</source>
+        <translation>stop after N presented frames</translation>
+    </message>
+    <message>
+        <source>仮想の MS ミリ秒で止める (省略時は 3600000、一時間)</source>
+        <translation>stop after MS virtual milliseconds (default 3600000, an hour)</translation>
+    </message>
+    <message>
+        <source>スクリプトがクリックを待ち、選択肢がないときは必ずクリックする</source>
+        <translation>click whenever the script waits for a click and shows no choice</translation>
+    </message>
+    <message>
+        <source>フレーム F の直後にゲーム画面の点 X,Y をクリックする (何度でも)</source>
+        <translation>click game-screen point X,Y right after frame F (may be given again)</translation>
+    </message>
+    <message>
+        <source>フレーム F の直後にマウスを X,Y へ動かす、クリックなし (何度でも)</source>
+        <translation>move the mouse to X,Y right after frame F, without a click (may be given again)</translation>
+    </message>
+    <message>
+        <source>実行した行ごとに &quot;row &lt;seq_no&gt; &lt;command&gt;&quot; と表示する</source>
+        <translation>print &quot;row &lt;seq_no&gt; &lt;command&gt;&quot; for every executed row</translation>
+    </message>
+    <message>
+        <source>使い方: quillet [--dev] [--root DIR]
+        quillet --new DIR
+        quillet --help | --version
+  --dev       開発モード: ゲーム画面のまわりに書き手のパネルを出す
+  --root DIR  quillet.dat のあるゲームフォルダ (省略時は今のフォルダ)。書き込めない
+              フォルダは quillet.dat の写しを $XDG_DATA_HOME/quillet/&lt;フォルダ名&gt;/ に作って
+              遊び、セーブもそこに置く
+  --new DIR   新しいゲームフォルダ DIR (まだないフォルダか空のフォルダ) を作り、
+              短い最初の場面の入った quillet.dat、その画像、ゲームの名前
+              (フォルダの名前) を書いた game.ini を置いて、
+              開発モードで開く
+  --help      これを表示して終わる
+  --version   版を表示して終わる
+</source>
+        <translation>usage: quillet [--dev] [--root DIR]
+       quillet --new DIR
+       quillet --help | --version
+  --dev       development mode: the writer&apos;s panels around the game screen
+  --root DIR  the game folder holding quillet.dat (default: the current folder);
+              a folder you cannot write plays from a copy of its quillet.dat in
+              $XDG_DATA_HOME/quillet/&lt;folder name&gt;/, where the saves then live
+  --new DIR   make a new game folder DIR (a folder that does not exist yet, or an
+              empty one) holding quillet.dat with a short starter scene, its
+              pictures and game.ini with the game&apos;s name (the folder&apos;s name), then
+              open it in development mode
+  --help      print this and end
+  --version   print the version and end
+</translation>
+    </message>
+    <message>
+        <source>デモのソース SRC_DIR (ソースツリーの demo/) からデモのゲームフォルダ OUT_DIR を作る: 生成した
+画像・音・音楽をアーカイブに詰め、ばらのファイルとしても置き、quillet.dat に SRC_DIR/script.sql の
+行を入れる。
+残っている行のセーブと既読は作り直しても残る。
+</source>
+        <translation>Builds the demo game folder OUT_DIR from the demo&apos;s sources SRC_DIR (demo/ of the source
+tree): generated pictures, waves and music packed into archives and laid out as loose
+files, and quillet.dat with SRC_DIR/script.sql&apos;s rows. Saves and read marks of rows that
+are still there survive a rebuild.
+</translation>
+    </message>
+    <message>
+        <source>書き手のフォルダ DIR からプレイヤー向けのゲームフォルダ DIST を作る: スクリプトの行が名指す
+画像と音はすべて、その行の label の QDA アーカイブ (label のない行は graphics.qda か
+sounds.qda) に詰め、quillet.dat は既読もセーブもない写しにし、
+game.ini と CD/ は写す。
+</source>
+        <translation>Makes DIST a game folder for players out of the writer&apos;s folder DIR: every picture and
+wave the script rows name is packed into the QDA archive of the row&apos;s label (graphics.qda
+or sounds.qda for rows without one), quillet.dat is copied without read marks or saves,
+and game.ini and CD/ are copied.
+</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 実行が終わった、1 エラーで止まったか始められなかった、
+2 使い方の誤り、3 --frames か --time かシグナルで止めた、
+4 来ないクリックを待っている。</source>
+        <translation>Exit status: 0 the run ended, 1 it stopped on an error or could not start, 2 bad
+usage, 3 --frames, --time or a signal stopped it, 4 it waits for a click that nothing
+will deliver.</translation>
+    </message>
+    <message>
         <source>列 &apos;%1&apos; がありません</source>
         <translation>There is no column '%1'</translation>
+    </message>
+    <message>
+        <source>フォルダはプレイヤーと同じように開く。プレイヤーが拒むフォルダは、
+どこがいけないかを標準エラーに書く。</source>
+        <translation>The folder is opened as the player opens it: one the player would refuse is named on
+standard error with what is wrong.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 問題なし、1 問題あり (またはプレイヤーがフォルダを拒む)、
+2 使い方の誤り。</source>
+        <translation>Exit status: 0 nothing found, 1 faults found (or the player would refuse the folder),
+2 bad usage.</translation>
+    </message>
+    <message>
+        <source>メッセージボックスは標準エラーに &quot;message: &lt;text&gt;&quot; と表示し、そのまま答える。失敗した行の原因は &quot;cause: &lt;reason&gt;&quot; として続く。</source>
+        <translation>Message boxes are printed on standard error as "message: &lt;text&gt;" and answered; a failed row's cause follows as "cause: &lt;reason&gt;".</translation>
     </message>
 </context>
 <context>
@@ -499,10 +1015,6 @@ Start a new game?</translation>
     <message>
         <source>コピー元</source>
         <translation>Source</translation>
-    </message>
-    <message>
-        <source>コピー元のスクリプト（サブグリッドに表示）</source>
-        <translation>The script to copy from (shown in the sub grid)</translation>
     </message>
     <message>
         <source>コピー先/実行</source>
@@ -576,6 +1088,10 @@ Start a new game?</translation>
     <message>
         <source>範囲コピー</source>
         <translation>Copy range</translation>
+    </message>
+    <message>
+        <source>コピー元のスクリプト（サブグリッドに表示）。開くとサブクエリのデータベース（ふつうは quillet.dat）の一覧</source>
+        <translation>The script to copy from (shown in the sub grid). Opened, it lists the tables of the sub query&apos;s database (quillet.dat unless moved)</translation>
     </message>
 </context>
 <context>
@@ -1267,10 +1783,6 @@ Start a new game?</translation>
         <translation>Change colour</translation>
     </message>
     <message>
-        <source>CFGForm</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>デフォルトに戻す</source>
         <translation>Restore defaults</translation>
     </message>
@@ -1291,6 +1803,18 @@ Start a new game?</translation>
         <translation>Roll back</translation>
     </message>
     <message>
+        <source>この CPU は MMX を備えています</source>
+        <translation>This processor has MMX</translation>
+    </message>
+    <message>
+        <source>この CPU は MMX を備えていません</source>
+        <translation>This processor has no MMX</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
         <source>セーブした位置から再開</source>
         <translation>Resume at the saved page</translation>
     </message>
@@ -1298,11 +1822,11 @@ Start a new game?</translation>
 <context>
     <name>TCGCollectForm</name>
     <message>
-        <source>CGCollectForm</source>
+        <source>CGギャラリー</source>
         <translation>Gallery</translation>
     </message>
     <message>
-        <source>TabSheet%1</source>
+        <source>ページ %1</source>
         <translation>Page %1</translation>
     </message>
 </context>
@@ -1508,9 +2032,12 @@ Unit or values: %3</translation>
         <source>問題は見つかりませんでした</source>
         <translation>No problems found</translation>
     </message>
-    <message>
-        <source>%1 件の問題が見つかりました</source>
-        <translation>Problems found: %1</translation>
+    <message numerus="yes">
+        <source>%n 件の問題が見つかりました</source>
+        <translation>
+            <numerusform>%n problem found</numerusform>
+            <numerusform>%n problems found</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1805,6 +2332,10 @@ Unit or values: %3</translation>
         <translation>Story map</translation>
     </message>
     <message>
+        <source>編集(&amp;M)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
         <source>すべてのルートを遊んで、物語の地図と届かない行を示す</source>
         <translation>Plays every route and shows the map of the story and the rows no route reaches</translation>
     </message>
@@ -1897,10 +2428,6 @@ Unit or values: %3</translation>
         <translation>Skip to &amp;next</translation>
     </message>
     <message>
-        <source>メインメニューに戻る</source>
-        <translation>Return to the main menu</translation>
-    </message>
-    <message>
         <source>設定(&amp;O)…</source>
         <translation>&amp;Settings…</translation>
     </message>
@@ -1915,6 +2442,10 @@ Unit or values: %3</translation>
     <message>
         <source>ゲームを終了(&amp;X)</source>
         <translation>E&amp;xit the game</translation>
+    </message>
+    <message>
+        <source>メインメニューへ戻る</source>
+        <translation>Return to the main menu</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2692,18 @@ There is no %1 yet.</translation>
         <source>（ナビゲータはまだありません）</source>
         <translation>(no navigator yet)</translation>
     </message>
+    <message>
+        <source>既定値</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>停止行と d_Time を起動時の値 (30000000 と 50) に戻す</source>
+        <translation>Put the stop row and d_Time back to their start-up values (30000000 and 50)</translation>
+    </message>
+    <message>
+        <source>前回の値</source>
+        <translation>Value from the last session</translation>
+    </message>
 </context>
 <context>
     <name>TSaveLoadForm</name>
@@ -2201,16 +2744,12 @@ There is no %1 yet.</translation>
         <translation>Quick save</translation>
     </message>
     <message>
-        <source>QuickSave</source>
-        <translation>Quick save</translation>
-    </message>
-    <message>
-        <source>SavePoint %1</source>
-        <translation>Save point %1</translation>
-    </message>
-    <message>
         <source>消  去</source>
         <translation>Erase</translation>
+    </message>
+    <message>
+        <source>セーブ %1</source>
+        <translation>Save point %1</translation>
     </message>
 </context>
 <context>
@@ -2278,6 +2817,14 @@ There is no %1 yet.</translation>
     <message>
         <source>&apos;%1&apos; は見つかりません</source>
         <translation>&apos;%1&apos; was not found</translation>
+    </message>
+    <message>
+        <source>検索できるのはスクリプトの行だけです（いまは命令の結果を表示中）</source>
+        <translation>Only script rows can be searched (the grid shows a statement&apos;s result now)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; はこの行のほかには見つかりません</source>
+        <translation>&apos;%1&apos; is found in no other row</translation>
     </message>
 </context>
 <context>
@@ -2398,61 +2945,6 @@ There is no %1 yet.</translation>
     <message>
         <source>正しく終わらないルートか、届かない行があります (%1)</source>
         <translation>A route does not end cleanly or a row is unreachable (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>TSubForm</name>
-    <message>
-        <source>実行(&amp;E)</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>既読部分は早送り</source>
-        <translation>Skip text already read</translation>
-    </message>
-    <message>
-        <source>お話の最初に戻る</source>
-        <translation>Restart the story</translation>
-    </message>
-    <message>
-        <source>次へスキップ(&amp;N)</source>
-        <translation>Skip to &amp;next</translation>
-    </message>
-    <message>
-        <source>前へ戻る(&amp;B)</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>メインメニューへ戻る</source>
-        <translation>Return to the main menu</translation>
-    </message>
-    <message>
-        <source>画面(&amp;D)</source>
-        <translation>&amp;Display</translation>
-    </message>
-    <message>
-        <source>フルスクリーンモード</source>
-        <translation>Full screen mode</translation>
-    </message>
-    <message>
-        <source>セーブ(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>ロード(&amp;L)</source>
-        <translation>&amp;Load</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>オプション(&amp;O)</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>グラフィック(&amp;G)</source>
-        <translation>&amp;Gallery</translation>
     </message>
 </context>
 <context>

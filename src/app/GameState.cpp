@@ -47,10 +47,13 @@ std::string Trimmed(std::string s) {
   return s.substr(start, s.find_last_not_of(" \t\r") - start + 1);
 }
 
-// Name= of [game]; the file's other sections belong to others and are passed over.
-std::string DeclaredName(const fs::path& ini) {
+} // namespace
+
+std::string GameIniValue(const fs::path& gameFolder, const std::string& section,
+                         const std::string& key) {
+  const fs::path ini = gameFolder / "game.ini";
   std::ifstream in(ini);
-  std::string line, section;
+  std::string line, current;
   for (bool first = true; std::getline(in, line); first = false) {
     if (first && line.starts_with("\xEF\xBB\xBF"))
       line.erase(0, 3); // a byte-order mark some editors write
@@ -58,15 +61,17 @@ std::string DeclaredName(const fs::path& ini) {
     if (line.empty() || line[0] == ';' || line[0] == '#')
       continue;
     if (line.front() == '[' && line.back() == ']') {
-      section = Trimmed(line.substr(1, line.size() - 2));
+      current = Trimmed(line.substr(1, line.size() - 2));
       continue;
     }
     const size_t eq = line.find('=');
-    if (section == "game" && eq != std::string::npos && Trimmed(line.substr(0, eq)) == "Name")
+    if (current == section && eq != std::string::npos && Trimmed(line.substr(0, eq)) == key)
       return Trimmed(line.substr(eq + 1));
   }
   return std::string();
 }
+
+namespace {
 
 // The game folder as a data folder names it: one spelling for every way to reach it.
 std::string Identity(const fs::path& gameFolder) {
@@ -174,7 +179,7 @@ void FollowNewVersion(const fs::path& installed, const fs::path& dataFolder) {
 } // namespace
 
 std::string GameName(const fs::path& gameFolder) {
-  const std::string declared = DeclaredName(gameFolder / "game.ini");
+  const std::string declared = GameIniValue(gameFolder, "game", "Name");
   return declared.empty() ? FolderName(fs::absolute(gameFolder)) : declared;
 }
 

@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <string>
 
+/// The value of `key` in [section] of the folder's "game.ini" (UTF-8), blanks around it taken
+/// off; empty when the file, the section or the key is not there.
+std::string GameIniValue(const std::filesystem::path& gameFolder, const std::string& section,
+                         const std::string& key);
+
 /// The game's name: Name= in the [game] section of the folder's "game.ini" (UTF-8) when it
 /// declares one with anything besides blanks, else the folder's own name.
 std::string GameName(const std::filesystem::path& gameFolder);

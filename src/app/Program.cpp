@@ -17,6 +17,7 @@
 #include "database/JetImport.h"
 #include "sound/SoundSystem.h"
 #include "text/GlyphRenderer.h"
+#include "text/LineBreaking.h"
 
 namespace {
 // The game folder as one absolute spelling. Every game file is named from it, so the process's
@@ -36,6 +37,19 @@ std::string GameFolderPath(const std::string& root) {
   if (path.back() != '/')
     path += '/';
   return path;
+}
+
+// The game's choice of line breaking; a value the program does not know is named, and the
+// old program's rule applies.
+TLineBreakRule LineBreakRule(const std::string& folder, THost& host) {
+  const std::string name = GameIniValue(folder, "text", "LineBreakRule");
+  if (const auto rule = LineBreakRuleNamed(name))
+    return *rule;
+  host.Message(Say("Quillet", "game.ini: LineBreakRule=%1 は使えません (plain か japanese)。"
+                              "plain で表示します")
+                   .arg(name)
+                   .str());
+  return TLineBreakRule::Plain;
 }
 
 std::string WithoutTrailingSlash(std::string folder) {
@@ -62,15 +76,16 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
       host, sound_.get(), glyphs_.get(),
       TMainForm::Options{strExecPath, options.bCorvina, options.leftPanelWidth});
   mainForm_->FormCreate();
+  mainForm_->Scene.LineBreak = LineBreakRule(strExecPath, host);
   try {
     // quillet.dat must lie inside the folder; a folder the player cannot write plays from a
     // copy of it in the data folder. Each refusal names the file it is about. A trial (the
     // explorer's) plays the folder's own file, in memory.
     const std::string folder = WithoutTrailingSlash(strExecPath);
     const std::filesystem::path file = FindGameDatabase(folder);
-    dataModule_ = std::make_unique<TDataModule1>(
-        (options.trial ? file : PlayDatabase(folder)).string(), TOpenMode::ReadWrite,
-        options.trial);
+    dataModule_ =
+        std::make_unique<TDataModule1>((options.trial ? file : PlayDatabase(folder)).string(),
+                                       TOpenMode::ReadWrite, options.trial);
   } catch (const std::exception&) {
     mainForm_->SequenceStop();
     throw;

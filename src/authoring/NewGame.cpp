@@ -73,7 +73,11 @@ void WriteGameIni(const fs::path& file, const std::string& name) {
          "[game]\n"
          "; The window's title.\n"
          "Name="
-      << name << "\n";
+      << name
+      << "\n\n[text]\n"
+         "; Lines never begin with a closing mark or a small kana (plain: wherever the next\n"
+         "; glyph does not fit, as old games were laid out).\n"
+         "LineBreakRule=japanese\n";
   out.close();
   if (!out)
     throw std::runtime_error(file.string() + ": " + std::strerror(errno));

@@ -65,6 +65,17 @@ void RestoreRunPanel(TMainForm& form, const TRunPanelMemory& m) {
   form.RunPanel.cmbExecMode = m.cmbExecMode;
 }
 
+TRememberedValues RememberedDifferences(const TRunPanelMemory& m) {
+  const TRunPanelMemory startUp;
+  return {m.edtStopSeq != startUp.edtStopSeq, m.edtDTime != startUp.edtDTime};
+}
+
+void RestoreStartUpRunValues(TMainForm& form) {
+  const TRunPanelMemory startUp;
+  form.RunPanel.edtStopSeq = startUp.edtStopSeq;
+  form.RunPanel.edtDTime = startUp.edtDTime;
+}
+
 std::string GameFolderKey(const std::string& folder) {
   // "/games/demo/" and "/games/demo" are one folder.
   std::string normal = std::filesystem::path(folder).lexically_normal().string();

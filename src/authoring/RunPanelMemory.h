@@ -7,9 +7,12 @@
 
 #include "app/MainForm.h"
 
+/// The tick the run group starts with when nothing is remembered.
+inline constexpr const char* kStartUpTick = "50";
+
 struct TRunPanelMemory {
   std::string edtStopSeq = std::to_string(kFixedStopLine);
-  std::string edtDTime = "50";
+  std::string edtDTime = kStartUpTick;
   int cmbExecMode = 0;
   std::string cmbTable = "script";
   bool operator==(const TRunPanelMemory&) const = default;
@@ -26,6 +29,18 @@ TRunPanelMemory FromSettings(const TSettingsMap& settings);
 TRunPanelMemory RememberRunPanel(const TMainForm& form, const std::string& cmbTable);
 /// Puts remembered values into the run group; the table is left to the caller, which reloads.
 void RestoreRunPanel(TMainForm& form, const TRunPanelMemory& memory);
+
+/// Which remembered values differ from the start-up stop line and tick: a stop line left at
+/// 1060 by an earlier session would otherwise end the next run early without a word.
+struct TRememberedValues {
+  bool edtStopSeq = false;
+  bool edtDTime = false;
+  bool Any() const { return edtStopSeq || edtDTime; }
+  bool operator==(const TRememberedValues&) const = default;
+};
+TRememberedValues RememberedDifferences(const TRunPanelMemory& memory);
+/// Puts the start-up stop line and tick back into the run group.
+void RestoreStartUpRunValues(TMainForm& form);
 
 /// A settings group name for a game folder: readable, without separators, and distinct for
 /// distinct paths ("demo-3f9a…").

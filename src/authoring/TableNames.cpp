@@ -29,6 +29,36 @@ std::string Text(sqlite3_stmt* s, int column) {
   return p ? p : "";
 }
 
+// `where` names the file in the messages; `schema` is a plain identifier or "main".
+std::vector<std::string> List(sqlite3* db, const std::string& schema, const std::string& where) {
+  auto prepare = [&](const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
+      throw EDatabaseError(where + ": " + sqlite3_errmsg(db));
+    return std::unique_ptr<sqlite3_stmt, Finalize>(s);
+  };
+  // Internal, virtual and shadow tables are what carried attribute flags in the old engine.
+  std::set<std::string> flagged;
+  auto kinds = prepare("SELECT name, type FROM pragma_table_list WHERE schema = ?");
+  sqlite3_bind_text(kinds.get(), 1, schema.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(kinds.get()) == SQLITE_ROW)
+    if (Text(kinds.get(), 1) != "table")
+      flagged.insert(Text(kinds.get(), 0));
+  std::vector<std::string> names;
+  auto tables =
+      prepare("SELECT name FROM " + schema + ".sqlite_master WHERE type = 'table' ORDER BY rowid");
+  int step;
+  while ((step = sqlite3_step(tables.get())) == SQLITE_ROW) {
+    const std::string name = Text(tables.get(), 0);
+    if (strncasecmp(name.c_str(), "sqlite_", 7) == 0 || flagged.count(name) || IsProgramTable(name))
+      continue;
+    names.push_back(name);
+  }
+  if (step != SQLITE_DONE)
+    throw EDatabaseError(where + ": " + sqlite3_errmsg(db));
+  return names;
+}
+
 } // namespace
 
 std::vector<std::string> ListScriptTables(const std::string& path) {
@@ -39,28 +69,11 @@ std::vector<std::string> ListScriptTables(const std::string& path) {
   if (rc != SQLITE_OK)
     throw EDatabaseError(path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs); // the running game may be writing read marks
-  auto prepare = [&](const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db.get(), sql, -1, &s, nullptr) != SQLITE_OK)
-      throw EDatabaseError(path + ": " + sqlite3_errmsg(db.get()));
-    return std::unique_ptr<sqlite3_stmt, Finalize>(s);
-  };
-  // Internal, virtual and shadow tables are what carried attribute flags in the old engine.
-  std::set<std::string> flagged;
-  auto kinds = prepare("SELECT name, type FROM pragma_table_list WHERE schema = 'main'");
-  while (sqlite3_step(kinds.get()) == SQLITE_ROW)
-    if (Text(kinds.get(), 1) != "table")
-      flagged.insert(Text(kinds.get(), 0));
-  std::vector<std::string> names;
-  auto tables = prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
-  int step;
-  while ((step = sqlite3_step(tables.get())) == SQLITE_ROW) {
-    const std::string name = Text(tables.get(), 0);
-    if (strncasecmp(name.c_str(), "sqlite_", 7) == 0 || flagged.count(name) || IsProgramTable(name))
-      continue;
-    names.push_back(name);
-  }
-  if (step != SQLITE_DONE)
-    throw EDatabaseError(path + ": " + sqlite3_errmsg(db.get()));
-  return names;
+  return List(db.get(), "main", path);
+}
+
+std::vector<std::string> ListScriptTables(TDatabase& db, const std::string& schema) {
+  if (schema != "main")
+    CheckTableName(schema);
+  return List(db.Handle(), schema, db.FileName());
 }

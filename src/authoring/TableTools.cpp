@@ -8,6 +8,7 @@
 
 #include "app/PanelInteger.h"
 #include "authoring/ScriptColumns.h"
+#include "authoring/TableNames.h"
 #include "authoring/ToolHost.h"
 #include "base/Saying.h"
 #include "database/DataModule.h"
@@ -81,6 +82,17 @@ bool TTableTools::Run(void (TTableTools::*step)()) {
   }
 }
 
+std::vector<std::string> TTableTools::SourceTables() {
+  host_.StopRun(); // the list reads the tables a run may be writing read marks into
+  try {
+    const std::string& schema = data_.adoSub.Schema;
+    return ListScriptTables(data_.Database(), schema.empty() ? "main" : schema);
+  } catch (const std::exception& e) {
+    host_.Message(e.what());
+    return {};
+  }
+}
+
 bool TTableTools::cmbSrcScriptChange() { return Run(&TTableTools::OpenSource); }
 bool TTableTools::btmNewTableClick() { return Run(&TTableTools::NewTable); }
 bool TTableTools::btnDestroyTableClick() { return Run(&TTableTools::DestroyTable); }
@@ -103,7 +115,7 @@ void TTableTools::NewTable() {
   data_.adoSub.Close();
   data_.Database().CreateScriptTable(name);
   host_.Wait(kToolWait);
-  host_.Message(Say("Quillet", "新規スクリプト%1を作成しました").arg(name));
+  host_.Inform(Say("Quillet", "新規スクリプト%1を作成しました").arg(name));
   host_.ReloadTable(name);
 }
 
@@ -121,7 +133,7 @@ void TTableTools::DestroyTable() {
   data_.adoSub.Close();
   Execute(data_.Database(), "DROP TABLE " + name);
   host_.Wait(kToolWait);
-  host_.Message(Say("Quillet", "スクリプト%1を破棄しました").arg(name));
+  host_.Inform(Say("Quillet", "スクリプト%1を破棄しました").arg(name));
   host_.ReloadTable("script");
 }
 
@@ -139,7 +151,7 @@ void TTableTools::CopyAll() {
                                   columns + " FROM main." + source + " ORDER BY seq_no, rowid");
   }
   host_.Wait(kToolWait);
-  host_.Message(Say("Quillet", "%1から%2を全行コピーしました").arg(source).arg(destination));
+  host_.Inform(Say("Quillet", "%1から%2を全行コピーしました").arg(source).arg(destination));
   host_.ReloadTable(destination);
 }
 

@@ -30,6 +30,10 @@ public:
 
   TBasicEditFields Fields;
 
+  /// The source list: the script tables of the database the sub query reads (quillet.dat, or
+  /// the file it was moved to), which is where a picked name is opened. Stops a run first;
+  /// empty after a message when the file cannot be read.
+  std::vector<std::string> SourceTables();
   /// Opens the sub query on the source table in ascending seq_no and shows its tab.
   bool cmbSrcScriptChange();
   bool btmNewTableClick();

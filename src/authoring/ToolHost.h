@@ -1,5 +1,6 @@
 #pragma once
-// TToolHost: what the workbench's tools ask of the window around them — message boxes, a yes/no
+// TToolHost: what the workbench's tools ask of the window around them — message and information
+// boxes, a yes/no
 // question, the fixed waits (through the host, so the window keeps painting), and the run
 // controls' Reload of the main query on a table.
 
@@ -9,8 +10,10 @@
 class TToolHost {
 public:
   virtual ~TToolHost() = default;
-  /// Modal message box.
+  /// Modal message box: something went wrong or was refused.
   virtual void Message(const std::string& text) = 0;
+  /// Modal information box: a step is done, nothing is wrong.
+  virtual void Inform(const std::string& text) = 0;
   /// Modal yes/no question; true for yes.
   virtual bool Confirm(const std::string& question) = 0;
   /// Waits while window events go on being handled.

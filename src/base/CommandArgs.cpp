@@ -5,9 +5,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "base/LocaleText.h"
+#include "base/Saying.h"
+
 namespace {
 constexpr const char* kHelpName = "-h, --help";
-constexpr const char* kHelpLine = "print this help and exit";
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
@@ -35,10 +37,9 @@ void TCommandArgs::Number(const std::string& name, const std::string& word, cons
     long long n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec == std::errc::invalid_argument || end != text.data() + text.size())
-      throw ECommandUsage("not a number");
+      throw ECommandUsage(Say("Quillet", "数ではありません"));
     if (ec == std::errc::result_out_of_range || n < min || n > max)
-      throw ECommandUsage("out of range (" + std::to_string(min) + " to " + std::to_string(max) +
-                          ")");
+      throw ECommandUsage(Say("Quillet", "範囲外です (%1 から %2 まで)").arg(min).arg(max));
     take(n);
   });
 }
@@ -58,27 +59,29 @@ void TCommandArgs::TakeOption(int argc, const char* const* argv, int& i,
   const std::string name = word.substr(0, equals);
   const TOption* option = Find(name);
   if (!option)
-    throw ECommandUsage(name + ": unknown option");
+    throw ECommandUsage(Say("Quillet", "%1: 知らないオプションです").arg(name));
   std::string value;
   if (option->word.empty()) {
     if (equals != std::string::npos)
-      throw ECommandUsage(name + ": takes no value");
+      throw ECommandUsage(Say("Quillet", "%1: 値は取りません").arg(name));
   } else if (equals != std::string::npos) {
     value = word.substr(equals + 1);
   } else if (i + 1 < argc) {
     value = argv[++i];
   } else {
-    throw ECommandUsage(name + ": missing value (" + option->word + ")");
+    throw ECommandUsage(Say("Quillet", "%1: 値 (%2) がありません").arg(name).arg(option->word));
   }
   if (!option->word.empty() && value.empty())
-    throw ECommandUsage(name + ": empty value (" + option->word + ")");
+    throw ECommandUsage(Say("Quillet", "%1: 値 (%2) が空です").arg(name).arg(option->word));
   int& count = seen[option - options_.data()];
   if (++count > 1 && option->times != TTimes::AnyNumber)
-    throw ECommandUsage(name + ": given twice");
+    throw ECommandUsage(Say("Quillet", "%1: 二度指定されています").arg(name));
   try {
     option->take(value);
   } catch (const ECommandUsage& e) {
-    throw ECommandUsage(name + ": " + e.what());
+    // The reason is the option's own message, put into the locale's language before the name
+    // goes in front of it.
+    throw ECommandUsage(name + ": " + InLocale(e.what()));
   }
 }
 
@@ -102,13 +105,15 @@ std::optional<int> TCommandArgs::Parse(int argc, const char* const* argv,
       } else if (operands) {
         operands->push_back(word);
       } else {
-        throw ECommandUsage("'" + word + "': unexpected argument");
+        throw ECommandUsage(Say("Quillet", "'%1': 余計な引数です").arg(word));
       }
     }
     for (size_t o = 0; o < options_.size(); ++o)
       if (options_[o].times == TTimes::ExactlyOnce && seen[o] == 0)
-        throw ECommandUsage(options_[o].name + " " + options_[o].word + " is missing (" +
-                            options_[o].help + ")");
+        throw ECommandUsage(Say("Quillet", "%1 %2 がありません (%3)")
+                                .arg(options_[o].name)
+                                .arg(options_[o].word)
+                                .arg(options_[o].help));
   } catch (const ECommandUsage& e) {
     return Refuse(e.what());
   }
@@ -116,29 +121,31 @@ std::optional<int> TCommandArgs::Parse(int argc, const char* const* argv,
 }
 
 int TCommandArgs::Refuse(const std::string& why) const {
-  std::cerr << tool_ << ": " << why << "\n"
-            << usage_ << "Run '" << tool_ << " --help' for what each option does.\n";
+  std::cerr << tool_ << ": " << InLocale(why) << "\n"
+            << InLocale(usage_)
+            << InLocale(
+                   Say("Quillet", "オプションの働きは '%1 --help' で見られます。\n").arg(tool_));
   return 2;
 }
 
 std::string TCommandArgs::Help() const {
   std::ostringstream help;
-  help << usage_;
+  help << InLocale(usage_);
   if (!about_.empty())
-    help << "\n" << about_;
+    help << "\n" << InLocale(about_);
   std::vector<std::pair<std::string, std::string>> lines;
   for (const TOption& o : options_)
-    lines.emplace_back(o.word.empty() ? o.name : o.name + " " + o.word, o.help);
-  lines.emplace_back(kHelpName, kHelpLine);
+    lines.emplace_back(o.word.empty() ? o.name : o.name + " " + o.word, InLocale(o.help));
+  lines.emplace_back(kHelpName, InLocale(Say("Quillet", "このヘルプを表示して終わる")));
   size_t width = 0;
   for (const auto& [left, right] : lines)
     width = std::max(width, left.size());
-  help << "\nOptions:\n";
+  help << "\n" << InLocale(Say("Quillet", "オプション:")) << "\n";
   for (const auto& [left, right] : lines)
     help << "  " << left << std::string(width - left.size() + 2, ' ') << right << "\n";
   if (!notes_.empty())
     help << "\n";
   for (const std::string& n : notes_)
-    help << n << "\n";
+    help << InLocale(n) << "\n";
   return help.str();
 }

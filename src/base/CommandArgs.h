@@ -1,6 +1,7 @@
 #pragma once
 // TCommandArgs: how every command-line tool reads its options and says what is wrong with them,
-// so that --help, a bad value or an unknown option reads the same in each tool.
+// so that --help, a bad value or an unknown option reads the same in each tool. The texts a tool
+// gives it are messages (Say), printed in the locale's language (see LocaleText.h).
 
 #include <functional>
 #include <optional>

@@ -198,9 +198,17 @@ std::string QuoteIdentifier(std::string_view name) {
 
 TDatabase::TDatabase(const std::string& fileName, TOpenMode mode) : fileName_(fileName) {
   CheckDatabaseFile(fileName);
-  const int flags = (mode == TOpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                    SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(fileName.c_str(), &db_, flags, nullptr);
+  // A check opens for writing where it may and refuses writes itself: a read-only connection to
+  // a WAL database leaves behind the -wal and -shm it had to make, while the last connection
+  // that may write removes them when it closes.
+  int rc =
+      sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK && mode == TOpenMode::ReadOnly) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    rc = sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                         nullptr);
+  }
   if (rc != SQLITE_OK) {
     const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     const int error = db_ ? sqlite3_system_errno(db_) : 0;
@@ -210,6 +218,8 @@ TDatabase::TDatabase(const std::string& fileName, TOpenMode mode) : fileName_(fi
   hold_ = std::make_unique<HeldFiles::THold>(fileName);
   try {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (mode == TOpenMode::ReadOnly)
+      Exec("PRAGMA query_only = ON");
     // A truncated or foreign file fails here, at its first read.
     Exec(mode == TOpenMode::ReadOnly ? "PRAGMA schema_version" : "PRAGMA journal_mode = WAL");
     if (mode == TOpenMode::ReadWrite)

@@ -378,17 +378,19 @@ std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::str
     throw EJetImportError(jetPath + ": " + std::strerror(errno));
   if (!IsJetFile(jetPath))
     throw EJetImportError(jetPath + ": not a Jet 3 or Jet 4 database");
-  try {
-    // libmdb can crash or loop on a damaged file; it reads in a process of its own.
-    return Publish(sqlitePath, [&](const std::string& temp) {
+  // What goes wrong while reading names the old file; an output that cannot be made names only
+  // itself.
+  return Publish(sqlitePath, [&](const std::string& temp) {
+    try {
+      // libmdb can crash or loop on a damaged file; it reads in a process of its own.
       return RunIsolated([&](const TJetProgress& progress) {
         UseShiftJisForJet3(); // in the child, whose environment is its own
         return ImportFrom(mdb_open(jetPath.c_str(), MDB_NOFLAGS), temp, progress);
       });
-    });
-  } catch (const EJetImportError& e) {
-    throw EJetImportError(jetPath + ": " + e.what());
-  }
+    } catch (const EJetImportError& e) {
+      throw EJetImportError(jetPath + ": " + e.what());
+    }
+  });
 }
 
 std::vector<TJetTableCount> ImportJetBytes(const void* data, size_t size,

@@ -15,7 +15,7 @@ std::optional<std::string> ConfirmQuestion(TConfirm what, const TPlayerSettings&
                   Say("Quillet", "お話の最初に戻りますか？\nここまでの進み具合は失われます。"));
   case TConfirm::ReturnOpening:
     return unless(s.CBox_NoRestartConfirm,
-                  Say("Quillet", "メインメニューに戻りますか？\nここまでの進み具合は失われます。"));
+                  Say("Quillet", "メインメニューへ戻りますか？\nここまでの進み具合は失われます。"));
   case TConfirm::LoadOverGame:
     return unless(s.CBox_NoLoadConfirm,
                   Say("Quillet", "ロードしますか？\n今のゲームの進み具合は失われます。"));

@@ -81,7 +81,7 @@ bool TSaveLoad::LocateSlot(int TagNo) {
       F_.DataModule1->adoSaveLoad.Locate("SaveNo", SaveNoOf(TagNo)))
     return true;
   // Without its row the edit would land on whatever row the query is on: refuse instead.
-  F_.ShowMessage(Say("Quillet", "SavePoint %1 のデータがありません").arg(SaveNoOf(TagNo)));
+  F_.ShowMessage(Say("Quillet", "セーブ %1 のデータがありません").arg(SaveNoOf(TagNo)));
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/LayerFrame.h"
+#include "text/LineBreaking.h"
 
 class TGlyphRenderer;
 class TWImage;
@@ -45,4 +46,5 @@ public:
   TDirectOutSink* DirectOut = nullptr;
   TGlyphRenderer* Glyphs = nullptr;
   TTypingPace Pace;
+  TLineBreakRule LineBreak = TLineBreakRule::Plain; // the game's, from its game.ini
 };

@@ -50,6 +50,9 @@ public:
   void TextOut_Size(TTextCanvas& scene, int32_t OutSize, bool bTextOutStarting);
   void TextOut_Line(TTextCanvas& scene, int32_t FileNo, bool bTextOutStarting);
   void TextOut_Row(TTextCanvas& scene, int32_t FileNo, bool bTextOutStarting);
+  /// The game's line-break rule: whether the next queued character goes to a new line (column)
+  /// with what follows it, though it would fit `at` pixels into a line `length` long.
+  bool BreaksBefore(TTextCanvas& scene, int32_t FileNo, int64_t at, int64_t length);
   /// Draws the first queued character at (LinePos, RowPos) and moves it to text_out.
   void TextOut_Word(TTextCanvas& scene, int32_t FileNo, int32_t char_Size, bool bTextOutStarting);
   void LineScroll(TTextCanvas& scene, int32_t char_Size);

@@ -6,6 +6,7 @@
 #include "base/WrapInt.h"
 #include "graphics/WImage.h"
 #include "text/GlyphRenderer.h"
+#include "text/LineBreaking.h"
 #include "text/TextCanvas.h"
 #include "text/TextID.h"
 
@@ -40,6 +41,13 @@ void TakeLineBreak(TTextID& t) {
   t.ScrollsSinceTyped = 0;
 }
 
+// Moves a space from the queue to the typed text without drawing it or moving on.
+void TakeSpace(TTextID& t) {
+  t.text_out += t.text_buffer.view().substr(0, 1);
+  t.text_buffer.pop_front(1);
+  t.ScrollsSinceTyped = 0;
+}
+
 // The 10 ms between DirectOut glyphs, at the player's text speed.
 uint32_t GlyphPauseMs(const TTypingPace& pace) {
   if (pace.AsScripted() || pace.Times <= 0 || pace.Per <= 0)
@@ -50,7 +58,21 @@ uint32_t GlyphPauseMs(const TTypingPace& pace) {
 std::u16string FirstChar(const TTextQueue& queue) {
   return std::u16string(queue.view().substr(0, FirstCharLength(queue)));
 }
+
+// The character typed last on the current line; 0 when the line has none yet.
+char16_t TypedBefore(const TTextID& t) {
+  return t.text_out.empty() || t.text_out.ends_with(kCrLf) ? 0 : t.text_out.back();
+}
 } // namespace
+
+bool TTextID::BreaksBefore(TTextCanvas& scene, int32_t FileNo, int64_t at, int64_t length) {
+  const bool across = !Vertical;
+  return BreakBefore(scene.LineBreak, text_buffer.view(), at, length, TypedBefore(*this),
+                     [&](std::u16string_view chr) -> int64_t {
+                       const TSize cell = CH_Size(scene, FileNo, FontSize, std::u16string(chr));
+                       return across ? cell.cx : cell.cy;
+                     });
+}
 
 void TTextID::TextOut_Size(TTextCanvas& scene, int32_t OutSize, bool bTextOutStarting) {
   TLayerFrame* layer = nullptr;
@@ -88,7 +110,11 @@ void TTextID::TextOut_Line(TTextCanvas& scene, int32_t FileNo, bool bTextOutStar
     return;
   }
   const TSize cell = CH_Size(scene, FileNo, FontSize, FirstChar(text_buffer));
-  if (W < int64_t(LinePos) + cell.cx) {
+  const bool fits = W >= int64_t(LinePos) + cell.cx;
+  // A space that does not fit ends the line; the next line does not begin with it.
+  if (!fits && LinePos > 0 && text_buffer.view()[0] == u' ')
+    return TakeSpace(*this);
+  if (!fits || BreaksBefore(scene, FileNo, LinePos, W)) {
     if (H < int64_t(RowPos) + 2 * cell.cy)
       return LineScroll(scene, cell.cy);
     LinePos = 0;
@@ -114,7 +140,7 @@ void TTextID::TextOut_Row(TTextCanvas& scene, int32_t FileNo, bool bTextOutStart
     return;
   }
   const TSize cell = CH_Size(scene, FileNo, FontSize, FirstChar(text_buffer));
-  if (H < int64_t(RowPos) + cell.cy) {
+  if (H < int64_t(RowPos) + cell.cy || BreaksBefore(scene, FileNo, RowPos, H)) {
     const int64_t d = int64_t(LinePos) - cell.cx;
     if (d <= 0)
       return RowScroll(scene, cell.cx);

@@ -2,22 +2,28 @@
 
 #include <string_view>
 
+#include "base/LocaleText.h"
+#include "base/Saying.h"
+
 std::string VersionLine() { return std::string("quillet ") + QUILLET_VERSION + "\n"; }
 
-const char* CommandLineUsage() {
-  return "usage: quillet [--dev] [--root DIR]\n"
-         "       quillet --new DIR\n"
-         "       quillet --help | --version\n"
-         "  --dev       development mode: the writer's panels around the game screen\n"
-         "  --root DIR  the game folder holding quillet.dat (default: the current folder);\n"
-         "              a folder you cannot write plays from a copy of its quillet.dat in\n"
-         "              $XDG_DATA_HOME/quillet/<folder name>/, where the saves then live\n"
-         "  --new DIR   make a new game folder DIR (a folder that does not exist yet, or an\n"
-         "              empty one) holding quillet.dat with a short starter scene, its\n"
-         "              pictures and game.ini with the game's name (the folder's name), then\n"
-         "              open it in development mode\n"
-         "  --help      print this and end\n"
-         "  --version   print the version and end\n";
+std::string CommandLineUsage() {
+  return InLocale(
+      Say("Quillet",
+          "使い方: quillet [--dev] [--root DIR]\n"
+          "        quillet --new DIR\n"
+          "        quillet --help | --version\n"
+          "  --dev       開発モード: ゲーム画面のまわりに書き手のパネルを出す\n"
+          "  --root DIR  quillet.dat のあるゲームフォルダ (省略時は今のフォルダ)。書き込めない\n"
+          "              フォルダは quillet.dat の写しを $XDG_DATA_HOME/quillet/<フォルダ名>/ "
+          "に作って\n"
+          "              遊び、セーブもそこに置く\n"
+          "  --new DIR   新しいゲームフォルダ DIR (まだないフォルダか空のフォルダ) を作り、\n"
+          "              短い最初の場面の入った quillet.dat、その画像、ゲームの名前\n"
+          "              (フォルダの名前) を書いた game.ini を置いて、\n"
+          "              開発モードで開く\n"
+          "  --help      これを表示して終わる\n"
+          "  --version   版を表示して終わる\n"));
 }
 
 namespace {
@@ -55,17 +61,19 @@ std::optional<TCommandLine> ParseCommandLine(int argc, const char* const* argv,
     } else if (IsOption(arg, "--root") || IsOption(arg, "--new")) {
       const bool root = IsOption(arg, "--root");
       if (!FolderOf(root ? "--root" : "--new", argc, argv, i, root ? line.root : line.newGame)) {
-        error = std::string(root ? "--root" : "--new") + " needs a folder";
+        error =
+            InLocale(Say("Quillet", "%1 にはフォルダが要ります").arg(root ? "--root" : "--new"));
         return std::nullopt;
       }
       rootGiven = rootGiven || root;
     } else {
-      error = "unknown argument: " + std::string(arg);
+      error = InLocale(Say("Quillet", "知らない引数です: %1").arg(arg));
       return std::nullopt;
     }
   }
   if (!line.newGame.empty() && rootGiven) {
-    error = "--new names the game folder itself: leave out --root";
+    error = InLocale(
+        Say("Quillet", "--new はゲームフォルダそのものを指します: --root は付けないでください"));
     return std::nullopt;
   }
   return line;

@@ -16,8 +16,9 @@ struct TCommandLine {
 /// "quillet <version>" and a line break, as --version prints it.
 std::string VersionLine();
 
-/// The usage line printed by --help and after a bad command line.
-const char* CommandLineUsage();
+/// The usage printed by --help and after a bad command line, in the locale's language.
+std::string CommandLineUsage();
 
-/// Reads argv[1..argc); nullopt on bad usage, with the reason in `error`.
+/// Reads argv[1..argc); nullopt on bad usage, with the reason in `error` (in the locale's
+/// language).
 std::optional<TCommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error);

@@ -6,10 +6,17 @@
 #include <exception>
 #include <string_view>
 
+#include <QString>
+
 class QWidget;
 
-/// A modal box with the program's name as its title; a cause, when given, is its details.
+/// The title of every box: the game's name once a game is open (see TMainWindow::Attach).
+QString MessageBoxTitle();
+
+/// A modal warning box: something went wrong or was refused; a cause, when given, is its details.
 void ShowMessageBox(QWidget* parent, std::string_view text, std::string_view cause = {});
+/// A modal information box: a step the user asked for is done.
+void ShowInformationBox(QWidget* parent, std::string_view text);
 
 /// Runs a dialog's event handler, showing any error that escapes it.
 template <class Handler> void Guarded(QWidget* parent, Handler&& handler) {

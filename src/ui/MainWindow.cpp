@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include "app/GameState.h"
 #include "app/MainForm.h"
 #include "authoring/PanelRules.h"
 #include "scene/Choices.h"
@@ -74,6 +75,7 @@ TMainWindow::TMainWindow(bool bCorvina) : bCorvina_(bCorvina) {
   ConnectScreen();
   ConnectMenus();
   ConnectExitKeys();
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainWindow::FocusWindowChanged);
 
   timer1_.setTimerType(Qt::PreciseTimer);
   connect(&timer1_, &QTimer::timeout, this, [this] {
@@ -186,8 +188,6 @@ void TMainWindow::ConnectMenus() {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   }
-  m.MI_History->setVisible(true);
-  m.MI_History->setShortcut(QKeySequence(Qt::Key_F5));
   m.MI_History->setShortcutContext(Qt::WindowShortcut);
   addAction(m.MI_History);
   connect(m.MI_History, &QAction::triggered, this, &TMainWindow::MI_HistoryClick);
@@ -195,20 +195,62 @@ void TMainWindow::ConnectMenus() {
   connect(m.MN_QuickLoad, &QAction::triggered, this, &TMainWindow::MN_QuickLoadClick);
 }
 
+// A dialog of ours that takes the keys hands them back to the game screen when it goes, if
+// nothing else takes them (without a window manager nothing does).
+void TMainWindow::FocusWindowChanged(QWindow* now) {
+  bool ours = false;
+  for (QWindow* w = now ? now->transientParent() : nullptr; w && !ours; w = w->transientParent())
+    ours = w == windowHandle();
+  if (!ours || now == keysLent_)
+    return;
+  keysLent_ = now;
+  auto gone = [this] { QTimer::singleShot(0, this, &TMainWindow::TakeKeysBack); };
+  connect(now, &QWindow::visibleChanged, this, [gone](bool shown) {
+    if (!shown)
+      gone();
+  });
+  connect(now, &QObject::destroyed, this, gone);
+}
+
+void TMainWindow::TakeKeysBack() {
+  if (QGuiApplication::focusWindow() || QApplication::activeModalWidget() || !isVisible() ||
+      closed_)
+    return;
+  activateWindow();
+  screen_->setFocus();
+}
+
 void TMainWindow::MI_GameClick() {
   if (!form_)
     return;
-  const bool on = form_->SystemRun.bKidokuFFW;
-  mainMenu_.MN_ReadSkip->setChecked(on);
-  popup_.pm_ReadFFW->setChecked(on);
+  ShowGameMarks(mainMenu_);
+  popup_.pm_ReadFFW->setChecked(form_->SystemRun.bKidokuFFW);
 }
 
 void TMainWindow::MI_ScreenClick() {
   if (!form_)
     return;
-  mainMenu_.MN_Window->setChecked(!form_->bFullScreen);
-  mainMenu_.MN_FullWindow->setChecked(form_->bFullScreen);
+  ShowScreenMarks(mainMenu_);
   popup_.pm_FullScreen->setChecked(form_->bFullScreen);
+}
+
+void TMainWindow::ShowGameMarks(const TMainMenu1& m) {
+  if (form_)
+    m.MN_ReadSkip->setChecked(form_->SystemRun.bKidokuFFW);
+}
+
+void TMainWindow::ShowScreenMarks(const TMainMenu1& m) {
+  if (!form_)
+    return;
+  m.MN_Window->setChecked(!form_->bFullScreen);
+  m.MN_FullWindow->setChecked(form_->bFullScreen);
+}
+
+// The gallery entry shows how many of its pictures the player has unlocked.
+void TMainWindow::ShowGraphicCaption(const TMainMenu1& m) {
+  Forward([&m](TMainForm& f) {
+    m.MN_Graphic->setText(GraphicCaption(TSaveLoad(f).UnlockedPictures(), TSaveLoad::kGalleryRows));
+  });
 }
 
 // The exit stays in full screen too: there the popup is the one menu the mouse always reaches.
@@ -323,52 +365,26 @@ void TMainWindow::ShowSubForm(bool shown) {
   subForm_->repaint();
 }
 
+// Each entry of the strip does what the same entry of the main bar does. The core closes the
+// menu window itself before it leaves full screen; until then its marks follow the core.
 void TMainWindow::ConnectSubForm(TSubForm& sub) {
-  connect(sub.MI_Game, &QMenu::aboutToShow, this, &TMainWindow::SubFormGameClick);
-  connect(sub.MI_Screen, &QMenu::aboutToShow, this, &TMainWindow::SubFormScreenClick);
-  connect(sub.MN_ReadSkip, &QAction::triggered, this, [this] {
-    ReadSkipClicked();
-    SubFormGameClick();
-  });
-  connect(sub.mn_SkipToStart, &QAction::triggered, mainMenu_.MN_SkipToStart, &QAction::trigger);
-  Connect(sub.mn_NextSkip, &TMainForm::mn_NextSkipClick);
-  Connect(sub.mn_BeforeSkip, &TMainForm::mn_BeforeSkipClick);
-  connect(sub.mn_ReturnOpening, &QAction::triggered, mainMenu_.MN_ReturnOpenning,
-          &QAction::trigger);
-  // The core closes the menu window itself before it leaves full screen.
-  connect(sub.MN_FullWindow, &QAction::triggered, this, &TMainWindow::MN_FullScreenClick);
-  connect(sub.MI_GameSave, &QAction::triggered, this, &TMainWindow::MI_GameSaveClick);
-  connect(sub.MI_GameLoad, &QAction::triggered, this, &TMainWindow::MI_GameLoadClick);
-  connect(sub.Exit1, &QAction::triggered, this, &TMainWindow::ExitAsked);
-  connect(sub.MN_Graphic, &QAction::triggered, this, &TMainWindow::MN_CGCollectClick);
-  connect(sub.MI_OPtion, &QMenu::aboutToShow, this, &TMainWindow::SubFormOptionClick);
+  const std::vector<QAction*> own = GameEntries(sub.Menu), main = GameEntries(mainMenu_);
+  for (size_t i = 0; i < own.size(); ++i)
+    if (!own[i]->menu())
+      connect(own[i], &QAction::triggered, main[i], [this, target = main[i]] {
+        target->trigger();
+        if (subForm_) {
+          ShowGameMarks(subForm_->Menu);
+          ShowScreenMarks(subForm_->Menu);
+        }
+      });
+  const TMainMenu1* m = &sub.Menu;
+  connect(m->MI_Game, &QMenu::aboutToShow, this, [this, m] { ShowGameMarks(*m); });
+  connect(m->MI_Screen, &QMenu::aboutToShow, this, [this, m] { ShowScreenMarks(*m); });
+  connect(m->MI_Option, &QMenu::aboutToShow, this, [this, m] { ShowGraphicCaption(*m); });
 }
 
-void TMainWindow::SubFormGameClick() {
-  if (form_ && subForm_)
-    subForm_->MN_ReadSkip->setChecked(form_->SystemRun.bKidokuFFW);
-}
-
-void TMainWindow::SubFormScreenClick() {
-  if (form_ && subForm_)
-    subForm_->MN_FullWindow->setChecked(form_->bFullScreen);
-}
-
-// The gallery entry shows how many of its pictures the player has unlocked.
-void TMainWindow::MI_OptionClick() {
-  Forward([this](TMainForm& f) {
-    mainMenu_.MN_Graphic->setText(
-        GraphicCaption(TSaveLoad(f).UnlockedPictures(), TSaveLoad::kGalleryRows));
-  });
-}
-
-void TMainWindow::SubFormOptionClick() {
-  Forward([this](TMainForm& f) {
-    if (subForm_)
-      subForm_->MN_Graphic->setText(
-          GraphicCaption(TSaveLoad(f).UnlockedPictures(), TSaveLoad::kGalleryRows));
-  });
-}
+void TMainWindow::MI_OptionClick() { ShowGraphicCaption(mainMenu_); }
 
 // Like the dialog, the quick slot is not touched in the middle of a loop pass: the request is
 // kept and carried out when the loop leaves.
@@ -642,6 +658,10 @@ void TMainWindow::Attach(TMainForm* form) {
     backlog_.Row(r,
                  history_ ? TBacklogMark{history_->RowNow(), history_->PageNow()} : TBacklogMark{});
   };
+  // The game's name titles the window and every box the program shows.
+  const QString name = QString::fromStdString(GameName(form->strExecPath));
+  QGuiApplication::setApplicationDisplayName(name);
+  setWindowTitle(name);
   store_ = std::make_unique<TPlayerSettingsStore>(QString::fromStdString(form->strExecPath));
   backlog_.SetVoiceChannels(store_->VoiceChannels(), form->bCorvina);
   ApplySettings(store_->Load());

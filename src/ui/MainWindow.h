@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/Host.h"
 #include "shell/Backlog.h"
@@ -107,15 +108,20 @@ private:
   void MN_WindowClick();
   void ConnectExitKeys();
   void ConnectSubForm(TSubForm& sub);
-  void SubFormGameClick();
-  void SubFormScreenClick();
+  /// The check marks and the gallery count of a bar, the main one or the menu window's.
+  /// A dialog of this window that took the keys is watched, so that they come back to the game
+  /// screen when it closes and nothing else takes them (no window manager gives them back).
+  void FocusWindowChanged(QWindow* now);
+  void TakeKeysBack();
+  void ShowGameMarks(const TMainMenu1& m);
+  void ShowScreenMarks(const TMainMenu1& m);
+  void ShowGraphicCaption(const TMainMenu1& m);
   void LeaveFullScreenLayout();
   // The modal dialogs; each repaints the game screen when it closes.
   void MI_GameSaveClick();
   void MI_GameLoadClick();
   void MN_CGCollectClick();
   void MI_OptionClick();
-  void SubFormOptionClick();
   // F6 / F7: the quick slot, without the dialog, with a note on the screen.
   void MN_QuickSaveClick();
   void MN_QuickLoadClick();
@@ -158,6 +164,7 @@ private:
   QPoint normalPos_; // the window's frame corner and client size before full screen
   QSize normalSize_;
   QPointer<TSubForm> subForm_;
+  QPointer<QWindow> keysLent_; // the dialog watched for handing the keys back
   TPendingDialog pending_ = TPendingDialog::None;
   // After a reset filled the screen, the last frame stays until the game presents one that is
   // not all the fill colour, so a restart or load never flashes the empty screen.

@@ -68,6 +68,24 @@ void BuildFileMenu(TMainMenu1& m) {
                                                 "フォルダを作る"));
 }
 
+void BuildEditMenu(TMainMenu1& m) {
+  QMenu& e = *m.MI_Edit;
+  auto entry = [&e](const char* name, const char* caption, QList<QKeySequence> keys) {
+    QAction* a = e.addAction(QCoreApplication::translate("TMainMenu1", caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    a->setEnabled(false); // until the workbench has its grids
+    return a;
+  };
+  m.mnUndo = entry("mnUndo", "元に戻す", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  m.mnRedo =
+      entry("mnRedo", "やり直し",
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  e.addSeparator();
+  m.mnFind = entry("mnFind", "検索", {QKeySequence(Qt::CTRL | Qt::Key_F)});
+  m.mnFindNext = entry("mnFindNext", "次を検索", {QKeySequence(Qt::Key_F3)});
+}
+
 // Each entry carries its control name, so tests and accessibility tools can find it.
 template <class Entry> void Name(Entry* entry, const char* name) {
   if constexpr (std::is_same_v<Entry, QMenu>)
@@ -88,7 +106,16 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MI_File = bar.addMenu(QCoreApplication::translate("TMainMenu1", "ファイル(&F)"));
   m.MI_File->menuAction()->setVisible(bCorvina);
   BuildFileMenu(m);
+  Name(m.MI_File, "MI_File");
+  m.MI_Edit = bar.addMenu(QCoreApplication::translate("TMainMenu1", "編集(&M)"));
+  m.MI_Edit->menuAction()->setVisible(bCorvina);
+  BuildEditMenu(m);
+  Name(m.MI_Edit, "MI_Edit");
+  BuildGameMenus(bar, m);
+  return m;
+}
 
+void BuildGameMenus(QMenuBar& bar, TMainMenu1& m) {
   m.MI_Game = bar.addMenu(QCoreApplication::translate("TMainMenu1", "実行(&E)"));
   m.MN_ReadSkip = Checkable(
       m.MI_Game->addAction(QCoreApplication::translate("TMainMenu1", "既読部分は早送り")));
@@ -134,11 +161,12 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   m.MI_GameNext =
       bar.addAction(QCoreApplication::translate("TMainMenu1", "メッセージスキップ(F4)"));
   m.MI_History = bar.addAction(QCoreApplication::translate("TMainMenu1", "履歴(F5)"));
+  m.MI_History->setShortcut(QKeySequence(Qt::Key_F5));
   m.MI_About = bar.addAction(QCoreApplication::translate("TMainMenu1", "ソフトウェア情報(F1)"));
-  for (QAction* never : {m.MI_GameNext, m.MI_History, m.MI_About})
+  for (QAction* never : {m.MI_GameNext, m.MI_About})
     never->setVisible(false);
 #define QUILLET_NAME(field) Name(m.field, #field)
-  QUILLET_NAME(MI_File), QUILLET_NAME(MI_Game), QUILLET_NAME(MN_ReadSkip);
+  QUILLET_NAME(MI_Game), QUILLET_NAME(MN_ReadSkip);
   QUILLET_NAME(MN_SkipToStart), QUILLET_NAME(MN_BeforeSkip), QUILLET_NAME(MN_NextSkip);
   QUILLET_NAME(MN_ReturnOpenning), QUILLET_NAME(MN_QuickSave), QUILLET_NAME(MN_QuickLoad);
   QUILLET_NAME(MI_Screen), QUILLET_NAME(MN_Window);
@@ -146,7 +174,29 @@ TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina) {
   QUILLET_NAME(MI_Option), QUILLET_NAME(MN_Graphic), QUILLET_NAME(MI_SysExit);
   QUILLET_NAME(MI_GameNext), QUILLET_NAME(MI_History), QUILLET_NAME(MI_About);
 #undef QUILLET_NAME
-  return m;
+}
+
+std::vector<QAction*> GameEntries(const TMainMenu1& m) {
+  return {m.MI_Game->menuAction(),
+          m.MN_ReadSkip,
+          m.MN_SkipToStart,
+          m.MN_BeforeSkip,
+          m.MN_NextSkip,
+          m.MN_ReturnOpenning,
+          m.MN_QuickSave,
+          m.MN_QuickLoad,
+          m.MI_CFGEasy,
+          m.MI_Screen->menuAction(),
+          m.MN_Window,
+          m.MN_FullWindow,
+          m.MI_GameSave,
+          m.MI_GameLoad,
+          m.MI_Option->menuAction(),
+          m.MN_Graphic,
+          m.MI_SysExit,
+          m.MI_GameNext,
+          m.MI_History,
+          m.MI_About};
 }
 
 TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
@@ -165,7 +215,7 @@ TPopupMainMenu BuildPopupMainMenu(QWidget& owner) {
   p.pm_NextSkip =
       p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "次へスキップ(&N)"));
   p.pm_ReturnOpenin =
-      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "メインメニューに戻る"));
+      p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "メインメニューへ戻る"));
   p.menu->addSeparator();
   p.pm_CFGEasy = p.menu->addAction(QCoreApplication::translate("TPopupMainMenu", "設定(&O)…"));
   p.pm_CFGEasy->setObjectName(QStringLiteral("pm_CFGEasy"));

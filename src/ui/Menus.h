@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <vector>
+
 class QMenuBar;
 class QWidget;
 
@@ -23,6 +25,12 @@ struct TMainMenu1 {
   QAction* mnGameCheck = nullptr;
   QAction* mnPublish = nullptr;
   QAction* mnStoryMap = nullptr;
+  // The Edit menu of development mode: the script grids' undo, redo and search, with their keys.
+  QMenu* MI_Edit = nullptr;
+  QAction* mnUndo = nullptr;
+  QAction* mnRedo = nullptr;
+  QAction* mnFind = nullptr;
+  QAction* mnFindNext = nullptr;
   QMenu* MI_Game = nullptr;
   QAction* MN_ReadSkip = nullptr;
   QAction* MN_SkipToStart = nullptr;
@@ -64,5 +72,11 @@ QString GraphicCaption(int unlocked, int rows);
 
 /// Fills `bar`; the file menu shows only in development mode.
 TMainMenu1 BuildMainMenu1(QMenuBar& bar, bool bCorvina);
+/// Adds the game's entries after the File menu (which the full-screen menu window has none of:
+/// its File fields stay null).
+void BuildGameMenus(QMenuBar& bar, TMainMenu1& m);
+/// Every game entry of a bar (menu headers as their actions), in one fixed order, so that two
+/// bars' entries pair up.
+std::vector<QAction*> GameEntries(const TMainMenu1& m);
 /// Makes the popup menu, owned by `owner`.
 TPopupMainMenu BuildPopupMainMenu(QWidget& owner);

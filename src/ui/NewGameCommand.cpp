@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "authoring/NewGame.h"
-#include "ui/Translation.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 
 namespace {
 // The folder as a shell word, so that the command printed can be pasted as it stands.
@@ -24,29 +25,40 @@ std::optional<std::string> MakeNewGameFolder(const std::string& folder, std::ost
   try {
     const TNewGame game = CreateNewGame(folder);
     const std::string root = game.folder.string();
-    out << "quillet: made the new game \"" << game.name << "\" in " << root << ":\n";
+    out << "quillet: "
+        << InLocale(
+               Say("Quillet", "新しいゲーム \"%1\" を %2 に作りました:").arg(game.name).arg(root))
+        << "\n";
     for (const std::string& file : game.files)
       out << "  " << file << "\n";
-    out << "quillet: opening it in development mode (quillet --dev --root " << ShellWord(root)
-        << ")\n";
+    out << "quillet: "
+        << InLocale(Say("Quillet", "開発モードで開きます (quillet --dev --root %1)")
+                        .arg(ShellWord(root)))
+        << "\n";
     return root;
   } catch (const std::exception& e) {
-    err << "quillet: " << CoreTextInEnglish(e.what()) << "\n";
+    err << "quillet: " << InLocale(e.what()) << "\n";
     return std::nullopt;
   }
 }
 
 void SayNewGameWaits(const std::string& folder, std::ostream& err) {
-  err << "quillet: another copy of quillet is running; close it, then open the new game with "
-         "quillet --dev --root "
-      << ShellWord(folder) << "\n";
+  err << "quillet: "
+      << InLocale(Say("Quillet", "quillet がもう一つ動いています。それを閉じてから quillet --dev "
+                                 "--root %1 で新しいゲームを開いてください")
+                      .arg(ShellWord(folder)))
+      << "\n";
 }
 
 void SayRaised(bool raised, const std::string& folder, std::ostream& err) {
-  err << (raised ? "quillet: quillet is already running; brought its window to the front"
-                 : "quillet: quillet is already running, but its window did not answer");
   // One copy plays at a time: the folder asked for here is not the one that came forward.
-  if (!folder.empty())
-    err << " (close it to open " << ShellWord(folder) << ")";
-  err << "\n";
+  const std::string said =
+      raised ? Say("Quillet", "quillet はもう動いています。そのウィンドウを前に出しました")
+             : Say("Quillet", "quillet はもう動いていますが、そのウィンドウが答えません");
+  err << "quillet: "
+      << (folder.empty() ? InLocale(said)
+                         : InLocale(Say("Quillet", "%1 (それを閉じると %2 を開けます)")
+                                        .arg(said)
+                                        .arg(ShellWord(folder))))
+      << "\n";
 }

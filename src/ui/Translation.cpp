@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
 
 #include "base/Saying.h"
 #include "ui/DurableSettings.h"
@@ -16,47 +15,10 @@
 namespace {
 const char* const kLanguageKey = "interface/Language";
 const QString kTranslations = QStringLiteral(":/quillet/i18n/");
-constexpr int kMaxDepth = 3; // a reason inside a message inside a message
 
 QString ProgramSettingsFile() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/quillet/quillet.ini");
-}
-
-const QRegularExpression& Hole() {
-  static const QRegularExpression hole(QStringLiteral("%([1-9])"));
-  return hole;
-}
-
-struct TMessage {
-  QString context, source, translation;
-  bool finished = false;
-};
-
-std::vector<TMessage> ReadMessages(QXmlStreamReader& xml) {
-  std::vector<TMessage> messages;
-  TMessage m;
-  QString context;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isEndElement() && xml.name() == QLatin1String("message") && m.finished)
-      messages.push_back(std::exchange(m, {}));
-    if (!xml.isStartElement())
-      continue;
-    if (xml.name() == QLatin1String("name")) {
-      context = xml.readElementText();
-    } else if (xml.name() == QLatin1String("message")) {
-      m = {context, {}, {}};
-    } else if (xml.name() == QLatin1String("source")) {
-      m.source = xml.readElementText();
-    } else if (xml.name() == QLatin1String("translation")) {
-      // Unfinished, vanished and obsolete entries are not translations yet.
-      const bool typed = !xml.attributes().value(QLatin1String("type")).isEmpty();
-      m.translation = xml.readElementText();
-      m.finished = !typed && !m.translation.isEmpty();
-    }
-  }
-  return messages;
 }
 } // namespace
 
@@ -85,82 +47,19 @@ void StoreLanguage(TLanguage language) {
   SyncDurably(settings);
 }
 
-// The expression that finds `source`'s holes in a finished text. Two holes side by side can
-// only be told apart when the first is a number, which it is in every such message (a row
-// number before its reason).
-std::optional<TMessageTranslator::TPattern> TMessageTranslator::PatternOf(const QString& source,
-                                                                          const QString& english) {
-  std::vector<QRegularExpressionMatch> holes;
-  for (auto it = Hole().globalMatch(source); it.hasNext();)
-    holes.push_back(it.next());
-  if (holes.empty())
-    return std::nullopt;
-  TPattern p{{}, {}, english, 0};
-  QString expression = QStringLiteral("^");
-  qsizetype from = 0;
-  for (size_t i = 0; i < holes.size(); ++i) {
-    const QString fixed = source.mid(from, holes[i].capturedStart() - from);
-    const bool touching =
-        i + 1 < holes.size() && holes[i + 1].capturedStart() == holes[i].capturedEnd();
-    expression += QRegularExpression::escape(fixed) +
-                  (touching ? QStringLiteral("(-?[0-9]+)") : QStringLiteral("(.*)"));
-    p.literal += fixed.size();
-    p.holes.push_back(holes[i].captured(1).toInt());
-    from = holes[i].capturedEnd();
-  }
-  p.literal += source.size() - from;
-  expression += QRegularExpression::escape(source.mid(from)) + QStringLiteral("$");
-  p.match.setPattern(expression);
-  p.match.setPatternOptions(QRegularExpression::DotMatchesEverythingOption);
-  return p;
-}
-
 bool TMessageTranslator::LoadSource(const QString& tsFile) {
   QFile file(tsFile);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  QXmlStreamReader xml(&file);
-  for (const TMessage& m : ReadMessages(xml)) {
-    // The skin's own texts are the interface translator's; a core text that happens to read
-    // like one must not take its English.
-    if (m.context != QLatin1String(kSayingContext))
-      continue;
-    exact_.insert(m.source, m.translation);
-    if (auto p = PatternOf(m.source, m.translation))
-      patterns_.push_back(std::move(*p));
-  }
-  return !xml.hasError() && !exact_.isEmpty();
+  const QByteArray ts = file.readAll();
+  catalog_ =
+      TMessageCatalog::FromTs(std::string_view(ts.constData(), size_t(ts.size())), kSayingContext);
+  return !catalog_.Empty();
 }
 
-QString TMessageTranslator::Translated(const QString& text, int depth) const {
-  if (const auto it = exact_.constFind(text); it != exact_.constEnd())
-    return *it;
-  if (depth >= kMaxDepth)
-    return {};
-  const TPattern* best = nullptr;
-  QRegularExpressionMatch found;
-  for (const TPattern& p : patterns_) {
-    if (best && p.literal <= best->literal)
-      continue;
-    if (auto m = p.match.match(text); m.hasMatch()) {
-      best = &p;
-      found = m;
-    }
-  }
-  if (!best)
-    return {};
-  std::vector<QString> values(9);
-  for (size_t i = 0; i < best->holes.size(); ++i) {
-    const QString value = found.captured(int(i) + 1);
-    const QString inner = Translated(value, depth + 1);
-    values[size_t(best->holes[i] - 1)] = inner.isNull() ? value : inner;
-  }
-  // The core's own filling, so that holes read the same in both languages.
-  const QByteArray english = best->translation.toUtf8();
-  TSaying filled(english.constData());
-  for (const QString& value : values)
-    filled.arg(value.toStdString());
-  return QString::fromStdString(filled.str());
+QString TMessageTranslator::Translated(const QString& text) const {
+  const std::optional<std::string> english = catalog_.Translated(text.toStdString());
+  return english ? QString::fromStdString(*english) : QString();
 }
 
 QString TMessageTranslator::translate(const char* context, const char* sourceText,
@@ -201,11 +100,9 @@ QString TrCore(const std::string& text) {
 }
 
 std::string CoreTextInEnglish(const std::string& text) {
-  TMessageTranslator english;
-  if (!english.LoadSource(kTranslations + QStringLiteral("quillet_en.ts")))
-    return text;
-  const QString translated = english.Translated(QString::fromStdString(text));
-  return translated.isNull() ? text : translated.toStdString();
+  return TMessageCatalog::FromTs(ShippedEnglishSource(), kSayingContext)
+      .Translated(text)
+      .value_or(text);
 }
 
 bool EnglishShown() {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <QHash>
-#include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
+
+#include "base/MessageCatalog.h"
 
 class QCoreApplication;
 class QLocale;
@@ -27,8 +27,7 @@ TLanguage StoredLanguage();
 void StoreLanguage(TLanguage language);
 
 /// TMessageTranslator: the English of the texts the core hands over finished, with their values
-/// already in place. It finds the pattern a text was made from and fills its translation with
-/// the same values, each translated again when it is a message itself.
+/// already in place, through the core's message catalog (which the command-line tools use too).
 class TMessageTranslator : public QTranslator {
   Q_OBJECT
 public:
@@ -36,22 +35,14 @@ public:
   /// translation source (.ts) file.
   bool LoadSource(const QString& tsFile);
   /// The translation of the finished text `text`; null when it is not a known message.
-  QString Translated(const QString& text, int depth = 0) const;
+  QString Translated(const QString& text) const;
 
   QString translate(const char* context, const char* sourceText, const char* disambiguation,
                     int n) const override;
-  bool isEmpty() const override { return exact_.isEmpty(); }
+  bool isEmpty() const override { return catalog_.Empty(); }
 
 private:
-  struct TPattern {
-    QRegularExpression match;
-    std::vector<int> holes; // the hole number of each captured group
-    QString translation;
-    qsizetype literal; // how much of the pattern is fixed text: the longest fixed text wins
-  };
-  static std::optional<TPattern> PatternOf(const QString& source, const QString& english);
-  QHash<QString, QString> exact_;
-  std::vector<TPattern> patterns_;
+  TMessageCatalog catalog_;
 };
 
 /// TTranslation: what InstallTranslation put into the application, kept alive beside it.

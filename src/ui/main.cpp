@@ -4,6 +4,9 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QIcon>
@@ -11,10 +14,11 @@
 #include <QSocketNotifier>
 #include <QtGlobal>
 
-#include "app/GameState.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "app/SingleInstance.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 #include "ui/NewGameCommand.h"
@@ -36,21 +40,44 @@ TProgramOptions ProgramOptions(const TCommandLine& line, const TMainWindow& wind
 }
 
 // Qt aborts when it finds no display, telling the player to reinstall; say what is wrong instead.
-// Only while the application starts: later fatal messages keep Qt's own handling.
-bool startingQt = false;
-QtMessageHandler qtDefaultHandler = nullptr;
+// Only while the application starts: later fatal messages keep Qt's own handling. What Qt says
+// meanwhile is held, so that the program's own line comes first. (A message handler is a plain
+// function: what it keeps must be reachable without an object.)
+struct TStartingQt {
+  bool starting = false;
+  QtMessageHandler previous = nullptr;
+  std::vector<std::string> held;
+} startingQt;
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg && startingQt) {
-    const char* display = std::getenv("DISPLAY");
-    std::cerr << "quillet: no display found ("
-              << (display && *display ? std::string("cannot open DISPLAY ") + display
-                                      : std::string("DISPLAY is not set"))
-              << "); quillet-render plays a game folder without one\n";
-    std::_Exit(1);
+  if (!startingQt.starting) {
+    if (startingQt.previous)
+      startingQt.previous(type, context, text);
+    return;
   }
-  if (qtDefaultHandler)
-    qtDefaultHandler(type, context, text);
+  if (type != QtFatalMsg) {
+    startingQt.held.push_back(qFormatLogMessage(type, context, text).toStdString());
+    return;
+  }
+  const char* display = std::getenv("DISPLAY");
+  const std::string why = display && *display
+                              ? Say("Quillet", "DISPLAY %1 を開けません").arg(display).str()
+                              : Say("Quillet", "DISPLAY が設定されていません").str();
+  std::cerr << "quillet: "
+            << InLocale(Say("Quillet", "ディスプレイが見つかりません (%1)。ディスプレイなしで"
+                                       "ゲームフォルダを再生するのは quillet-render です")
+                            .arg(why))
+            << "\n";
+  for (const std::string& line : startingQt.held)
+    std::cerr << line << "\n";
+  std::_Exit(1);
+}
+
+// Once the application stands, what Qt said while it started goes out as it would have.
+void StartedQt() {
+  startingQt.starting = false;
+  for (const std::string& line : std::exchange(startingQt.held, {}))
+    std::cerr << line << "\n";
 }
 
 // Modal dialogs and message boxes go first, so that their loops unwind; then the window closes
@@ -108,10 +135,10 @@ int RunProgram(int argc, char** argv, std::string& reopen) {
   // Qt sees no arguments: the command line is ours alone.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  qtDefaultHandler = qInstallMessageHandler(StartupMessageHandler);
-  startingQt = true;
+  startingQt.previous = qInstallMessageHandler(StartupMessageHandler);
+  startingQt.starting = true;
   QApplication app(qtArgc, qtArgv);
-  startingQt = false;
+  StartedQt();
   QApplication::setApplicationName(kProductName);
   QApplication::setApplicationVersion(QUILLET_VERSION);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillet/quillet-256.png")));
@@ -134,7 +161,6 @@ int RunProgram(int argc, char** argv, std::string& reopen) {
   }
   TMainForm& form = program->MainForm();
   window.Attach(&form);
-  window.setWindowTitle(QString::fromStdString(GameName(form.strExecPath)));
 
   // A new game made from the File menu opens once this window and everything it holds are gone.
   if (TWorkbench* workbench = window.Workbench())

@@ -19,6 +19,7 @@
 #include "RunTool.h"
 #include "ScopedEnv.h"
 #include "app/GameState.h"
+#include "app/MainForm.h"
 #include "app/Program.h"
 #include "database/Database.h"
 #include "sound/SoundSystem.h"
@@ -408,6 +409,32 @@ TEST(Program, AGameIsNamedByItsGameIniOrElseItsFolder) {
     if (c.ini)
       std::ofstream(folder.Path() / "game.ini") << c.ini;
     EXPECT_EQ(GameName(folder.Path()), c.expected) << (c.ini ? c.ini : "(none)");
+  }
+}
+
+// The line-break rule is the game's choice in game.ini; one the program does not know is named
+// and the old program's rule applies.
+TEST(Program, TheGameIniChoosesTheLineBreakRule) {
+  const struct {
+    const char* ini;
+    TLineBreakRule rule;
+    size_t messages;
+  } cases[] = {
+      {"[game]\nName=x\n", TLineBreakRule::Plain, 0},
+      {"[text]\nLineBreakRule = japanese\n", TLineBreakRule::Japanese, 0},
+      {"[text]\nLineBreakRule=plain\n", TLineBreakRule::Plain, 0},
+      {"[text]\nLineBreakRule=kinsoku\n", TLineBreakRule::Plain, 1},
+  };
+  for (const auto& c : cases) {
+    TGameFolder folder;
+    std::ofstream(folder.Path() / "game.ini") << c.ini;
+    TTestHost host;
+    TProgram program(host, {folder.Path().string(), false, true, 0});
+    EXPECT_EQ(program.MainForm().Scene.LineBreak, c.rule) << c.ini;
+    ASSERT_EQ(host.messages.size(), c.messages) << c.ini;
+    if (c.messages) {
+      EXPECT_NE(host.messages[0].find("LineBreakRule=kinsoku"), std::string::npos);
+    }
   }
 }
 

@@ -59,6 +59,7 @@ void ExpectPlayableGame(const TNewGame& game, const fs::path& where) {
   EXPECT_TRUE(made.contains("quillet.dat") && made.contains("game.ini") && made.contains("Movie/"));
   EXPECT_EQ(Findings(where), "");
   EXPECT_EQ(GameName(where), game.name);
+  EXPECT_EQ(GameIniValue(where, "text", "LineBreakRule"), "japanese");
   const fs::path db = where / "quillet.dat";
   EXPECT_EQ(QueryInt(db, "select count(*) from Script"), int64_t(StarterScene().size()));
   EXPECT_EQ(QueryInt(db, "select count(*) from Script where TickCount >= 0"), 0) << "none read";

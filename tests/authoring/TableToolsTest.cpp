@@ -6,6 +6,7 @@
 
 #include "GameFolder.h"
 #include "ToolTestHost.h"
+#include "authoring/DatabaseFiles.h"
 #include "authoring/TableTools.h"
 #include "database/DataModule.h"
 
@@ -123,7 +124,9 @@ TEST(TableTools, NewTableHasTheScriptColumnsAndBecomesTheRunTable) {
   Tools t(folder);
   t.tools.Fields.edtDstScript = "chapter2";
   ASSERT_TRUE(t.tools.btmNewTableClick());
-  EXPECT_EQ(t.host.messages, (std::vector<std::string>{"新規スクリプトchapter2を作成しました"}));
+  // Done is told as information, not as a warning.
+  EXPECT_EQ(t.host.notices, (std::vector<std::string>{"新規スクリプトchapter2を作成しました"}));
+  EXPECT_TRUE(t.host.messages.empty());
   EXPECT_EQ(t.host.waited, 1000u);
   EXPECT_EQ(t.host.reloads, (std::vector<std::string>{"chapter2"}));
   EXPECT_EQ(t.data.adoMAIN.FieldNames().size(), 23u);
@@ -163,7 +166,8 @@ TEST(TableTools, DropAsksFirstAndNeverDropsScript) {
   t.host.answer = true;
   EXPECT_TRUE(t.tools.btnDestroyTableClick());
   EXPECT_EQ(t.host.stops, 1) << "no run writes into a table that is going";
-  EXPECT_EQ(t.host.messages, (std::vector<std::string>{"スクリプトoldを破棄しました"}));
+  EXPECT_EQ(t.host.notices, (std::vector<std::string>{"スクリプトoldを破棄しました"}));
+  EXPECT_TRUE(t.host.messages.empty());
   EXPECT_EQ(t.host.waited, 1000u);
   EXPECT_EQ(t.host.reloads, (std::vector<std::string>{"script"}));
   EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM sqlite_master WHERE name = 'old'"), 0);
@@ -189,7 +193,8 @@ TEST(TableTools, CopyAllAppendsEverySourceRowToTheWorkingDatabase) {
   }
   t.host.messages.clear();
   ASSERT_TRUE(t.tools.btnCopyAllScriptClick()) << t.host.messages.front();
-  EXPECT_EQ(t.host.messages, (std::vector<std::string>{"srcからdstを全行コピーしました"}));
+  EXPECT_EQ(t.host.notices, (std::vector<std::string>{"srcからdstを全行コピーしました"}));
+  EXPECT_TRUE(t.host.messages.empty());
   EXPECT_EQ(t.host.reloads, (std::vector<std::string>{"dst"})) << "the run table follows";
 
   TDatabase work((folder.Path() / "db.mdb").string());
@@ -204,4 +209,21 @@ TEST(TableTools, CopyAllAppendsEverySourceRowToTheWorkingDatabase) {
   EXPECT_EQ(SeqNos(folder, "dst"), (std::vector<int64_t>{7}));
   // The working database is detached again: the game file's connection sees only its own tables.
   EXPECT_THROW(t.data.Database().Exec("SELECT * FROM work.dst"), EDatabaseError);
+}
+
+// The source list names the tables the sub query opens a picked name in: the game file's, or
+// those of the file the sub query was moved to. A run stops before the list is read.
+TEST(TableTools, TheSourceListNamesTheSubQuerysTablesAfterStoppingTheRun) {
+  TGameFolder folder;
+  AddSource(folder, {100});
+  const std::filesystem::path other = folder.Path() / "other.dat";
+  TDatabase::CreateNew(other.string())->Exec("CREATE TABLE chapter9 (seq_no INTEGER)");
+  Tools t(folder);
+  EXPECT_EQ(t.tools.SourceTables(), (std::vector<std::string>{"Script", "src"}));
+  EXPECT_EQ(t.host.stops, 1);
+
+  ConnectQueryToFile(t.data.Database(), t.data.adoSub, kSubFileSchema, other.string(),
+                     [&] { t.data.adoSub.Open(); });
+  EXPECT_EQ(t.tools.SourceTables(), (std::vector<std::string>{"Script", "chapter9"}));
+  EXPECT_TRUE(t.host.messages.empty());
 }

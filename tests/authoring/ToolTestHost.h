@@ -1,6 +1,6 @@
 #pragma once
-// A tool host for tests: records messages, questions and waits; answers questions as told; a
-// Reload reopens the main query on the table as the run controls do.
+// A tool host for tests: records messages, information notices, questions and waits; answers
+// questions as told; a Reload reopens the main query on the table as the run controls do.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@ class TToolTestHost : public TToolHost {
 public:
   explicit TToolTestHost(TDataModule1& data) : data_(data) {}
   void Message(const std::string& text) override { messages.push_back(text); }
+  void Inform(const std::string& text) override { notices.push_back(text); }
   bool Confirm(const std::string& question) override {
     questions.push_back(question);
     return answer;
@@ -24,7 +25,7 @@ public:
   void ShowGridTab(bool sub) override { subTabShown = sub; }
   void StopRun() override { ++stops; }
 
-  std::vector<std::string> messages, questions, reloads;
+  std::vector<std::string> messages, notices, questions, reloads;
   bool answer = true;
   uint32_t waited = 0;
   int stops = 0;

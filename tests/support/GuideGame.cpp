@@ -25,6 +25,7 @@ public:
   void Message(const std::string& text) override {
     throw std::runtime_error("a tool said: " + text);
   }
+  void Inform(const std::string&) override {}
   bool Confirm(const std::string& question) override {
     throw std::runtime_error("a tool asked: " + question);
   }

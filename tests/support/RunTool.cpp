@@ -58,15 +58,17 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
 }
 
 TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
-                 const std::filesystem::path& workDir) {
+                 const std::filesystem::path& workDir, const std::vector<std::string>& env) {
   TToolRun r;
   const std::filesystem::path errFile = OwnErrorFile();
   if (errFile.empty()) {
     r.err = "no temporary file for the tool's standard error";
     return r;
   }
-  std::string command = "cd " + Quote(workDir.string()) + " && " +
-                        Quote(std::string(QUILLET_BINARY_DIR) + "/" + tool);
+  std::string command = "cd " + Quote(workDir.string()) + " && env";
+  for (const std::string& e : env)
+    command += " " + Quote(e);
+  command += " " + Quote(std::string(QUILLET_BINARY_DIR) + "/" + tool);
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>" + Quote(errFile.string());

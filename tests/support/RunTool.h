@@ -12,9 +12,14 @@ struct TToolRun {
   std::string err;
 };
 
-/// Runs build/<tool> with the arguments (each quoted for the shell) in workDir.
+/// The locale a tool runs under unless a test asks for another: tools print English there.
+inline const std::string kEnglishLocale = "LC_ALL=en_US.UTF-8";
+
+/// Runs build/<tool> with the arguments (each quoted for the shell) in workDir, with `env`
+/// ("NAME=value") added to the environment.
 TToolRun RunTool(const std::string& tool, const std::vector<std::string>& args,
-                 const std::filesystem::path& workDir);
+                 const std::filesystem::path& workDir,
+                 const std::vector<std::string>& env = {kEnglishLocale});
 
 /// The seq_no values a `quillet-render --trace` run reported ("row <seq_no> <command>"), in order.
 std::vector<int> TracedRows(const std::string& trace);

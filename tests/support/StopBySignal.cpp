@@ -20,7 +20,7 @@ bool FirstRowRead(TGameFolder& folder) {
 std::vector<std::string> ToolEnvironment(const TGameFolder& folder) {
   // The runtime folder holds the single-instance lock, which must not meet a player's copy.
   return {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy",
-          "XDG_RUNTIME_DIR=" + folder.Path().string()};
+          "XDG_RUNTIME_DIR=" + folder.Path().string(), kEnglishLocale};
 }
 
 int StopBySignal(const std::string& tool, std::vector<std::string> args, TGameFolder& folder,

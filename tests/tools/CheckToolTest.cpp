@@ -137,3 +137,17 @@ TEST(CheckTool, WaitsForAWriterToFinish) {
   EXPECT_EQ(check.exitCode, 0) << check.err;
   EXPECT_EQ(check.err, "");
 }
+
+// A check reads the folder and changes nothing in it: a database in WAL mode keeps no -wal or
+// -shm of the check's making.
+TEST(CheckTool, LeavesNoJournalFilesInTheGameFolder) {
+  TGameFolder game;
+  game.Exec("PRAGMA journal_mode = WAL");
+  game.AddScriptRow({{"seq_no", 1}, {"command", 84}});
+  for (const char* side : {"-wal", "-shm"})
+    ASSERT_FALSE(std::filesystem::exists(game.DatabasePath() + side)) << side;
+  const TToolRun r = RunTool("quillet-check", {"--root", game.Path().string()}, game.Path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* side : {"-wal", "-shm"})
+    EXPECT_FALSE(std::filesystem::exists(game.DatabasePath() + side)) << side;
+}

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/GameState.h"
 #include "archive/QDArc.h"
 #include "base/Encoding.h"
 #include "database/Database.h"
@@ -53,6 +54,10 @@ int64_t QueryInt(TDatabase& db, const std::string& sql) {
 TQDADirectory Directory(const fs::path& archive) {
   std::ifstream in(archive, std::ios::binary);
   return ReadQDADirectory(in);
+}
+
+TEST(DemoTest, TheDemoBreaksItsLinesTheJapaneseWay) {
+  EXPECT_EQ(GameIniValue(DemoFolder, "text", "LineBreakRule"), "japanese");
 }
 
 TEST(DemoTest, ArchivesAreCompressedAndEveryEntryDecodes) {

@@ -61,6 +61,17 @@ TEST(ImportTool, BadUsageAndBadInputEndWithTheirStatus) {
   }
 }
 
+// An output that cannot be made is what the message is about, whatever the old file holds.
+TEST(ImportTool, AnOutputThatCannotBeMadeIsNamedFirst) {
+  if (!fs::exists(kNwind))
+    GTEST_SKIP() << kNwind << " is absent";
+  TGameFolder work;
+  const TToolRun r = RunTool("quillet-import", {kNwind.string(), "no-folder/out.db"}, work.Path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.rfind("quillet-import: no-folder/out.db: ", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find(kNwind.string()), std::string::npos) << r.err;
+}
+
 // No old game file is at hand, so the test makes one from the sample: its catalogue's name
 // "Orders" becomes "Script" (the same length in UTF-16), which turns that table into the
 // script the player starts with.
@@ -80,13 +91,13 @@ TEST(ImportTool, ThePlayerConvertsAnOldGameOnceAndStarts) {
   const TToolRun first = RunTool("quillet-render", args, game.Path());
   // The message names the file with its folder: the player may have started from anywhere.
   const std::string file = (fs::canonical(game.Path()) / "quillet.dat").string();
-  EXPECT_EQ(Count(first.err, "message: " + file + " を新しい形式 (SQLite) に変換しました"), 1u)
+  EXPECT_EQ(Count(first.err, "message: Converted " + file + " to the new format (SQLite)"), 1u)
       << first.err;
   EXPECT_EQ(first.exitCode, 0) << first.err; // it played the script to its end
   EXPECT_EQ(ReadFileBytes(game.Path() / "quillet.dat.jet"), dat);
   EXPECT_EQ(game.QueryInt("SELECT count(*) FROM Script"), 830);
 
   const TToolRun second = RunTool("quillet-render", args, game.Path());
-  EXPECT_EQ(Count(second.err, "変換"), 0u) << second.err;
+  EXPECT_EQ(Count(second.err, "Converted"), 0u) << second.err;
   EXPECT_EQ(second.exitCode, 0) << second.err;
 }

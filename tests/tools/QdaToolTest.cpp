@@ -41,7 +41,10 @@ protected:
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the tool in the test's folder.
-  TToolRun Run(const std::vector<std::string>& args) { return RunTool("quillet-qda", args, dir_); }
+  TToolRun Run(const std::vector<std::string>& args,
+               const std::vector<std::string>& env = {kEnglishLocale}) {
+    return RunTool("quillet-qda", args, dir_, env);
+  }
 
   fs::path dir_;
 };
@@ -137,19 +140,36 @@ TEST_F(QdaToolTest, UsageErrorsExitTwoAndArchiveErrorsExitOne) {
     EXPECT_EQ(r.exitCode, 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
   }
-  const std::vector<std::pair<std::vector<std::string>, std::string>> failures = {
+  // The archive's own messages speak the locale's language, as the tool's do.
+  const struct {
+    std::vector<std::string> args;
+    std::string english, japanese;
+  } failures[] = {
       {{"extract", "game.qda", "b.txt"},
-       "アーカイブ内には指定されたID 'b.txt' を持つデータが見つかりません"},
-      {{"list", "junk.qda"}, "Quadruple D Archiveの扱えるデータではありません"},
-      {{"list", "missing.qda"}, "missing.qda"},
-      {{"pack", "new.qda", "a.txt", "missing.txt"}, "missing.txt"},
-      {{"pack", "new.qda", "a.txt", "./a.txt"}, "a.txt"},
+       "quillet-qda: The archive holds no data with the ID 'b.txt'\n",
+       "quillet-qda: アーカイブ内には指定されたID 'b.txt' を持つデータが見つかりません\n"},
+      {{"list", "junk.qda"},
+       "quillet-qda: This is not data that Quadruple D Archive can handle\n",
+       "quillet-qda: Quadruple D Archiveの扱えるデータではありません\n"},
+      {{"list", "missing.qda"},
+       "quillet-qda: cannot open 'missing.qda': No such file or directory\n",
+       "quillet-qda: 'missing.qda' を開けません: No such file or directory\n"},
+      {{"pack", "new.qda", "a.txt", "missing.txt"},
+       "quillet-qda: cannot open 'missing.txt': No such file or directory\n",
+       "quillet-qda: 'missing.txt' を開けません: No such file or directory\n"},
+      {{"pack", "new.qda", "a.txt", "./a.txt"},
+       "quillet-qda: two files are named 'a.txt' (letter case aside)\n",
+       "quillet-qda: 'a.txt' という名前のファイルが二つあります "
+       "(大文字と小文字の違いは見ません)\n"},
   };
-  for (const auto& [args, message] : failures) {
-    TToolRun r = Run(args);
-    EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args[1];
-    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
-  }
+  for (const auto& f : failures)
+    for (const auto& [locale, said] :
+         {std::pair{"LC_ALL=en_US.UTF-8", f.english}, std::pair{"LANG=ja_JP.UTF-8", f.japanese},
+          std::pair{"LC_ALL=C", f.japanese}}) {
+      const TToolRun r = Run(f.args, {"LC_ALL=", "LC_MESSAGES=", "LANG=", locale});
+      EXPECT_EQ(r.exitCode, 1) << f.args[0] << " " << f.args[1];
+      EXPECT_EQ(r.err, said) << locale;
+    }
   EXPECT_FALSE(fs::exists(dir_ / "new.qda"));
 }
 

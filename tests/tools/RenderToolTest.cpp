@@ -58,7 +58,7 @@ TEST(RenderTool, ExitStatusTellsHowTheRunEnded) {
       {{{{"seq_no", 7}, {"command", 91}, {"text_exec", std::string("nothing_here")}}},
        "",
        1,
-       "message: seq_no :7 実行中にError!\n"
+       "message: Error while running seq_no 7!\n"
        "cause: table switch to 'nothing_here': no such table\n"},
       {{Row(1, 84)}, "--frames x", 2, ""},
       {{Row(1, 84)}, "--bogus", 2, ""},

@@ -66,6 +66,35 @@ TEST(ToolUsage, HelpGoesToStandardOutputAndExplainsEveryOption) {
   EXPECT_EQ(both.err, "");
 }
 
+// The tools, and the window program's own command line, speak the locale's language: English
+// under an English locale, Japanese under a Japanese or unset one.
+TEST(ToolUsage, HelpAndRefusalsFollowTheLocale) {
+  TGameFolder here;
+  std::vector<std::string> tools(std::begin(kTools), std::end(kTools));
+  tools.push_back("quillet");
+  for (const std::string& tool : tools)
+    for (const char* locale : {"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8", "LANG=C.UTF-8"}) {
+      const bool english = std::string(locale).find("en_US") != std::string::npos;
+      const std::vector<std::string> env = {"LC_ALL=", "LC_MESSAGES=", "LANG=", locale};
+      const TToolRun help = RunTool(tool, {"--help"}, here.Path(), env);
+      EXPECT_EQ(help.exitCode, 0) << tool;
+      EXPECT_EQ(help.out.rfind((english ? "usage: " : "使い方: ") + tool, 0), 0u) << locale << "\n"
+                                                                                  << help.out;
+      if (tool != "quillet") {
+        EXPECT_NE(help.out.find(english ? "\nOptions:\n" : "\nオプション:\n"), std::string::npos)
+            << locale << "\n"
+            << help.out;
+      }
+      const TToolRun bad = RunTool(tool, {"--bogus"}, here.Path(), env);
+      EXPECT_EQ(bad.exitCode, 2) << tool;
+      const std::string said =
+          tool == "quillet"
+              ? (english ? "unknown argument: --bogus" : "知らない引数です: --bogus")
+              : (english ? "--bogus: unknown option" : "--bogus: 知らないオプションです");
+      EXPECT_EQ(bad.err.rfind(tool + ": " + said, 0), 0u) << locale << "\n" << bad.err;
+    }
+}
+
 TEST(ToolUsage, ABadCommandLineIsNamedOnStandardErrorWithTheUsage) {
   TGameFolder here;
   const std::string root = here.Path().string();

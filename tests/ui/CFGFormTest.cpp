@@ -39,7 +39,7 @@ TEST_F(Dialog, ElevenPagesOpeningOnTheGamePage) {
   EXPECT_EQ(form.CFGPageControl->count(), 11);
   EXPECT_EQ(form.CFGPageControl->currentWidget()->objectName(), "GameSheet");
   EXPECT_FALSE(form.isModal());
-  EXPECT_EQ(form.windowTitle(), "CFGForm");
+  EXPECT_EQ(form.windowTitle(), "設定");
 }
 
 TEST_F(Dialog, EverySettingShowsAndReturnsThroughItsControl) {

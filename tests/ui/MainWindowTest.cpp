@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -441,4 +442,54 @@ TEST_F(PlayerWindow, TheGalleryEntryShowsWithTheCountOfUnlockedPictures) {
   EXPECT_TRUE(sub->MI_OPtion->menuAction()->isVisible());
   emit sub->MI_OPtion->aboutToShow();
   EXPECT_EQ(sub->MN_Graphic->text(), QStringLiteral("グラフィック(&G)  3/27"));
+}
+
+// Without a window manager nobody gives the keys back when a dialog closes: the game screen
+// takes them again, so the next Enter goes on with the story.
+TEST_F(PlayerWindow, KeysReachTheGameAgainAfterADialogCloses) {
+  const std::vector<std::pair<const char*, std::function<void()>>> dialogs = {
+      {"save dialog", [this] { Entry("MI_GameSave")->trigger(); }},
+      {"message box", [this] { window->Message("箱"); }},
+  };
+  for (const auto& [what, open] : dialogs) {
+    WaitingScript(folder);
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return F().key_wait && !F().SystemRun.bRunning; }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    });
+    close.start(50);
+    open();
+    close.stop();
+    auto* screen = window->findChild<TGameScreen*>();
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == screen; }, 1000)) << what;
+    if (QWidget* keys = QApplication::focusWidget())
+      QTest::keyClick(keys, Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return F().bRunEnded; }, 2000)) << what;
+    TearDown();
+    folder.Exec("delete from Script");
+  }
+}
+
+// A box says which game it comes from, as the window's title does, not the program's name.
+TEST_F(PlayerWindow, MessageBoxesCarryTheGamesName) {
+  WaitingScript(folder);
+  std::ofstream(folder.Path() / "game.ini") << "[game]\nName=霧の森\n";
+  Start();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("霧の森"));
+  QString title;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      title = box->windowTitle();
+      box->close();
+    }
+  });
+  answer.start(10);
+  window->Message("箱");
+  EXPECT_EQ(title, QStringLiteral("霧の森"));
 }

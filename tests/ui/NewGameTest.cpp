@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -112,23 +113,41 @@ TEST(NewGameMenu, ARefusedOrCancelledAnswerMakesNothingAndOpensNothing) {
   }
 }
 
-TEST(NewGameCommand, PrintsWhatItMadeAndARefusalInEnglish) {
-  TGameFolder scratch;
-  const std::string where = (scratch.Path() / "printed").string();
-  std::ostringstream out, err;
-  ASSERT_EQ(MakeNewGameFolder(where, out, err), where);
-  EXPECT_EQ(err.str(), "");
-  for (const auto& e : fs::directory_iterator(where)) {
-    const std::string line = "\n  " + e.path().filename().string() + (e.is_directory() ? "/" : "");
-    EXPECT_NE(out.str().find(line + "\n"), std::string::npos) << out.str();
-  }
-  EXPECT_NE(out.str().find("(quillet --dev --root " + where + ")"), std::string::npos);
+// The terminal's lines speak the locale's language, as the other tools do.
+TEST(NewGameCommand, PrintsWhatItMadeAndARefusalInTheLocalesLanguage) {
+  const char* kept = std::getenv("LC_ALL");
+  const std::string before = kept ? kept : "";
+  for (const bool english : {true, false}) {
+    setenv("LC_ALL", english ? "en_US.UTF-8" : "ja_JP.UTF-8", 1);
+    TGameFolder scratch;
+    const std::string where = (scratch.Path() / "printed").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(MakeNewGameFolder(where, out, err), where);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str().rfind(english ? "quillet: made the new game \"printed\" in "
+                                      : "quillet: 新しいゲーム \"printed\" を ",
+                              0),
+              0u)
+        << out.str();
+    for (const auto& e : fs::directory_iterator(where)) {
+      const std::string line =
+          "\n  " + e.path().filename().string() + (e.is_directory() ? "/" : "");
+      EXPECT_NE(out.str().find(line + "\n"), std::string::npos) << out.str();
+    }
+    EXPECT_NE(out.str().find("(quillet --dev --root " + where + ")"), std::string::npos);
 
-  std::ostringstream again, refused;
-  EXPECT_EQ(MakeNewGameFolder(where, again, refused), std::nullopt);
-  EXPECT_EQ(again.str(), "");
-  EXPECT_EQ(refused.str(),
-            "quillet: " + where + ": already a game folder (it holds quillet.dat)\n");
+    std::ostringstream again, refused;
+    EXPECT_EQ(MakeNewGameFolder(where, again, refused), std::nullopt);
+    EXPECT_EQ(again.str(), "");
+    EXPECT_EQ(refused.str(),
+              "quillet: " + where +
+                  (english ? ": already a game folder (it holds quillet.dat)\n"
+                           : ": すでにゲームのフォルダです (quillet.dat があります)\n"));
+  }
+  if (kept)
+    setenv("LC_ALL", before.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
 }
 
 TEST(NewGameCommand, BadUsageEndsWithStatusTwo) {

@@ -34,22 +34,23 @@ TEST(RunningProgram, ASecondCopyEndsAtOnceAndLeavesTheFirstRunning) {
             std::string::npos);
 }
 
-// Without a display Qt would abort and suggest reinstalling; the program says what is missing.
+// Without a display Qt would abort and suggest reinstalling; the program says what is missing,
+// before Qt's own lines.
 TEST(RunningProgram, NoDisplayIsReportedAndEndsWithStatusOne) {
   TGameFolder folder;
   folder.AddScriptRow({{"seq_no", 10}, {"command", 84}});
   const auto err = folder.Path() / "stderr.txt";
-  const int pid =
-      StartTool("quillet", {"--root", folder.Path().string()}, folder.Path(),
-                {"QT_QPA_PLATFORM=xcb",
-                 "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.Path().string()},
-                err);
+  const int pid = StartTool("quillet", {"--root", folder.Path().string()}, folder.Path(),
+                            {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY=",
+                             "XDG_RUNTIME_DIR=" + folder.Path().string(), kEnglishLocale},
+                            err);
   EXPECT_EQ(WaitForExit(pid, 5000), 1);
   const std::vector<uint8_t> bytes = ReadFileBytes(err);
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_NE(text.find("quillet: no display found (DISPLAY is not set); quillet-render plays a "
+  // The program's own line first, before anything Qt says about its platform plugins.
+  EXPECT_EQ(text.find("quillet: no display found (DISPLAY is not set); quillet-render plays a "
                       "game folder without one"),
-            std::string::npos)
+            0u)
       << text;
   EXPECT_EQ(text.find("Reinstalling"), std::string::npos) << text;
 }

@@ -193,6 +193,38 @@ TEST_F(GridFixture, FindAndLabelNavigationMoveTheRecordset) {
   EXPECT_EQ(grid().View().currentIndex().row(), 1);
 }
 
+// Every search ends on a row found or says why it found none.
+TEST_F(GridFixture, ASearchThatFindsNoOtherRowSaysSo) {
+  auto* find = grid().findChild<QLineEdit*>("edtFind");
+  ASSERT_NE(find, nullptr);
+  const struct {
+    const char* text;
+    int from;
+    const char* says; // nullptr: the search moves without a word
+  } cases[] = {
+      {"forest", 0, nullptr},
+      {"forest", 4, "'forest' はこの行のほかには見つかりません"},
+      {"nowhere", 2, "'nowhere' は見つかりません"},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    data->adoMAIN.MoveTo(c.from);
+    grid().FollowQuery();
+    find->setText(c.text);
+    grid().FindNext(true);
+    EXPECT_EQ(messages, c.says ? QStringList{QString::fromUtf8(c.says)} : QStringList{}) << c.text;
+    EXPECT_EQ(data->adoMAIN.RecNo(), c.says ? c.from : 4) << c.text;
+  }
+
+  // Nothing to find yet: the find bar opens and asks.
+  messages.clear();
+  find->clear();
+  grid().findChild<QWidget*>("FindBar")->hide();
+  grid().FindNext(true);
+  EXPECT_TRUE(find->isVisible());
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(GridFixture, TheRunningRowIsHighlightedAndFollowed) {
   bool running = false;
   grid().SetRunningCheck([&] { return running; });
@@ -233,8 +265,13 @@ TEST_F(GridFixture, ConsoleAndTableToolsInTheWindow) {
   EXPECT_NE(host.messages[0].find("nowhere"), std::string::npos);
   EXPECT_EQ(Table(), before);
   console.Memo().setPlainText("UPDATE Script SET text_view = 'z' WHERE seq_no = 10");
-  console.btnScriptEditClick();
-  EXPECT_EQ(host.messages.back(), "Success!");
+  {
+    TMessageCatcher boxes; // a step done is told in an information box, not a warning
+    console.btnScriptEditClick();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Success!"});
+    EXPECT_EQ(boxes.icons, std::vector<QMessageBox::Icon>{QMessageBox::Information});
+  }
+  EXPECT_EQ(host.messages.size(), 1u);
 
   // A range copy through the panel is one undoable step of the main grid.
   TBasicEditPanel panel(*data, tools, folder.Path().string(), grid(), grids->Sub());

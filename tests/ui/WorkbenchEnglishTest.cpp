@@ -149,7 +149,7 @@ TEST_F(WorkbenchEnglishTest, TheGameCheckReadsEnglishWithTheFindingsInIt) {
   auto* dialog = dev->Window().findChild<TGameCheckDialog*>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), "Game check");
-  EXPECT_EQ(Find<QLabel>("lblSummary")->text(), "Problems found: 1");
+  EXPECT_EQ(Find<QLabel>("lblSummary")->text(), "1 problem found");
   auto* list = Find<QTreeWidget>("lvFindings");
   ASSERT_EQ(list->topLevelItemCount(), 1);
   // The finding is the core's message; the picture's name stays as the script has it.
@@ -157,6 +157,10 @@ TEST_F(WorkbenchEnglishTest, TheGameCheckReadsEnglishWithTheFindingsInIt) {
   EXPECT_TRUE(finding.contains("missing.bmp")) << finding.toStdString();
   ExpectNoJapanese(*dialog);
   EXPECT_FALSE(Japanese(finding)) << finding.toStdString();
+  // The summary counts in the plural from two on.
+  folder.Exec("UPDATE Script SET command = 1, text_exec = 'gone.bmp' WHERE seq_no = 30");
+  Find<QPushButton>("btnRecheck")->click();
+  EXPECT_EQ(Find<QLabel>("lblSummary")->text(), "2 problems found");
   dialog->close();
 }
 

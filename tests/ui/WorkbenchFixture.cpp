@@ -34,6 +34,7 @@ TMessageCatcher::TMessageCatcher() {
   QObject::connect(&poll_, &QTimer::timeout, [this] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       texts.push_back(box->text().toStdString());
+      icons.push_back(box->icon());
       box->accept();
     }
   });

@@ -41,11 +41,12 @@ private:
   std::unique_ptr<TDataModule1> data_;
 };
 
-/// Answers every message box that opens while it lives, keeping their texts.
+/// Answers every message box that opens while it lives, keeping their texts and icons.
 class TMessageCatcher {
 public:
   TMessageCatcher();
   std::vector<std::string> texts;
+  std::vector<QMessageBox::Icon> icons;
 
 private:
   QTimer poll_;

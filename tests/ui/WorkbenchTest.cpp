@@ -4,17 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -381,6 +384,71 @@ TEST_F(WorkbenchTest, TheRunGroupAndTheWindowComeBackForTheSameGameFolder) {
       WaitFor([this, &sizes] { return Find<QSplitter>("MainSplitter")->sizes() == sizes; }));
 }
 
+// A stop line or tick an earlier session left behind would end or pace the next run unseen: the
+// fields say where their values came from, and one button puts the start-up values back.
+TEST_F(WorkbenchTest, RememberedStopLineAndTickAreMarkedAndTheStartUpValuesComeBack) {
+  auto marked = [this](const char* name) {
+    QWidget* w = Find<QWidget>(name);
+    return w->property("remembered").toBool() && w->toolTip() == QStringLiteral("前回の値");
+  };
+  auto* defaults = Find<QPushButton>("btnRunDefaults");
+  EXPECT_FALSE(marked("edtStopSeq") || marked("edtDTime"));
+  EXPECT_FALSE(defaults->isEnabled());
+
+  SetLine("edtStopSeq", "1060");
+  dev.reset();
+  dev = std::make_unique<TDevWindow>(folder);
+  defaults = Find<QPushButton>("btnRunDefaults");
+  EXPECT_EQ(Find<QLineEdit>("edtStopSeq")->text(), "1060");
+  EXPECT_TRUE(marked("edtStopSeq"));
+  EXPECT_FALSE(marked("edtDTime")) << "the tick came back as it starts";
+  EXPECT_TRUE(defaults->isEnabled());
+
+  // A value the writer types now is the writer's own.
+  SetLine("edtStopSeq", "1070");
+  EXPECT_FALSE(marked("edtStopSeq"));
+  EXPECT_NE(Find<QLineEdit>("edtStopSeq")->toolTip(), QStringLiteral("前回の値"));
+
+  Find<QComboBox>("edtDTime")->setEditText("32");
+  dev.reset();
+  dev = std::make_unique<TDevWindow>(folder);
+  EXPECT_TRUE(marked("edtStopSeq") && marked("edtDTime"));
+  QTest::mouseClick(Find<QPushButton>("btnRunDefaults"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLineEdit>("edtStopSeq")->text(), "30000000");
+  EXPECT_EQ(Find<QComboBox>("edtDTime")->currentText(), "50");
+  EXPECT_EQ(dev->Form().RunPanel.edtStopSeq, "30000000");
+  EXPECT_EQ(dev->Form().RunPanel.edtDTime, "50");
+  EXPECT_FALSE(marked("edtStopSeq") || marked("edtDTime"));
+  EXPECT_FALSE(Find<QPushButton>("btnRunDefaults")->isEnabled());
+}
+
+// The destination starts empty, so 新規 names no table the writer did not type; the source list
+// is the game file's tables, read with the run stopped.
+TEST_F(WorkbenchTest, TheDestinationStartsEmptyAndTheSourceListStopsTheRunFirst) {
+  EXPECT_EQ(Find<QLineEdit>("edtDstScript")->text(), "");
+  {
+    TMessageCatcher boxes;
+    QTest::mouseClick(Find<QPushButton>("btmNewTable"), Qt::LeftButton);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].find("already exists"), std::string::npos) << boxes.texts[0];
+    EXPECT_EQ(boxes.icons[0], QMessageBox::Warning);
+  }
+  EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), 5);
+
+  folder.AddRow("chapter2", Plain(5));
+  Click("btnExec");
+  ASSERT_TRUE(dev->Form().RunPanel.btnExecRed);
+  auto* source = Find<QComboBox>("cmbSrcScript");
+  source->showPopup();
+  EXPECT_FALSE(dev->Form().RunPanel.btnExecRed) << "the run stops before the tables are read";
+  QStringList items;
+  for (int i = 0; i < source->count(); ++i)
+    items << source->itemText(i);
+  EXPECT_EQ(items, (QStringList{"Script", "chapter2"}));
+  EXPECT_EQ(source->currentText(), "script");
+  source->hidePopup();
+}
+
 TEST_F(WorkbenchTest, ARememberedTableThatStillExistsIsReloaded) {
   folder.AddRow("script_b", Plain(5));
   Find<QComboBox>("cmbTable")->setEditText("script_b");
@@ -393,6 +461,47 @@ TEST_F(WorkbenchTest, ARememberedTableThatStillExistsIsReloaded) {
   dev = std::make_unique<TDevWindow>(folder);
   EXPECT_EQ(dev->Form().table_name, "Script"); // gone: the start-up table, without an error
   EXPECT_EQ(dev->CurrentRow(), 10);
+}
+
+// The grids' undo, redo and search are in the Edit menu with their keys, and the keys work from
+// anywhere in the window on the grid the bottom page shows.
+TEST_F(WorkbenchTest, TheEditMenuCarriesTheGridsUndoRedoAndSearchWithTheirKeys) {
+  auto* edit = Find<QMenu>("MI_Edit");
+  QStringList entries;
+  for (QAction* a : edit->actions())
+    if (!a->isSeparator())
+      entries << a->text() + " " + a->shortcut().toString();
+  EXPECT_EQ(entries,
+            (QStringList{"元に戻す Ctrl+Z", "やり直し Ctrl+Y", "検索 Ctrl+F", "次を検索 F3"}));
+
+  TMessageCatcher boxes; // a search that finds nothing would wait for its box
+  dev->Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dev->Window()));
+  auto* screen = dev->Window().findChild<TGameScreen*>();
+  screen->setFocus();
+  QTest::keyClick(screen, Qt::Key_F, Qt::ControlModifier);
+  auto* grid = Find<QWidget>("grdMAINPanel");
+  auto* find = grid->findChild<QLineEdit*>("edtFind");
+  ASSERT_NE(find, nullptr);
+  EXPECT_TRUE(find->isVisible());
+  EXPECT_TRUE(find->hasFocus());
+  find->setText(QStringLiteral("なかほど"));
+  screen->setFocus();
+  QTest::keyClick(screen, Qt::Key_F3);
+  EXPECT_EQ(dev->CurrentRow(), 30);
+
+  // A row inserted in the grid is taken back by the menu's key, from the grid itself too.
+  const int64_t rows = folder.QueryInt("SELECT count(*) FROM Script");
+  QTest::mouseClick(Find<QWidget>("DBNavigator1")->findChild<QAbstractButton*>("nbInsert"),
+                    Qt::LeftButton);
+  ASSERT_EQ(folder.QueryInt("SELECT count(*) FROM Script"), rows + 1);
+  auto* view = grid->findChild<QTableView*>();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script"), rows);
+  QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(folder.QueryInt("SELECT count(*) FROM Script"), rows + 1);
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 } // namespace

@@ -6,22 +6,26 @@
 
 #include "authoring/GameCheck.h"
 #include "base/CommandArgs.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 
 int main(int argc, char** argv) {
   std::string root;
   TGameCheckOptions options;
-  TCommandArgs cli("quillet-check", "usage: quillet-check --root DIR [--dev]\n",
-                   "Reads every script table of a game folder and prints a line \"table:seq_no:\n"
-                   "message\" for each thing that will fail when the rows run.\n");
+  TCommandArgs cli("quillet-check", Say("Quillet", "使い方: quillet-check --root DIR [--dev]\n"),
+                   Say("Quillet",
+                       "ゲームフォルダのスクリプトテーブルをすべて読み、行を実行したときに"
+                       "失敗することを\n一つにつき一行 \"table:seq_no: 内容\" で表示する。\n"));
   cli.Value(
-      "--root", "DIR", "the game folder to check", [&root](const std::string& v) { root = v; },
-      TCommandArgs::TTimes::ExactlyOnce);
-  cli.Flag("--dev", "check as development mode reads the folder: loose pictures and waves",
+      "--root", "DIR", Say("Quillet", "チェックするゲームフォルダ"),
+      [&root](const std::string& v) { root = v; }, TCommandArgs::TTimes::ExactlyOnce);
+  cli.Flag("--dev", Say("Quillet", "開発モードの読み方でチェックする: 画像と音はばらのファイル"),
            [&options] { options.bCorvina = true; });
-  cli.Note("The folder is opened as the player opens it: one the player would refuse is named on");
-  cli.Note("standard error with what is wrong.");
-  cli.Note("Exit status: 0 nothing found, 1 faults found (or the player would refuse the folder),");
-  cli.Note("2 bad usage.");
+  cli.Note(Say("Quillet", "フォルダはプレイヤーと同じように開く。プレイヤーが拒むフォルダは、\n"
+                          "どこがいけないかを標準エラーに書く。"));
+  cli.Note(Say("Quillet",
+               "終了ステータス: 0 問題なし、1 問題あり (またはプレイヤーがフォルダを拒む)、\n"
+               "2 使い方の誤り。"));
   if (const std::optional<int> status = cli.Parse(argc, argv))
     return *status;
   try {
@@ -30,7 +34,7 @@ int main(int argc, char** argv) {
       std::cout << FormatFinding(f) << '\n';
     return findings.empty() ? 0 : 1;
   } catch (const std::exception& e) {
-    std::cerr << "quillet-check: " << e.what() << '\n';
+    std::cerr << "quillet-check: " << InLocale(e.what()) << '\n';
     return 1;
   }
 }

@@ -14,6 +14,8 @@
 #include "Pictures.h"
 #include "Sounds.h"
 #include "base/CommandArgs.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 #include "graphics/Bmp.h"
 
 namespace fs = std::filesystem;
@@ -49,17 +51,18 @@ void BuildAssets(const fs::path& out) {
 
 int main(int argc, char** argv) {
   TCommandArgs cli(
-      "quillet-makedemo", "usage: quillet-makedemo SRC_DIR OUT_DIR\n",
-      "Builds the demo game folder OUT_DIR from the demo's sources SRC_DIR (demo/ of the source\n"
-      "tree): generated pictures, waves and music packed into archives and laid out as loose\n"
-      "files, and quillet.dat with SRC_DIR/script.sql's rows. Saves and read marks of rows that\n"
-      "are still there survive a rebuild.\n");
-  cli.Note("Exit status: 0 built, 1 it failed (the message says why), 2 bad usage.");
+      "quillet-makedemo", Say("Quillet", "使い方: quillet-makedemo SRC_DIR OUT_DIR\n"),
+      Say("Quillet",
+          "デモのソース SRC_DIR (ソースツリーの demo/) からデモのゲームフォルダ OUT_DIR を作る: "
+          "生成した\n画像・音・音楽をアーカイブに詰め、ばらのファイルとしても置き、quillet.dat に "
+          "SRC_DIR/script.sql の\n行を入れる。\n残っている行のセーブと既読は作り直しても残る。\n"));
+  cli.Note(
+      Say("Quillet", "終了ステータス: 0 作った、1 失敗した (理由を表示する)、2 使い方の誤り。"));
   std::vector<std::string> folders;
   if (const std::optional<int> status = cli.Parse(argc, argv, &folders))
     return *status;
   if (folders.size() != 2)
-    return cli.Refuse("two folders are needed: SRC_DIR and OUT_DIR");
+    return cli.Refuse(Say("Quillet", "フォルダが二つ要ります: SRC_DIR と OUT_DIR"));
   try {
     const fs::path src = folders[0], out = folders[1];
     fs::create_directories(out);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     // The game's own declarations (its voice channels) travel with it.
     fs::copy_file(src / "game.ini", out / "game.ini", fs::copy_options::overwrite_existing);
   } catch (const std::exception& e) {
-    std::cerr << "quillet-makedemo: " << e.what() << "\n";
+    std::cerr << "quillet-makedemo: " << InLocale(e.what()) << "\n";
     return 1;
   }
   return 0;

@@ -7,6 +7,8 @@
 
 #include "authoring/Publish.h"
 #include "base/CommandArgs.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 
 namespace {
 
@@ -16,38 +18,51 @@ struct TArgs {
 
 TCommandArgs Options(TArgs& args) {
   TCommandArgs cli(
-      "quillet-publish", "usage: quillet-publish --root DIR --out DIST\n",
-      "Makes DIST a game folder for players out of the writer's folder DIR: every picture and\n"
-      "wave the script rows name is packed into the QDA archive of the row's label (graphics.qda\n"
-      "or sounds.qda for rows without one), quillet.dat is copied without read marks or saves,\n"
-      "and game.ini and CD/ are copied.\n");
+      "quillet-publish", Say("Quillet", "使い方: quillet-publish --root DIR --out DIST\n"),
+      Say("Quillet",
+          "書き手のフォルダ DIR からプレイヤー向けのゲームフォルダ DIST を作る: スクリプトの行が"
+          "名指す\n画像と音はすべて、その行の label の QDA アーカイブ (label のない行は "
+          "graphics.qda か\nsounds.qda) に詰め、quillet.dat "
+          "は既読もセーブもない写しにし、\ngame.ini "
+          "と CD/ は写す。\n"));
   cli.Value(
-      "--root", "DIR", "the writer's game folder to publish",
+      "--root", "DIR", Say("Quillet", "配布用に書き出す書き手のゲームフォルダ"),
       [&args](const std::string& v) { args.root = v; }, TCommandArgs::TTimes::ExactlyOnce);
   cli.Value(
-      "--out", "DIST", "the published folder to make: it must not exist or be empty",
+      "--out", "DIST", Say("Quillet", "作る配布用のフォルダ: まだないか、空であること"),
       [&args](const std::string& v) { args.out = v; }, TCommandArgs::TTimes::ExactlyOnce);
-  cli.Note("Exit status: 0 published, 1 not published (the reasons are printed), 2 bad usage.");
+  cli.Note(Say("Quillet", "終了ステータス: 0 書き出した、1 書き出さなかった (理由を表示する)、"
+                          "2 使い方の誤り。"));
   return cli;
 }
 
 std::string Describe(const TPublishProgress& p) {
   switch (p.step) {
   case TPublishStep::CopyDatabase:
-    return "Copying " + p.name + " without read marks and saves";
+    return Say("Quillet", "%1 を既読とセーブなしで写しています").arg(p.name);
   case TPublishStep::CheckRows:
-    return "Checking the rows against the folder's files";
+    return Say("Quillet", "行とフォルダのファイルを照らし合わせています");
   case TPublishStep::ReadFile:
     return {};
   case TPublishStep::PackArchive:
-    return "Packing " + p.name + " (" + std::to_string(p.files) +
-           (p.files == 1 ? " file)" : " files)");
+    return p.files == 1
+               ? Say("Quillet", "%1 に詰めています (ファイル一つ)").arg(p.name)
+               : Say("Quillet", "%1 に詰めています (ファイル %2 個)").arg(p.name).arg(p.files);
   case TPublishStep::CopyFiles:
-    return p.name.empty() ? "No game.ini or CD/ to copy" : "Copying " + p.name;
+    return p.name.empty() ? Say("Quillet", "写す game.ini も CD/ もありません")
+                          : Say("Quillet", "%1 を写しています").arg(p.name);
   case TPublishStep::CheckPublished:
-    return "Checking the published folder as a player's program reads it";
+    return Say("Quillet", "書き出したフォルダをプレイヤーのプログラムの読み方でチェックしています");
   }
   return {};
+}
+
+std::string NotPublished(const TPublishResult& result) {
+  if (!result.error.empty())
+    return result.error;
+  const size_t n = result.findings.size();
+  return n == 1 ? Say("Quillet", "問題が一つ見つかりました (上に示します)")
+                : Say("Quillet", "問題が %1 件見つかりました (上に示します)").arg(n);
 }
 
 } // namespace
@@ -58,20 +73,19 @@ int main(int argc, char** argv) {
     return *status;
   const TPublishResult result = PublishGame(args.root, args.out, [](const TPublishProgress& p) {
     if (const std::string line = Describe(p); !line.empty())
-      std::cout << line << std::endl;
+      std::cout << InLocale(line) << std::endl;
     return true;
   });
   if (result.Published()) {
-    std::cout << "Published " << args.root << " as " << args.out << "\n";
+    std::cout << InLocale(
+                     Say("Quillet", "%1 を %2 として書き出しました").arg(args.root).arg(args.out))
+              << "\n";
     return 0;
   }
   for (const TGameFinding& f : result.findings)
     std::cout << FormatFinding(f) << '\n';
-  std::cerr << "quillet-publish: not published: "
-            << (result.error.empty() ? std::to_string(result.findings.size()) +
-                                           (result.findings.size() == 1 ? " fault" : " faults") +
-                                           " found (listed above)"
-                                     : result.error)
+  std::cerr << "quillet-publish: "
+            << InLocale(Say("Quillet", "書き出しませんでした: %1").arg(NotPublished(result)))
             << '\n';
   return 1;
 }

@@ -17,6 +17,8 @@
 #include "archive/QDArc.h"
 #include "base/CommandArgs.h"
 #include "base/Encoding.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 
 namespace fs = std::filesystem;
 
@@ -32,10 +34,11 @@ struct TRequest {
 std::ifstream OpenArchive(const std::string& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec))
-    throw std::runtime_error("'" + path + "' is a folder");
+    throw std::runtime_error(Say("Quillet", "'%1' はフォルダです").arg(path));
   std::ifstream in(path, std::ios::binary);
   if (!in)
-    throw std::runtime_error("cannot open '" + path + "': " + std::strerror(errno));
+    throw std::runtime_error(
+        Say("Quillet", "'%1' を開けません: %2").arg(path).arg(std::strerror(errno)));
   return in;
 }
 
@@ -43,7 +46,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   std::ifstream in = OpenArchive(path);
   std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad())
-    throw std::runtime_error("cannot read '" + path + "'");
+    throw std::runtime_error(Say("Quillet", "'%1' を読めません").arg(path));
   return bytes;
 }
 
@@ -53,7 +56,7 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
             static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out)
-    throw std::runtime_error("cannot write '" + path.string() + "'");
+    throw std::runtime_error(Say("Quillet", "'%1' に書けません").arg(path.string()));
 }
 
 // An entry name as a path below the current folder, or nullopt when it would leave it.
@@ -102,8 +105,10 @@ int Extract(const TRequest& r) {
   if (!output) {
     output = SafeRelativePath(Cp932ToUtf8(entry.ID));
     if (!output)
-      throw std::runtime_error("entry name '" + Cp932ToUtf8(entry.ID) +
-                               "' would leave the current folder; use -o FILE");
+      throw std::runtime_error(
+          Say("Quillet", "項目名 '%1' は今のフォルダの外を指します。-o FILE で書き出し先を指定して"
+                         "ください")
+              .arg(Cp932ToUtf8(entry.ID)));
   }
   WriteEntry(archive, dir, entry, *output);
   return 0;
@@ -119,12 +124,17 @@ int ExtractAll(const TRequest& r) {
   for (const TQDADataHeader& e : dir.Entries) {
     const std::string name = Cp932ToUtf8(e.ID);
     if (!done.insert(QDALowerCase(e.ID)).second) {
-      std::cerr << "quillet-qda: skipping '" << name << "': an earlier entry has that name\n";
+      std::cerr << "quillet-qda: "
+                << InLocale(Say("Quillet", "'%1' を飛ばします: 前の項目が同じ名前です").arg(name))
+                << "\n";
       continue;
     }
     std::optional<fs::path> relative = SafeRelativePath(name);
     if (!relative) {
-      std::cerr << "quillet-qda: skipping '" << name << "': the name would leave " << args[1]
+      std::cerr << "quillet-qda: "
+                << InLocale(Say("Quillet", "'%1' を飛ばします: 名前が %2 の外を指します")
+                                .arg(name)
+                                .arg(args[1]))
                 << '\n';
       status = 1;
       continue;
@@ -132,7 +142,7 @@ int ExtractAll(const TRequest& r) {
     try {
       WriteEntry(archive, dir, e, fs::path(args[1]) / *relative);
     } catch (const std::exception& error) {
-      std::cerr << "quillet-qda: " << error.what() << '\n';
+      std::cerr << "quillet-qda: " << InLocale(error.what()) << '\n';
       status = 1;
     }
   }
@@ -149,10 +159,13 @@ int Pack(const TRequest& r) {
     try {
       key = QDALowerCase(Utf8ToCp932(name));
     } catch (const EEncodingError&) {
-      throw std::runtime_error("file name '" + name + "' has no Shift-JIS form");
+      throw std::runtime_error(
+          Say("Quillet", "ファイル名 '%1' は Shift-JIS で書けません").arg(name));
     }
     if (!names.insert(key).second)
-      throw std::runtime_error("two files are named '" + name + "' (letter case aside)");
+      throw std::runtime_error(
+          Say("Quillet", "'%1' という名前のファイルが二つあります (大文字と小文字の違いは見ません)")
+              .arg(name));
     entries.push_back({name, ReadFile(positional[i])});
   }
   WriteFile(positional[0], PackQDA(entries, r.compress));
@@ -177,41 +190,44 @@ const TCommand kCommands[] = {
 TCommandArgs Options(TRequest& request) {
   TCommandArgs cli(
       "quillet-qda",
-      "usage: quillet-qda list ARCHIVE\n"
-      "       quillet-qda extract ARCHIVE NAME [-o FILE]\n"
-      "       quillet-qda extract-all ARCHIVE DIR\n"
-      "       quillet-qda pack [--compress] ARCHIVE FILE...\n",
-      "Lists, extracts and builds the QDA archives released games keep their pictures and waves\n"
-      "in. Entry names compare without regard to letter case.\n"
-      "  list         prints each entry: its name, stored size and size when restored\n"
-      "  extract      writes the entry NAME to its own name below the current folder\n"
-      "  extract-all  writes every entry into DIR (entries whose names would leave it are "
-      "skipped)\n"
-      "  pack         makes ARCHIVE of the FILEs, each entry named after its file\n");
-  cli.Value("-o", "FILE", "extract: write the entry to FILE instead",
+      Say("Quillet", "使い方: quillet-qda list ARCHIVE\n"
+                     "       quillet-qda extract ARCHIVE NAME [-o FILE]\n"
+                     "       quillet-qda extract-all ARCHIVE DIR\n"
+                     "       quillet-qda pack [--compress] ARCHIVE FILE...\n"),
+      Say("Quillet",
+          "配布されたゲームが画像と音を収める QDA アーカイブを一覧し、取り出し、作る。項目名は\n"
+          "大文字と小文字を区別せずに比べる。\n"
+          "  list         項目ごとに名前、格納された大きさ、元に戻した大きさを表示する\n"
+          "  extract      項目 NAME を今のフォルダの下へ、項目自身の名前で書き出す\n"
+          "  extract-all  全項目を DIR へ書き出す (名前が DIR の外を指す項目は飛ばす)\n"
+          "  pack         FILE から ARCHIVE を作る。項目の名前はファイルの名前\n"));
+  cli.Value("-o", "FILE", Say("Quillet", "extract: 項目をこの FILE に書き出す"),
             [&request](const std::string& v) { request.output = v; });
-  cli.Flag("--compress", "pack: compress the entries", [&request] { request.compress = true; });
-  cli.Note("Exit status: 0 done, 1 an archive or file could not be read or written (extract-all:");
-  cli.Note("an entry was skipped), 2 bad usage.");
+  cli.Flag("--compress", Say("Quillet", "pack: 項目を圧縮する"),
+           [&request] { request.compress = true; });
+  cli.Note(Say("Quillet",
+               "終了ステータス: 0 完了、1 アーカイブかファイルを読めなかった、または書けなかった\n"
+               "(extract-all: 飛ばした項目がある)、2 使い方の誤り。"));
   return cli;
 }
 
 // Why the request cannot run, or empty when it names a command and fits it.
 std::string Misfit(const TRequest& r, const TCommand*& command) {
   if (r.operands.empty())
-    return "no command given (list, extract, extract-all or pack)";
+    return Say("Quillet", "コマンドがありません (list、extract、extract-all、pack のどれか)");
   const std::string& name = r.operands[0];
   const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
                                   [&name](const TCommand& c) { return name == c.name; });
   if (found == std::end(kCommands))
-    return "'" + name + "': unknown command (list, extract, extract-all or pack)";
+    return Say("Quillet", "'%1': 知らないコマンドです (list、extract、extract-all、pack のどれか)")
+        .arg(name);
   const size_t n = r.operands.size() - 1;
   if (n < found->least || n > found->most)
-    return name + ": expects " + found->operands;
+    return Say("Quillet", "%1: 引数は %2 です").arg(name).arg(found->operands);
   if (r.output && name != "extract")
-    return "-o: only extract takes it";
+    return Say("Quillet", "-o: extract だけが取ります");
   if (r.compress && name != "pack")
-    return "--compress: only pack takes it";
+    return Say("Quillet", "--compress: pack だけが取ります");
   command = found;
   return {};
 }
@@ -229,7 +245,7 @@ int main(int argc, char** argv) {
   try {
     return command->run(request);
   } catch (const std::exception& error) {
-    std::cerr << "quillet-qda: " << error.what() << '\n';
+    std::cerr << "quillet-qda: " << InLocale(error.what()) << '\n';
     return 1;
   }
 }

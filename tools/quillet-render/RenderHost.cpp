@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/MainForm.h"
+#include "base/LocaleText.h"
 #include "graphics/Bmp.h"
 #include "graphics/FileBytes.h"
 
@@ -51,7 +52,9 @@ void TRenderHost::Present(const TWImage& surface) {
     RequestStop(Stop::FramesDone);
 }
 
-void TRenderHost::Message(std::string_view text) { std::cerr << "message: " << text << "\n"; }
+void TRenderHost::Message(std::string_view text) {
+  std::cerr << "message: " << InLocale(std::string(text)) << "\n";
+}
 
 void TRenderHost::MessageWithCause(std::string_view text, std::string_view cause) {
   Message(text);

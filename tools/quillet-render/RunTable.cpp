@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "authoring/ScriptColumns.h"
+#include "base/Saying.h"
 #include "database/Database.h"
 
 namespace {
@@ -20,7 +21,7 @@ bool SameName(std::string_view a, std::string_view b) {
 std::string RunTableFault(TDatabase& db, const std::string& table) {
   const std::vector<std::string> have = db.TableColumns(table);
   if (have.empty())
-    return "quillet.dat has no table '" + table + "'";
+    return Say("Quillet", "quillet.dat にテーブル '%1' がありません").arg(table);
   std::vector<std::string_view> missing;
   for (std::string_view wanted : kScriptColumns)
     if (std::none_of(have.begin(), have.end(),
@@ -28,12 +29,19 @@ std::string RunTableFault(TDatabase& db, const std::string& table) {
       missing.push_back(wanted);
   if (missing.empty())
     return {};
+  if (missing.size() == 1)
+    return Say("Quillet", "テーブル '%1' はスクリプトのテーブルではありません: 列 %2 がありません")
+        .arg(table)
+        .arg(missing[0]);
   // A table of another kind lacks nearly all of them: the first few say enough.
   std::string named;
   for (size_t i = 0; i < missing.size() && i < 3; ++i)
     named += (i ? ", " : "") + std::string(missing[i]);
   if (missing.size() > 3)
-    named += ", … (" + std::to_string(missing.size()) + " in all)";
-  return "table '" + table + "' is no script table: it lacks the column" +
-         (missing.size() == 1 ? " " : "s ") + named;
+    named += ", …";
+  return Say("Quillet",
+             "テーブル '%1' はスクリプトのテーブルではありません: %3 列 (%2) がありません")
+      .arg(table)
+      .arg(named)
+      .arg(missing.size());
 }

@@ -16,6 +16,8 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "base/CommandArgs.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "database/Database.h"
 
@@ -45,7 +47,7 @@ std::string FrameFolder(const std::string& out, std::string& error) {
   if (!ec && ::access(out.c_str(), W_OK | X_OK) != 0)
     ec = std::error_code(errno, std::generic_category());
   if (ec) {
-    error = "cannot write frames to " + out + ": " + ec.message();
+    error = Say("Quillet", "%1 にフレームを書けません: %2").arg(out).arg(ec.message());
     return {};
   }
   return std::filesystem::absolute(out).string();
@@ -78,54 +80,60 @@ TRenderClick ParseClick(std::string_view text, bool press) {
                     TakeInt(text, at, click.y) && at < text.size() && text[at++] == '@' &&
                     TakeInt(text, at, click.afterFrame) && at == text.size();
   if (!read)
-    throw ECommandUsage("not X,Y@F (a point of the game screen and a frame number)");
+    throw ECommandUsage(Say("Quillet", "X,Y@F (ゲーム画面の点とフレームの番号) ではありません"));
   if (click.afterFrame < 0)
-    throw ECommandUsage("the frame number is negative");
+    throw ECommandUsage(Say("Quillet", "フレームの番号が負です"));
   return click;
 }
 
 TCommandArgs Options(Args& args) {
   TCommandArgs cli(
       "quillet-render",
-      "usage: quillet-render [--dev] [--root DIR] [--table NAME] [--out DIR] [--frames N]\n"
-      "                      [--time MS] [--auto-click] [--click X,Y@F]... [--move X,Y@F]...\n"
-      "                      [--trace]\n",
-      "Plays a game folder as quillet would, without a window or audible sound, on a virtual\n"
-      "millisecond clock.\n");
-  cli.Flag("--dev", "development mode, as quillet --dev runs it: loose pictures and waves",
+      Say("Quillet",
+          "使い方: quillet-render [--dev] [--root DIR] [--table NAME] [--out DIR] [--frames N]\n"
+          "                      [--time MS] [--auto-click] [--click X,Y@F]... [--move X,Y@F]...\n"
+          "                      [--trace]\n"),
+      Say("Quillet", "ゲームフォルダを quillet と同じように、ただしウィンドウも聞こえる音もなく、"
+                     "仮想の\nミリ秒時計で再生する。\n"));
+  cli.Flag("--dev", Say("Quillet", "quillet --dev と同じ開発モード: 画像と音はばらのファイル"),
            [&args] { args.program.bCorvina = true; });
-  cli.Value("--root", "DIR", "the game folder (default: the current folder)",
+  cli.Value("--root", "DIR", Say("Quillet", "ゲームフォルダ (省略時は今のフォルダ)"),
             [&args](const std::string& v) { args.program.root = v; });
-  cli.Value("--table", "NAME", "run the script table NAME of quillet.dat instead of Script",
+  cli.Value("--table", "NAME",
+            Say("Quillet", "Script の代わりに quillet.dat のスクリプトテーブル NAME を実行する"),
             [&args](const std::string& v) {
               if (!IsPlainIdentifier(v))
-                throw ECommandUsage("'" + v + "' is not a table name (letters, digits and _, " +
-                                    "not starting with a digit)");
+                throw ECommandUsage(Say("Quillet", "'%1' はテーブル名ではありません (英数字と "
+                                                   "_、先頭は数字以外)")
+                                        .arg(v));
               args.table = v;
             });
-  cli.Value("--out", "DIR",
-            "write every presented frame as DIR/000000.bmp, … (DIR made if missing)",
-            [&args](const std::string& v) { args.out = v; });
-  cli.Number("--frames", "N", "stop after N presented frames", 0, INT32_MAX,
+  cli.Value(
+      "--out", "DIR",
+      Say("Quillet", "表示したフレームをすべて DIR/000000.bmp, … に書く (DIR がなければ作る)"),
+      [&args](const std::string& v) { args.out = v; });
+  cli.Number("--frames", "N", Say("Quillet", "N フレーム表示したら止める"), 0, INT32_MAX,
              [&args](long long n) { args.frames = static_cast<int>(n); });
-  cli.Number("--time", "MS", "stop after MS virtual milliseconds (default 3600000, an hour)", 0,
-             UINT32_MAX, [&args](long long n) { args.time = static_cast<uint32_t>(n); });
-  cli.Flag("--auto-click", "click whenever the script waits for a click and shows no choice",
+  cli.Number("--time", "MS", Say("Quillet", "仮想の MS ミリ秒で止める (省略時は 3600000、一時間)"),
+             0, UINT32_MAX, [&args](long long n) { args.time = static_cast<uint32_t>(n); });
+  cli.Flag("--auto-click",
+           Say("Quillet", "スクリプトがクリックを待ち、選択肢がないときは必ずクリックする"),
            [&args] { args.autoClick = true; });
   for (const bool press : {true, false})
     cli.Value(
         press ? "--click" : "--move", "X,Y@F",
-        press ? "click game-screen point X,Y right after frame F (may be given again)"
-              : "move the mouse to X,Y right after frame F, without a click (may be given again)",
+        press ? Say("Quillet", "フレーム F の直後にゲーム画面の点 X,Y をクリックする (何度でも)")
+              : Say("Quillet", "フレーム F の直後にマウスを X,Y へ動かす、クリックなし (何度でも)"),
         [&args, press](const std::string& v) { args.clicks.push_back(ParseClick(v, press)); },
         TCommandArgs::TTimes::AnyNumber);
-  cli.Flag("--trace", "print \"row <seq_no> <command>\" for every executed row",
+  cli.Flag("--trace", Say("Quillet", "実行した行ごとに \"row <seq_no> <command>\" と表示する"),
            [&args] { args.trace = true; });
-  cli.Note("Message boxes are printed on standard error as \"message: <text>\" and answered; a");
-  cli.Note("failed row's cause follows as \"cause: <reason>\".");
-  cli.Note("Exit status: 0 the run ended, 1 it stopped on an error or could not start, 2 bad");
-  cli.Note("usage, 3 --frames, --time or a signal stopped it, 4 it waits for a click that nothing");
-  cli.Note("will deliver.");
+  cli.Note(Say("Quillet", "メッセージボックスは標準エラーに \"message: <text>\" と表示し、そのまま"
+                          "答える。失敗した行の原因は \"cause: <reason>\" として続く。"));
+  cli.Note(Say("Quillet",
+               "終了ステータス: 0 実行が終わった、1 エラーで止まったか始められなかった、\n"
+               "2 使い方の誤り、3 --frames か --time かシグナルで止めた、\n"
+               "4 来ないクリックを待っている。"));
   return cli;
 }
 
@@ -133,7 +141,7 @@ TCommandArgs Options(Args& args) {
 bool SwitchToTable(TProgram& program, const std::string& table) {
   const std::string fault = RunTableFault(program.DataModule().Database(), table);
   if (!fault.empty()) {
-    std::cerr << "quillet-render: --table: " << fault << "\n";
+    std::cerr << "quillet-render: --table: " << InLocale(fault) << "\n";
     return false;
   }
   program.MainForm().SwitchScript(table, 0);
@@ -187,7 +195,7 @@ int main(int argc, char** argv) {
     std::string error;
     args.out = FrameFolder(args.out, error);
     if (args.out.empty()) {
-      std::cerr << "quillet-render: " << error << "\n";
+      std::cerr << "quillet-render: " << InLocale(error) << "\n";
       return 1;
     }
   }
@@ -216,7 +224,7 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return code;
   } catch (const std::exception& e) {
-    std::cerr << "message: " << e.what() << "\n";
+    std::cerr << "message: " << InLocale(e.what()) << "\n";
     return 1;
   }
 }

@@ -273,6 +273,7 @@ void BuildMediaSheet(TCFGBuilder& b) {
   struct Row {
     const char *box, *caption, *track, *button;
   };
+  int tag = 0;
   for (const Row& r :
        {Row{"CBox_MusicPlay", QT_TRANSLATE_NOOP("TCFGForm", "音楽再生"), "TrBar_Music", "MSCBtn"},
         Row{"CBox_SoundPlay", QT_TRANSLATE_NOOP("TCFGForm", "効果音再生"), "TrBar_Sound", "SNDBTN"},
@@ -281,7 +282,7 @@ void BuildMediaSheet(TCFGBuilder& b) {
     b.Check(volume, r.box, Tr(r.caption));
     // The box above says what the bar sets; it stays its accessible name.
     b.Track(volume, r.track, Tr(r.caption), {}, TCFGForm::tr("MAX"), {}, 100, nullptr, false);
-    b.DefaultButton(volume, r.button, {r.box, r.track});
+    b.DefaultButton(volume, r.button, {r.box, r.track})->setProperty("tag", tag++);
   }
   b.Check(volume, "CBox_InVoiceBGMVolDown", TCFGForm::tr("音声再生中は音楽の音量を下げる"));
   b.Check(volume, "CBox_VoiceContinue", TCFGForm::tr("次の音声再生まで音声を停止しない"));
@@ -409,7 +410,10 @@ void BuildRunEnvironmentSheet(TCFGBuilder& b, const TMachineInfo& m) {
   ValuePanel(grid, 4, TCFGForm::tr("SOUND"), "SNDPanel", m.Sound);
   ValuePanel(grid, 5, TCFGForm::tr("GAME PAD"), "PADPanel", m.GamePad);
   ValuePanel(grid, 6, TCFGForm::tr("DRIVES LIST"), "Drivepanel", m.Drives);
-  b.Label(info, "CPULabel", m.Mmx);
+  QLabel* mmx = b.Label(info, "CPULabel", QStringLiteral("MMX"));
+  mmx->setEnabled(m.MmxPresent);
+  mmx->setToolTip(m.MmxPresent ? TCFGForm::tr("この CPU は MMX を備えています")
+                               : TCFGForm::tr("この CPU は MMX を備えていません"));
   b.grid_->setColumnStretch(1, 0);
 }
 
@@ -464,13 +468,15 @@ void BuildChrVoiceSheet(TCFGBuilder& b) {
 TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachineInfo& machine)
     : QDialog(owner) {
   setObjectName("CFGForm");
-  setWindowTitle(tr("CFGForm"));
+  setWindowTitle(tr("設定"));
   setModal(false);
   auto* column = new QVBoxLayout(this);
   CFGPageControl = new QTabWidget;
   CFGPageControl->setObjectName("CFGPageControl");
   CFGPageControl->setMinimumSize(593, 305);
-  CFGPageControl->setUsesScrollButtons(false); // all eleven page tabs in sight
+  // The eleven tabs need more than the dialog's width (about 711 pixels in Japanese, 822 in
+  // English): the tab row scrolls, as the old page control's did, and the pages keep their size.
+  CFGPageControl->setUsesScrollButtons(true);
   column->addWidget(CFGPageControl);
 
   TCFGBuilder b(*this);
@@ -511,7 +517,9 @@ TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachi
   connect(Button_Apply, &QPushButton::clicked, this, &TCFGForm::Apply);
 
   SetSettings(settings);
-  resize(std::max(617, sizeHint().width()), std::max(402, sizeHint().height()));
+  // The old dialog's size, unless a language's texts need more than its pages leave them.
+  resize(std::max(kClientWidth, minimumSizeHint().width()),
+         std::max(kClientHeight, minimumSizeHint().height()));
 }
 
 void TCFGForm::Bind(const char* name, TBound bound) { bound_[name].push_back(std::move(bound)); }

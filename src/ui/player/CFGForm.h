@@ -22,6 +22,8 @@ class TCFGForm : public QDialog {
 public:
   TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachineInfo& machine);
 
+  static constexpr int kClientWidth = 617, kClientHeight = 402;
+
   /// Shows these values in the controls.
   void SetSettings(const TPlayerSettings& settings);
   /// The values the controls show.

@@ -28,7 +28,8 @@ TCGCollectForm::TCGCollectForm(QWidget* owner, TSaveLoad& saveLoad, const TDialo
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       saveLoad_(saveLoad), place_(place) {
-  setWindowTitle(tr("CGCollectForm"));
+  setObjectName(QStringLiteral("CGCollectForm"));
+  setWindowTitle(tr("CGギャラリー"));
   FormCreate();
 }
 
@@ -46,7 +47,8 @@ void TCGCollectForm::FormCreate() {
     TabSheet->setObjectName(QStringLiteral("TabSheet%1").arg(p + 1));
     for (int i = 0; i < TSaveLoad::kGalleryPerPage; ++i)
       BuildFrame(TabSheet, TSaveLoad::kGalleryPerPage * p + i);
-    PageControl1->addTab(TabSheet, tr("TabSheet%1").arg(p + 1));
+    TabSheet->setObjectName(QStringLiteral("TabSheet%1").arg(p + 1));
+    PageControl1->addTab(TabSheet, tr("ページ %1").arg(p + 1));
   }
   // Connected after the pages exist: adding the first tab already reports a page change.
   connect(PageControl1, &QTabWidget::currentChanged, this,

@@ -61,7 +61,7 @@ TMachineInfo ThisMachine(const QString& soundDevice) {
   m.Screen = Screen();
   m.GamePad = QCoreApplication::translate("TMachineInfo", "なし");
   m.Drives = Drives();
-  m.Mmx = MMXCheck() ? QStringLiteral("MMX ○") : QStringLiteral("MMX ×");
+  m.MmxPresent = MMXCheck();
   m.Sound = soundDevice;
   return m;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 struct TMachineInfo {
-  QString Cpu, Memory, Os, Screen, GamePad, Drives, Mmx, Sound;
+  QString Cpu, Memory, Os, Screen, GamePad, Drives, Sound;
+  bool MmxPresent = false;
 };
 
 /// Reads this machine's processor, memory, system, screen and drives; `soundDevice` is the sound

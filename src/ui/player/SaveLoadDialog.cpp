@@ -79,7 +79,7 @@ void TSaveLoadForm::BuildSlot(QWidget* page, int k) {
       QRect(kSlotPlaces[k % TSaveLoad::kSlotsPerPage], QSize(kSlotWidth, kSlotHeight)));
   AGroupBox[k] = box;
   const bool quick = k == TSaveLoad::kQuickTag;
-  ALabel[k] = new QLabel(quick ? tr("QuickSave") : tr("SavePoint %1").arg(k + 1), box);
+  ALabel[k] = new QLabel(quick ? tr("クイックセーブ") : tr("セーブ %1").arg(k + 1), box);
   ALabel[k]->setGeometry(6, 8, 144, 18);
 
   AImage[k] = new TSlotPicture(box, QSize(144, 108));

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "database/DataModule.h"
+#include "ui/workbench/DropDownCombo.h"
 #include "ui/workbench/ScriptGrid.h"
 
 namespace {
@@ -22,27 +23,6 @@ QSpinBox* NumberBox(const char* name, QWidget* parent) {
   return box;
 }
 
-// The source list names the game file's script tables, not its lookup and save tables.
-class TTableCombo : public QComboBox {
-public:
-  TTableCombo(TDatabase& db, QWidget* parent) : QComboBox(parent), db_(db) {}
-  void showPopup() override {
-    const QString text = currentText();
-    clear();
-    sqlite3_stmt* stmt = db_.Prepare(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) NOT IN "
-        "('command', 'effect', 'dummy', 'saveload', 'saveposition') AND name NOT LIKE 'sqlite_%' "
-        "ORDER BY rowid");
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-      addItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
-    sqlite3_reset(stmt);
-    setCurrentText(text);
-    QComboBox::showPopup();
-  }
-
-private:
-  TDatabase& db_;
-};
 } // namespace
 
 TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std::string& gameFolder,
@@ -59,7 +39,7 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
     grid->addWidget(l, row, column);
     grid->addWidget(buddy, row, column + 1);
   };
-  auto* combo = new TTableCombo(data_.Database(), this);
+  auto* combo = new TDropDownCombo(this);
   cmbSrcScript_ = combo;
   cmbSrcScript_->setObjectName("cmbSrcScript");
   cmbSrcScript_->setEditable(true);
@@ -70,7 +50,9 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
   edtSrcScriptStart_ = NumberBox("edtSrcScriptStart", this);
   edtSrcScriptEnd_ = NumberBox("edtSrcScriptEnd", this);
   edtDstScriptNo_ = NumberBox("edtDstScriptNo", this);
-  label(tr("コピー元"), cmbSrcScript_, 0, 0, tr("コピー元のスクリプト（サブグリッドに表示）"));
+  label(tr("コピー元"), cmbSrcScript_, 0, 0,
+        tr("コピー元のスクリプト（サブグリッドに表示）。開くとサブクエリのデータベース"
+           "（ふつうは quillet.dat）の一覧"));
   label(tr("コピー先/実行"), edtDstScript_, 1, 0, tr("作成・破棄・コピー先のスクリプト"));
   label(tr("開始行"), edtSrcScriptStart_, 2, 0, tr("コピーするコピー元の最初の seq_no"));
   label(tr("終了行"), edtSrcScriptEnd_, 3, 0, tr("コピーするコピー元の最後の seq_no"));
@@ -95,11 +77,20 @@ TBasicEditPanel::TBasicEditPanel(TDataModule1& data, TToolHost& host, const std:
          tr("コピー先のスクリプトを確認のうえ破棄する（script は破棄できない）"));
   button("btnCopyScript", tr("コピー(指定)"), 3, 2, &TBasicEditPanel::btnCopyScriptClick,
          tr("開始行から終了行までを番号を付け直してコピー先へコピーする"));
+  connect(combo, &TDropDownCombo::dropDown, this, &TBasicEditPanel::FillSourceList);
   connect(cmbSrcScript_, &QComboBox::textActivated, this, [this] { cmbSrcScriptChange(); });
   connect(cmbSrcScript_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     if (cmbSrcScript_->currentText().toStdString() != tools_.Fields.cmbSrcScript)
       cmbSrcScriptChange();
   });
+}
+
+void TBasicEditPanel::FillSourceList() {
+  const QString text = cmbSrcScript_->currentText();
+  cmbSrcScript_->clear();
+  for (const std::string& name : tools_.SourceTables())
+    cmbSrcScript_->addItem(QString::fromStdString(name));
+  cmbSrcScript_->setEditText(text);
 }
 
 void TBasicEditPanel::SetDstScript(const QString& name) { edtDstScript_->setText(name); }

@@ -30,6 +30,8 @@ public:
   void btnCopyScriptClick();
 
 private:
+  /// The drop-down's list, made as it opens.
+  void FillSourceList();
   void ReadFields();
   void ShowFields();
   void AfterTool();

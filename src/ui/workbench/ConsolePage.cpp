@@ -55,7 +55,7 @@ bool TConsolePage::RunMemo() {
 
 void TConsolePage::btnScriptEditClick() {
   if (RunMemo())
-    host_.Message(tr("Success!").toStdString());
+    host_.Inform(tr("Success!").toStdString());
 }
 
 void TConsolePage::btnShowClick() {

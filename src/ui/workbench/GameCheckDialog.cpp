@@ -75,8 +75,9 @@ void TGameCheckDialog::Recheck() {
   }
   for (int c = 0; c < 3; ++c)
     lvFindings->resizeColumnToContents(c);
-  lblSummary->setText(findings_.empty() ? tr("問題は見つかりませんでした")
-                                        : tr("%1 件の問題が見つかりました").arg(findings_.size()));
+  lblSummary->setText(findings_.empty()
+                          ? tr("問題は見つかりませんでした")
+                          : tr("%n 件の問題が見つかりました", nullptr, int(findings_.size())));
 }
 
 void TGameCheckDialog::ActivateItem(int index) {

@@ -5,15 +5,17 @@
 #include <QTimer>
 
 #include "app/Host.h"
+#include "ui/ErrorReport.h"
 #include "ui/Translation.h"
 
 void TQtToolHost::Message(const std::string& text) { host_.Message(text); }
 
+void TQtToolHost::Inform(const std::string& text) { ShowInformationBox(parent_, text); }
+
 bool TQtToolHost::Confirm(const std::string& question) {
   if (confirm)
     return confirm(question);
-  return QMessageBox::question(parent_, QStringLiteral("Quillet"), TrCore(question)) ==
-         QMessageBox::Yes;
+  return QMessageBox::question(parent_, MessageBoxTitle(), TrCore(question)) == QMessageBox::Yes;
 }
 
 void TQtToolHost::Wait(uint32_t ms) {

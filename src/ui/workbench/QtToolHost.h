@@ -1,5 +1,6 @@
 #pragma once
-// TQtToolHost: the tools' host in the window — message boxes through the game host, a yes/no
+// TQtToolHost: the tools' host in the window — message boxes through the game host, information
+// boxes, a yes/no
 // box, waits that keep handling events, and the Reload and tab switches the window provides.
 
 #include <functional>
@@ -14,6 +15,7 @@ public:
   TQtToolHost(THost& host, QWidget* parent) : host_(host), parent_(parent) {}
 
   void Message(const std::string& text) override;
+  void Inform(const std::string& text) override;
   bool Confirm(const std::string& question) override;
   void Wait(uint32_t ms) override;
   void ReloadTable(const std::string& name) override;

@@ -89,6 +89,10 @@ void TRunGroup::BuildControls() {
                      tr("この seq_no の行まで実行して止まる（挿入行にもなる）"));
   edtStopSeq->setGeometry(56, 50, 84, h);
   Caption(this, tr("停止行"), edtStopSeq, {4, 50, 50, h});
+  btnRunDefaults =
+      Button(this, "btnRunDefaults", tr("既定値"),
+             tr("停止行と d_Time を起動時の値 (30000000 と 50) に戻す"), {146, 49, 80, 24});
+  btnRunDefaults->setEnabled(false);
 
   cmbExecMode = Named(new QComboBox(this), "cmbExecMode",
                       tr("Timer1: タイマー / TickCount: アイドル時 / Loop: 待ちなし"));
@@ -103,6 +107,8 @@ void TRunGroup::BuildControls() {
       {QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("64"), QStringLiteral("128")});
   edtDTime->setEditText(QStringLiteral("50"));
   edtDTime->setGeometry(90, 104, 100, h);
+  stopTip_ = edtStopSeq->toolTip();
+  tickTip_ = edtDTime->toolTip();
   Caption(this, tr("d_Time"), edtDTime, {4, 104, 84, h});
 
   cmbTable = Named(new TDropDownCombo(this), "cmbTable",
@@ -168,6 +174,10 @@ void TRunGroup::Connect() {
   connect(btnJump, &QPushButton::clicked, this,
           [this] { core_.Run([](TMainForm& f) { TRunControls(f).btnJumpClick(); }); });
   connect(btnReloadMainScript, &QPushButton::clicked, this, &TRunGroup::Reload);
+  connect(btnRunDefaults, &QPushButton::clicked, this, [this] {
+    core_.Run([](TMainForm& f) { RestoreStartUpRunValues(f); });
+    ShowRunPanel();
+  });
   // Choosing a table from the list reloads, as the old change event did; typing does not.
   connect(cmbTable, &QComboBox::activated, this, &TRunGroup::Reload);
   connect(cmbTable, &TDropDownCombo::dropDown, this, &TRunGroup::FillTableList);
@@ -228,6 +238,31 @@ void TRunGroup::PushLines() {
   f->RunPanel.edtDTime = edtDTime->currentText().toStdString();
   f->RunPanel.cmbExecMode = cmbExecMode->currentIndex();
   f->RunPanel.edtSaveBMP = edtSaveBMP->text().toStdString();
+  ShowMarks();
+}
+
+void TRunGroup::ShowRemembered(const TRememberedValues& which) {
+  rememberedStop_ = which.edtStopSeq ? edtStopSeq->text() : QString();
+  rememberedTick_ = which.edtDTime ? edtDTime->currentText() : QString();
+  ShowMarks();
+}
+
+// A marked field is tinted and says where its value came from; the button that puts the
+// start-up values back is there while either field differs from them.
+void TRunGroup::ShowMarks() {
+  auto mark = [](QWidget* field, bool on, const QString& tip, const char* type) {
+    if (field->property("remembered").toBool() == on)
+      return;
+    field->setProperty("remembered", on);
+    field->setToolTip(on ? tr("前回の値") : tip);
+    field->setStyleSheet(on ? QStringLiteral("%1 { background: #fff0b0; }").arg(type) : QString());
+  };
+  const QString stop = edtStopSeq->text(), tick = edtDTime->currentText();
+  mark(edtStopSeq, !rememberedStop_.isEmpty() && stop == rememberedStop_, stopTip_, "QLineEdit");
+  mark(edtDTime, !rememberedTick_.isEmpty() && tick == rememberedTick_, tickTip_, "QComboBox");
+  const TRunPanelMemory startUp;
+  btnRunDefaults->setEnabled(stop != QString::fromStdString(startUp.edtStopSeq) ||
+                             tick != QString::fromStdString(startUp.edtDTime));
 }
 
 void TRunGroup::ShowRunPanel() {
@@ -255,6 +290,7 @@ void TRunGroup::ShowRunPanel() {
   if (ckbSaveBMP->isChecked() != f->SystemRun.bSaveBitmap)
     ckbSaveBMP->setChecked(f->SystemRun.bSaveBitmap);
   showing_ = false;
+  ShowMarks();
 }
 
 QString TRunGroup::TableText() const { return cmbTable->currentText(); }

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 
+#include "authoring/RunPanelMemory.h"
 #include "ui/workbench/CoreLink.h"
 
 class QCheckBox;
@@ -22,6 +23,9 @@ public:
 
   /// Shows the core's run panel: the Exec caption and colour, and the lines the core changed.
   void ShowRunPanel();
+  /// Marks the stop line and the tick that a remembered session brought back with values other
+  /// than the start-up ones; a mark stays while its field keeps that value.
+  void ShowRemembered(const TRememberedValues& which);
   /// The run table's name as the combo box holds it.
   QString TableText() const;
   void SetTableText(const QString& text);
@@ -39,6 +43,7 @@ public:
   QPushButton* btnContionue;
   QPushButton* btnJump;
   QPushButton* btnReloadMainScript;
+  QPushButton* btnRunDefaults; // the start-up stop line and tick again
   QCheckBox* ckbSaveBMP;
   QLineEdit* edtSaveBMP;
 
@@ -56,6 +61,11 @@ private:
   void Reload();
   void FillTableList();
   void PlacePicker(int left, int width, bool startLineVisible);
+  void ShowMarks();
+
+  // What the fields showed when a remembered session brought them back (empty: no mark).
+  QString rememberedStop_, rememberedTick_;
+  QString stopTip_, tickTip_;
 
   TCoreLink& core_;
   QWidget* navigatorArea_ = nullptr;

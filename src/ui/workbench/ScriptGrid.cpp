@@ -20,6 +20,7 @@
 #include "authoring/RowSearch.h"
 #include "database/DataModule.h"
 #include "shell/GridNavigation.h"
+#include "ui/ErrorReport.h"
 #include "ui/Translation.h"
 #include "ui/workbench/ConsoleResultModel.h"
 #include "ui/workbench/GridUndo.h"
@@ -105,11 +106,9 @@ TScriptGrid::TScriptGrid(TQuery& query, TDataModule1& data, const QString& name,
       message(text);
   };
   confirm = [this](const QString& question) {
-    return QMessageBox::question(this, QStringLiteral("Quillet"), question) == QMessageBox::Yes;
+    return QMessageBox::question(this, MessageBoxTitle(), question) == QMessageBox::Yes;
   };
-  message = [this](const QString& text) {
-    QMessageBox::warning(this, QStringLiteral("Quillet"), text);
-  };
+  message = [this](const QString& text) { QMessageBox::warning(this, MessageBoxTitle(), text); };
 
   auto* view = new TScriptTableView(this);
   view_ = view;
@@ -381,16 +380,22 @@ void TScriptGrid::ShowFind() {
   findEdit_->selectAll();
 }
 
+// Every search ends in a row found or in saying why none is.
 void TScriptGrid::FindNext(bool forward) {
-  if (result_ || findEdit_->text().isEmpty())
-    return;
+  if (findEdit_->text().isEmpty())
+    return ShowFind(); // F3 with nothing to find asks what to find
+  const auto say = [this](const QString& text) {
+    if (message)
+      message(text);
+  };
+  if (result_)
+    return say(tr("検索できるのはスクリプトの行だけです（いまは命令の結果を表示中）"));
   const int from = query_.Eof() ? -1 : query_.RecNo();
   const int row = FindRow(query_, findEdit_->text().toStdString(), from, forward);
-  if (row < 0) {
-    if (message)
-      message(tr("'%1' は見つかりません").arg(findEdit_->text()));
-    return;
-  }
+  if (row < 0)
+    return say(tr("'%1' は見つかりません").arg(findEdit_->text()));
+  if (row == from)
+    return say(tr("'%1' はこの行のほかには見つかりません").arg(findEdit_->text()));
   query_.MoveTo(row);
   FollowQuery();
 }

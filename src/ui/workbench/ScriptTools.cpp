@@ -87,7 +87,8 @@ TScriptTools::TScriptTools(TWorkbench& workbench, TMainForm& form)
     basicEdit_->SetDstScript(table);
     main_->Refresh();
   });
-  basicEdit_->SetDstScript(run.TableText());
+  // The destination stays empty until a reload names the run table: a name the writer did not
+  // type would make 新規 try a table that is there already.
 }
 
 TScriptTools::~TScriptTools() {

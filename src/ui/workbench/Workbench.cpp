@@ -22,6 +22,7 @@
 #include "ui/Menus.h"
 #include "ui/Translation.h"
 #include "ui/workbench/BottomPanel.h"
+#include "ui/workbench/EditMenu.h"
 #include "ui/workbench/GameCheckDialog.h"
 #include "ui/workbench/LayerTrees.h"
 #include "ui/workbench/LeftPanel.h"
@@ -126,6 +127,7 @@ void TWorkbench::ConnectFileMenu(const TMainMenu1& m) {
     if (core_.Form())
       PublishGameFolder(&window_, core_.Form()->strExecPath);
   });
+  editMenu_ = new TEditMenu(m, this);
 }
 
 void TWorkbench::OpenGameCheck() {
@@ -188,11 +190,23 @@ void TWorkbench::Attach(TMainForm* form) {
   core_.Attach(form);
   if (!form) {
     follow_.stop();
+    if (editMenu_)
+      editMenu_->Detach();
     tools_.reset();
     return;
   }
   if (form->DataModule1)
     tools_ = std::make_unique<TScriptTools>(*this, *form);
+  if (tools_ && editMenu_)
+    // The grid of the bottom page's tab in front; the pictures' tab counts as the main grid's.
+    editMenu_->Attach(
+        [this]() -> TScriptGrid* {
+          if (!tools_)
+            return nullptr;
+          return bottom_->BottomPage->currentIndex() == 1 ? &tools_->SubGrid()
+                                                          : &tools_->MainGrid();
+        },
+        tools_->MainGrid(), tools_->SubGrid());
   Restore();
   Refresh();
   follow_.start(kFollowInterval);
@@ -351,6 +365,8 @@ void TWorkbench::Restore() {
   TMainForm& f = *core_.Form();
   const TRunPanelMemory memory = FromSettings(values);
   RestoreRunPanel(f, memory);
+  left_->RunGroup->ShowRunPanel();
+  left_->RunGroup->ShowRemembered(RememberedDifferences(memory));
   left_->RunGroup->SetTableText(QString::fromStdString(memory.cmbTable));
   // A remembered table that is still there is the one the writer was running.
   const bool otherTable = QString::fromStdString(memory.cmbTable)

@@ -22,6 +22,7 @@ class QHBoxLayout;
 class QMainWindow;
 class QSplitter;
 class TBottomPanel;
+class TEditMenu;
 class TGameScreen;
 class TLeftPanel;
 class TMainForm;
@@ -40,7 +41,7 @@ public:
   TWorkbench(QMainWindow& window, QWidget& top, QHBoxLayout& row, TGameScreen& screen,
              int leftWidth);
   ~TWorkbench() override;
-  /// Connects the File menu's commands.
+  /// Connects the File and Edit menus' commands.
   void ConnectFileMenu(const TMainMenu1& menu);
 
   /// Connects to the core (nullptr disconnects); on connecting, what was remembered for the
@@ -114,5 +115,6 @@ private:
   bool rowShown_ = false;
   std::unique_ptr<TScriptTools> tools_;
   QPointer<TStoryMapDialog> storyMap_;
+  TEditMenu* editMenu_ = nullptr;
   QByteArray pendingSplitterState_; // remembered splitter sizes, for the first resize
 };
