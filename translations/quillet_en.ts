@@ -976,7 +976,7 @@ will deliver.</translation>
     </message>
     <message>
         <source>列 &apos;%1&apos; がありません</source>
-        <translation>There is no column '%1'</translation>
+        <translation>There is no column &apos;%1&apos;</translation>
     </message>
     <message>
         <source>フォルダはプレイヤーと同じように開く。プレイヤーが拒むフォルダは、
@@ -992,7 +992,543 @@ standard error with what is wrong.</translation>
     </message>
     <message>
         <source>メッセージボックスは標準エラーに &quot;message: &lt;text&gt;&quot; と表示し、そのまま答える。失敗した行の原因は &quot;cause: &lt;reason&gt;&quot; として続く。</source>
-        <translation>Message boxes are printed on standard error as "message: &lt;text&gt;" and answered; a failed row's cause follows as "cause: &lt;reason&gt;".</translation>
+        <translation>Message boxes are printed on standard error as &quot;message: &lt;text&gt;&quot; and answered; a failed row&apos;s cause follows as &quot;cause: &lt;reason&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>データベース</source>
+        <translation>the database</translation>
+    </message>
+    <message>
+        <source>%1: ファイルがありません</source>
+        <translation>%1: no such file</translation>
+    </message>
+    <message>
+        <source>%1: ゲームフォルダの外を指すリンクです</source>
+        <translation>%1: a link that leads out of the game folder</translation>
+    </message>
+    <message>
+        <source>%1: 読む権限がありません</source>
+        <translation>%1: permission denied</translation>
+    </message>
+    <message>
+        <source>%1: データベースではありません</source>
+        <translation>%1: not a database</translation>
+    </message>
+    <message>
+        <source>%1: ほかのプログラムがデータベースをロックしています</source>
+        <translation>%1: another program keeps the database locked</translation>
+    </message>
+    <message>
+        <source>%1: プレイヤーが読むテーブル &apos;%2&apos; がありません</source>
+        <translation>%1: the game has no table &apos;%2&apos;, which the player reads</translation>
+    </message>
+    <message>
+        <source>%1: テーブルにプレイヤーが読む列 &apos;%2&apos; がありません</source>
+        <translation>%1: a table lacks the column &apos;%2&apos;, which the player reads</translation>
+    </message>
+    <message>
+        <source>%1: テーブル &apos;%2&apos; にプレイヤーが読む列 &apos;%3&apos; がありません</source>
+        <translation>%1: table &apos;%2&apos; lacks the column &apos;%3&apos;, which the player reads</translation>
+    </message>
+    <message>
+        <source>%1: 読めません (%2)</source>
+        <translation>%1: cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>足りない列</source>
+        <translation>missing columns</translation>
+    </message>
+    <message>
+        <source>画像ファイル</source>
+        <translation>pictures</translation>
+    </message>
+    <message>
+        <source>音声ファイル</source>
+        <translation>waves</translation>
+    </message>
+    <message>
+        <source>CDトラック</source>
+        <translation>CD tracks</translation>
+    </message>
+    <message>
+        <source>ジャンプ先と選択肢の行き先</source>
+        <translation>jump and choice targets</translation>
+    </message>
+    <message>
+        <source>フラグ番号</source>
+        <translation>flag numbers</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウ</source>
+        <translation>text windows</translation>
+    </message>
+    <message>
+        <source>セーブ番号</source>
+        <translation>save slots</translation>
+    </message>
+    <message>
+        <source>テーブルの切り替え</source>
+        <translation>table switches</translation>
+    </message>
+    <message>
+        <source>停止行より後の行</source>
+        <translation>rows after the stop line</translation>
+    </message>
+    <message>
+        <source>テーブルに列 %1 がないため、プログラムはこれを実行できません</source>
+        <translation>the table lacks the columns %1, so the program cannot run it</translation>
+    </message>
+    <message>
+        <source>… ほかに %1 について %2 件</source>
+        <translation>… and %2 more about %1</translation>
+    </message>
+    <message>
+        <source>この行とその後の %1 行</source>
+        <translation>this row and %1 more after it</translation>
+    </message>
+    <message>
+        <source>この行</source>
+        <translation>this row</translation>
+    </message>
+    <message>
+        <source>%1 はプレイヤーの停止行 %2 より後にあるため、ゲームでは実行されません: 小さい番号へコピー(指定)するか、小さい停止行で書いてください</source>
+        <translation>%1 come after the player&apos;s stop line %2, so the game never runs them: copy them to smaller numbers (コピー(指定), Copy range) or write them with a smaller stop line</translation>
+    </message>
+    <message>
+        <source>選択肢の行き先の行 %1: その行はありません</source>
+        <translation>choice target row %1: no row has it</translation>
+    </message>
+    <message>
+        <source>ジャンプ先の行 %1: その行はありません</source>
+        <translation>jump target row %1: no row has it</translation>
+    </message>
+    <message>
+        <source>フラグ %1 は 0～100 の外です</source>
+        <translation>flag %1 is outside 0-100</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウ %1: それより前に作る行がありません</source>
+        <translation>text window %1: no earlier row creates it</translation>
+    </message>
+    <message>
+        <source>セーブ番号 %1: ゲームに SaveLoad テーブルがありません</source>
+        <translation>save slot %1: the game has no SaveLoad table</translation>
+    </message>
+    <message>
+        <source>セーブ番号 %1: SaveLoad にその番号がありません</source>
+        <translation>save slot %1: SaveLoad has no such slot</translation>
+    </message>
+    <message>
+        <source>セーブ %1 は &apos;%3&apos; の行 %2 から始め直しますが、ゲームにそのテーブルはありません</source>
+        <translation>save slot %1 restarts at row %2 of &apos;%3&apos;, a table the game does not have</translation>
+    </message>
+    <message>
+        <source>セーブ %1 は &apos;%3&apos; の行 %2 から始め直しますが、その行はありません</source>
+        <translation>save slot %1 restarts at row %2 of &apos;%3&apos;, which no row has</translation>
+    </message>
+    <message>
+        <source>%1: 古い Jet のデータベースです。先に quillet-import で変換してください</source>
+        <translation>%1: an old Jet database; convert it with quillet-import first</translation>
+    </message>
+    <message>
+        <source>CDトラック %1: ファイル %2.ogg, .flac, .wav, .mp3 のどれもありません</source>
+        <translation>CD track %1: no file %2.ogg, .flac, .wav or .mp3</translation>
+    </message>
+    <message>
+        <source>列 %1 の型 (%2) はこの変換では読めません</source>
+        <translation>column %1 has a type (%2) this import does not read</translation>
+    </message>
+    <message>
+        <source>%1: 行 %2: %3</source>
+        <translation>%1: row %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: テーブルの %2 行のうち %3 行しか読めませんでした (ファイルが壊れているか途中で切れています)</source>
+        <translation>%1: read %3 of the %2 rows the table holds (the file is damaged or truncated)</translation>
+    </message>
+    <message>
+        <source>行がそのページに見つかりません</source>
+        <translation>the row cannot be found on its page</translation>
+    </message>
+    <message>
+        <source>行がそのページの外にあります</source>
+        <translation>the row lies outside its page</translation>
+    </message>
+    <message>
+        <source>行が壊れています</source>
+        <translation>the row is damaged</translation>
+    </message>
+    <message>
+        <source>値がそのページの外にあります</source>
+        <translation>a value lies outside its page</translation>
+    </message>
+    <message>
+        <source>列 %1: %2</source>
+        <translation>column %1: %2</translation>
+    </message>
+    <message>
+        <source>列 %1: 知らない型です</source>
+        <translation>column %1: unknown type</translation>
+    </message>
+    <message>
+        <source>長い値が読めないページを指しています</source>
+        <translation>a long value points to a page that cannot be read</translation>
+    </message>
+    <message>
+        <source>長い値がそのページの外にあります</source>
+        <translation>a long value lies outside its page</translation>
+    </message>
+    <message>
+        <source>長い値の見出しが途中で切れています</source>
+        <translation>a long value&apos;s header is cut short</translation>
+    </message>
+    <message>
+        <source>長い値がその行より長くなっています</source>
+        <translation>a long value is longer than its row</translation>
+    </message>
+    <message>
+        <source>長い値がそのページの行より長くなっています</source>
+        <translation>a long value is longer than its page row</translation>
+    </message>
+    <message>
+        <source>長い値のページのつながりが輪になっています</source>
+        <translation>a long value&apos;s chain of pages loops</translation>
+    </message>
+    <message>
+        <source>長い値のページの行が途中で切れています</source>
+        <translation>a long value&apos;s page row is cut short</translation>
+    </message>
+    <message>
+        <source>長い値のページのつながりが途中で終わっています</source>
+        <translation>a long value&apos;s chain of pages ends early</translation>
+    </message>
+    <message>
+        <source>Jet 3 でも Jet 4 でもないデータベースです</source>
+        <translation>not a Jet 3 or Jet 4 database</translation>
+    </message>
+    <message>
+        <source>ファイルが暗号化されていて、その鍵でページを読み解けません</source>
+        <translation>the file is encoded and its pages do not decode with its key</translation>
+    </message>
+    <message>
+        <source>テーブルの一覧が読めません</source>
+        <translation>the table catalogue cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: テーブルが読めません</source>
+        <translation>%1: the table cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: ファイルがすでにあります</source>
+        <translation>%1: the file exists already</translation>
+    </message>
+    <message>
+        <source>%1: Jet 3 でも Jet 4 でもないデータベースです</source>
+        <translation>%1: not a Jet 3 or Jet 4 database</translation>
+    </message>
+    <message>
+        <source>Jet の読み取りが失敗しました</source>
+        <translation>the Jet reader failed</translation>
+    </message>
+    <message>
+        <source>Jet の読み取りを始められません: %1</source>
+        <translation>cannot start the Jet reader: %1</translation>
+    </message>
+    <message>
+        <source>Jet の読み取りが %1 ms 進みませんでした。ファイルが壊れています</source>
+        <translation>the Jet reader made no progress for %1 ms; the file is damaged</translation>
+    </message>
+    <message>
+        <source>Jet の読み取りがこのファイルで失敗しました (シグナル %1)。ファイルが壊れています</source>
+        <translation>the Jet reader failed on this file (signal %1); the file is damaged</translation>
+    </message>
+    <message>
+        <source>Jet の読み取りがこのファイルで失敗しました (終了状態 %1)。ファイルが壊れています</source>
+        <translation>the Jet reader failed on this file (exit status %1); the file is damaged</translation>
+    </message>
+    <message>
+        <source>Jet の読み取りが答えずに終わりました。ファイルが壊れています</source>
+        <translation>the Jet reader ended without an answer; the file is damaged</translation>
+    </message>
+    <message>
+        <source>圧縮されたテキストに奇数個の UTF-16 のバイト列があります</source>
+        <translation>compressed text has an odd run of UTF-16 bytes</translation>
+    </message>
+    <message>
+        <source>テキストの UTF-16 のバイト数が奇数です</source>
+        <translation>text has an odd number of UTF-16 bytes</translation>
+    </message>
+    <message>
+        <source>テキストに対になっていない UTF-16 のサロゲートがあります</source>
+        <translation>text holds a lone UTF-16 surrogate</translation>
+    </message>
+    <message>
+        <source>テキストが正しい Shift-JIS ではありません</source>
+        <translation>text is not valid Shift-JIS</translation>
+    </message>
+    <message>
+        <source>日付が範囲外です</source>
+        <translation>date is out of range</translation>
+    </message>
+    <message>
+        <source>%1: 行 %2</source>
+        <translation>%1: row %2</translation>
+    </message>
+    <message>
+        <source>整合性の検査に通りませんでした</source>
+        <translation>the integrity check failed</translation>
+    </message>
+    <message>
+        <source>%1: %3 行のはずが %2 行です</source>
+        <translation>%1: %2 rows instead of %3</translation>
+    </message>
+    <message>
+        <source>画像 &apos;%1&apos; は画像用のメモリに収まりません</source>
+        <translation>picture &apos;%1&apos; does not fit the picture memory</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>音声</source>
+        <translation>wave</translation>
+    </message>
+    <message>
+        <source>画像 &apos;%1&apos;</source>
+        <translation>picture &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>音声 &apos;%1&apos;</source>
+        <translation>wave &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: 行がファイルを指定していません (text_exec が空です)</source>
+        <translation>%1: the row names no file (text_exec is empty)</translation>
+    </message>
+    <message>
+        <source>%1 はゲームフォルダにありません</source>
+        <translation>%1 is not in the game folder</translation>
+    </message>
+    <message>
+        <source>%1: 行がアーカイブを指定していません (label が空です)</source>
+        <translation>%1: the row names no archive (label is empty)</translation>
+    </message>
+    <message>
+        <source>%1: アーカイブ &apos;%2&apos; はゲームフォルダにありません</source>
+        <translation>%1: archive &apos;%2&apos; is not in the game folder</translation>
+    </message>
+    <message>
+        <source>%1 (アーカイブ &apos;%2&apos;)</source>
+        <translation>%1 in archive &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>QDAアーカイブではありません</source>
+        <translation>not a QDA archive</translation>
+    </message>
+    <message>
+        <source>%1 はアーカイブ &apos;%2&apos; にありません</source>
+        <translation>%1 is not in archive &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 を読めません: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めません: %2</source>
+        <translation>%1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>%1 を再生できません: %2</source>
+        <translation>%1 cannot be played: %2</translation>
+    </message>
+    <message>
+        <source>テーブル &apos;%1&apos; への切り替え: 名前は英数字と _ だけで書きます</source>
+        <translation>table switch to &apos;%1&apos;: not a plain name (letters, digits and _ only)</translation>
+    </message>
+    <message>
+        <source>テーブル &apos;%1&apos; への切り替え: そのテーブルはありません</source>
+        <translation>table switch to &apos;%1&apos;: no such table</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウの画像を作れません</source>
+        <translation>the text window&apos;s picture cannot be made</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウ %1 にレイヤー %2 がありません</source>
+        <translation>text window %1 has no layer %2</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウ %1 に画像 %2 がありません</source>
+        <translation>text window %1 has no picture %2</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウ %1: その画像が画像用のメモリに収まりません</source>
+        <translation>text window %1: its picture does not fit the picture memory</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; はフォルダではありません</source>
+        <translation>&apos;%1&apos; is not a folder</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; があり、フォルダではありません</source>
+        <translation>&apos;%1&apos; exists and is not a folder</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; があり、空ではありません</source>
+        <translation>&apos;%1&apos; exists and is not empty</translation>
+    </message>
+    <message>
+        <source>フォルダ &apos;%1&apos; がありません</source>
+        <translation>the folder &apos;%1&apos; does not exist</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; がゲームフォルダ &apos;%2&apos; の中にあります</source>
+        <translation>&apos;%1&apos; lies inside the game folder &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の隣にフォルダを作れません: %2</source>
+        <translation>cannot make a folder beside &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; を書けません</source>
+        <translation>cannot write &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: アーカイブ &apos;%2&apos; はフォルダの中の名前ではありません</source>
+        <translation>%1: archive &apos;%2&apos; is not a name inside the folder</translation>
+    </message>
+    <message>
+        <source>%1: アーカイブ &apos;%2&apos; はゲーム自身のファイルを置き換えてしまいます</source>
+        <translation>%1: archive &apos;%2&apos; would replace a file of the game itself</translation>
+    </message>
+    <message>
+        <source>%1 はゲームのデータベースで、%2ではありません</source>
+        <translation>%1 is a database of the game, not a %2</translation>
+    </message>
+    <message>
+        <source>%1: 名前に Shift-JIS の形がないため、どのアーカイブにも入りません</source>
+        <translation>%1: the name has no Shift-JIS form, so no archive can hold it</translation>
+    </message>
+    <message>
+        <source>%1: 名前が Shift-JIS で 255 バイトより長くなっています</source>
+        <translation>%1: the name is longer than 255 bytes in Shift-JIS</translation>
+    </message>
+    <message>
+        <source>アーカイブ &apos;%1&apos; がアーカイブ &apos;%2&apos; の中に入ってしまいます</source>
+        <translation>archive &apos;%1&apos; would lie inside archive &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>QDA の項目の名前は空にできません</source>
+        <translation>QDA entry names cannot be empty</translation>
+    </message>
+    <message>
+        <source>QDA の項目の名前 &apos;%1&apos; にゼロのバイトがあります</source>
+        <translation>QDA entry name '%1' contains a zero byte</translation>
+    </message>
+    <message>
+        <source>QDA の項目の名前 &apos;%1&apos; には Shift-JIS の形がありません</source>
+        <translation>QDA entry name '%1' has no Shift-JIS form</translation>
+    </message>
+    <message>
+        <source>QDA の項目の名前 &apos;%1&apos; が Shift-JIS で %2 バイトより長くなっています</source>
+        <translation>QDA entry name '%1' is longer than %2 bytes in Shift-JIS</translation>
+    </message>
+    <message>
+        <source>QDA の項目 &apos;%1&apos; が 256 MiB より大きくなっています</source>
+        <translation>QDA entry '%1' is larger than 256 MiB</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブが 4 GiB より大きくなってしまいます</source>
+        <translation>QDA archive would be larger than 4 GiB</translation>
+    </message>
+    <message>
+        <source>QDA の項目が壊れています: %1</source>
+        <translation>QDA entry is damaged: %1</translation>
+    </message>
+    <message>
+        <source>ブロックの対の表が途中で切れています</source>
+        <translation>a block's pair table is cut off</translation>
+    </message>
+    <message>
+        <source>ブロックの圧縮後の大きさが途中で切れています</source>
+        <translation>a block's packed size is cut off</translation>
+    </message>
+    <message>
+        <source>ブロックが圧縮後の大きさより短くなっています</source>
+        <translation>a block is shorter than its packed size</translation>
+    </message>
+    <message>
+        <source>対の表がコード 255 を飛び越えています</source>
+        <translation>its pair table skips past code 255</translation>
+    </message>
+    <message>
+        <source>対の表がコード 255 を越えて続いています</source>
+        <translation>its pair table runs past code 255</translation>
+    </message>
+    <message>
+        <source>RestoredLength より多くに戻ります</source>
+        <translation>it restores to more than its RestoredLength</translation>
+    </message>
+    <message>
+        <source>対の表が自分自身を限りなく指しています</source>
+        <translation>its pair table refers to itself without end</translation>
+    </message>
+    <message>
+        <source>対の表の入れ子が深すぎます</source>
+        <translation>its pair table nests too deeply</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブが壊れています: %1 がファイルの外にあります</source>
+        <translation>QDA archive is damaged: %1 lies outside the file</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブが読めません: %1 が途中で切れています</source>
+        <translation>QDA archive cannot be read: %1 is cut off</translation>
+    </message>
+    <message>
+        <source>RestoredLength の %1 バイトが 256 MiB を超えています</source>
+        <translation>its RestoredLength of %1 bytes is beyond 256 MiB</translation>
+    </message>
+    <message>
+        <source>RestoredLength の %2 バイトでなく %1 バイトに戻ります</source>
+        <translation>it restores to %1 bytes instead of its RestoredLength of %2</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブが読めません: 位置を移せません</source>
+        <translation>QDA archive cannot be read: the stream cannot seek</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブが読めません: 大きさがわかりません</source>
+        <translation>QDA archive cannot be read: no size</translation>
+    </message>
+    <message>
+        <source>見出し</source>
+        <translation>the header</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブが壊れています: %1 項目の目録がファイルに収まりません</source>
+        <translation>QDA archive is damaged: its directory of %1 entries does not fit the file</translation>
+    </message>
+    <message>
+        <source>目録</source>
+        <translation>the directory</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブが壊れています: 項目 &apos;%1&apos; は %2 バイトあると言い、256 MiB を超えています</source>
+        <translation>QDA archive is damaged: entry '%1' claims %2 bytes, beyond 256 MiB</translation>
+    </message>
+    <message>
+        <source>項目 &apos;%1&apos;</source>
+        <translation>entry '%1'</translation>
+    </message>
+    <message>
+        <source>QDA アーカイブを開けません: %1</source>
+        <translation>QDA archive cannot be opened: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "archive/QDArc.h"
 #include "base/Encoding.h"
+#include "base/Saying.h"
 
 namespace {
 
@@ -137,18 +138,21 @@ private:
 
 std::string StoredName(const std::string& name) {
   if (name.empty())
-    throw EQDAError("QDA entry names cannot be empty");
+    throw EQDAError(Say("Quillet", "QDA の項目の名前は空にできません"));
   if (name.find('\0') != std::string::npos)
-    throw EQDAError("QDA entry name '" + name + "' contains a zero byte");
+    throw EQDAError(Say("Quillet", "QDA の項目の名前 '%1' にゼロのバイトがあります").arg(name));
   std::string cp932;
   try {
     cp932 = Utf8ToCp932(name);
   } catch (const EEncodingError&) {
-    throw EQDAError("QDA entry name '" + name + "' has no Shift-JIS form");
+    throw EQDAError(
+        Say("Quillet", "QDA の項目の名前 '%1' には Shift-JIS の形がありません").arg(name));
   }
   if (cp932.size() >= QDAIDSize)
-    throw EQDAError("QDA entry name '" + name + "' is longer than " +
-                    std::to_string(QDAIDSize - 1) + " bytes in Shift-JIS");
+    throw EQDAError(
+        Say("Quillet", "QDA の項目の名前 '%1' が Shift-JIS で %2 バイトより長くなっています")
+            .arg(name)
+            .arg(QDAIDSize - 1));
   return cp932;
 }
 
@@ -172,7 +176,8 @@ std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry>& Entries, bool Com
   for (const TQDAPackEntry& e : Entries) {
     names.push_back(StoredName(e.Name));
     if (e.Data.size() > QDAMaxRestoredLength)
-      throw EQDAError("QDA entry '" + e.Name + "' is larger than 256 MiB");
+      throw EQDAError(
+          Say("Quillet", "QDA の項目 '%1' が 256 MiB より大きくなっています").arg(e.Name));
     stored.push_back(Compress ? CompressQDAData(e.Data) : std::vector<uint8_t>());
   }
 
@@ -185,7 +190,7 @@ std::vector<uint8_t> PackQDA(const std::vector<TQDAPackEntry>& Entries, bool Com
   for (size_t i = 0; i < Entries.size(); ++i) {
     const std::vector<uint8_t>& bytes = Compress ? stored[i] : Entries[i].Data;
     if (offset + bytes.size() > UINT32_MAX)
-      throw EQDAError("QDA archive would be larger than 4 GiB");
+      throw EQDAError(Say("Quillet", "QDA アーカイブが 4 GiB より大きくなってしまいます"));
     PutLE32(out, static_cast<uint32_t>(offset));
     PutLE32(out, static_cast<uint32_t>(bytes.size()));
     PutLE32(out, static_cast<uint32_t>(Entries[i].Data.size()));

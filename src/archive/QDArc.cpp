@@ -28,7 +28,12 @@ uint32_t ReadLE32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-std::string EntryName(const TQDADataHeader& entry) { return "'" + Cp932ToUtf8(entry.ID) + "'"; }
+std::string EntryName(const TQDADataHeader& entry) { return Cp932ToUtf8(entry.ID); }
+
+// "QDA entry is damaged: <how>".
+EQDAError Damaged(const std::string& how) {
+  return EQDAError(Say("Quillet", "QDA の項目が壊れています: %1").arg(how));
+}
 
 // Bounds-checked reading through the packed bytes of one entry.
 class PackedReader {
@@ -38,19 +43,19 @@ public:
   bool AtEnd() const { return pos_ == end_; }
   uint8_t Byte() {
     if (pos_ == end_)
-      throw EQDAError("QDA entry is damaged: a block's pair table is cut off");
+      throw Damaged(Say("Quillet", "ブロックの対の表が途中で切れています"));
     return *pos_++;
   }
   uint32_t U32() {
     if (end_ - pos_ < 4)
-      throw EQDAError("QDA entry is damaged: a block's packed size is cut off");
+      throw Damaged(Say("Quillet", "ブロックの圧縮後の大きさが途中で切れています"));
     uint32_t v = ReadLE32(pos_);
     pos_ += 4;
     return v;
   }
   const uint8_t* Take(uint32_t count) {
     if (static_cast<size_t>(end_ - pos_) < count)
-      throw EQDAError("QDA entry is damaged: a block is shorter than its packed size");
+      throw Damaged(Say("Quillet", "ブロックが圧縮後の大きさより短くなっています"));
     const uint8_t* p = pos_;
     pos_ += count;
     return p;
@@ -86,10 +91,10 @@ public:
       if (c == 256)
         break;
       if (c > 256)
-        throw EQDAError("QDA entry is damaged: its pair table skips past code 255");
+        throw Damaged(Say("Quillet", "対の表がコード 255 を飛び越えています"));
       for (unsigned i = 0; i <= n; ++i, ++c) {
         if (c == 256)
-          throw EQDAError("QDA entry is damaged: its pair table runs past code 255");
+          throw Damaged(Say("Quillet", "対の表がコード 255 を越えて続いています"));
         left_[c] = in.Byte();
         if (left_[c] != c) {
           right_[c] = in.Byte();
@@ -160,7 +165,7 @@ private:
 };
 
 [[noreturn]] void ThrowTooLong() {
-  throw EQDAError("QDA entry is damaged: it restores to more than its RestoredLength");
+  throw Damaged(Say("Quillet", "RestoredLength より多くに戻ります"));
 }
 
 // Restores one code that is long or nests deeply, with an explicit stack; returns the new end.
@@ -172,7 +177,7 @@ size_t ExpandLong(const PairTable& table, uint8_t code, uint8_t* out, size_t pos
     uint8_t c = stack[--sp];
     uint32_t len = table.Length(c);
     if (len == kEndless)
-      throw EQDAError("QDA entry is damaged: its pair table refers to itself without end");
+      throw Damaged(Say("Quillet", "対の表が自分自身を限りなく指しています"));
     if (len > cap - pos)
       ThrowTooLong();
     if (len <= kCacheBytes) {
@@ -180,7 +185,7 @@ size_t ExpandLong(const PairTable& table, uint8_t code, uint8_t* out, size_t pos
       pos += len;
     } else {
       if (sp + 2 > kStackCapacity)
-        throw EQDAError("QDA entry is damaged: its pair table nests too deeply");
+        throw Damaged(Say("Quillet", "対の表の入れ子が深すぎます"));
       stack[sp++] = table.Right(c);
       stack[sp++] = table.Left(c);
     }
@@ -196,7 +201,7 @@ uint64_t RestoredSize(const PairTable& table, std::span<const uint8_t> codes) {
   if (size >= kEndless)
     for (uint8_t c : codes)
       if (table.Length(c) == kEndless)
-        throw EQDAError("QDA entry is damaged: its pair table refers to itself without end");
+        throw Damaged(Say("Quillet", "対の表が自分自身を限りなく指しています"));
   return size;
 }
 
@@ -218,15 +223,17 @@ size_t ExpandBlock(const PairTable& table, std::span<const uint8_t> codes, uint8
 
 // Reads the bytes [offset, offset + count) of the archive.
 std::vector<uint8_t> ReadRange(std::istream& source, const TQDADirectory& dir, uint64_t offset,
-                               uint64_t count, const char* what) {
+                               uint64_t count, const std::string& what) {
   if (offset > dir.ArchiveSize || count > dir.ArchiveSize - offset)
-    throw EQDAError(std::string("QDA archive is damaged: ") + what + " lies outside the file");
+    throw EQDAError(
+        Say("Quillet", "QDA アーカイブが壊れています: %1 がファイルの外にあります").arg(what));
   std::vector<uint8_t> bytes(count);
   source.clear();
   source.seekg(dir.Base + static_cast<std::streamoff>(offset));
   source.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
   if (!source || static_cast<uint64_t>(source.gcount()) != count)
-    throw EQDAError(std::string("QDA archive cannot be read: ") + what + " is cut off");
+    throw EQDAError(
+        Say("Quillet", "QDA アーカイブが読めません: %1 が途中で切れています").arg(what));
   return bytes;
 }
 
@@ -239,8 +246,8 @@ bool CheckFileHeader(const TQDAFileHeader& Header) {
 
 std::vector<uint8_t> Expand(std::span<const uint8_t> Packed, uint32_t RestoredLength) {
   if (RestoredLength > QDAMaxRestoredLength)
-    throw EQDAError("QDA entry is damaged: its RestoredLength of " +
-                    std::to_string(RestoredLength) + " bytes is beyond 256 MiB");
+    throw Damaged(
+        Say("Quillet", "RestoredLength の %1 バイトが 256 MiB を超えています").arg(RestoredLength));
   // The output grows block by block to what each block really restores, so a broken entry
   // claiming a large RestoredLength costs no more memory than it fills.
   std::vector<uint8_t> result;
@@ -259,8 +266,9 @@ std::vector<uint8_t> Expand(std::span<const uint8_t> Packed, uint32_t RestoredLe
     pos = ExpandBlock(table, codes, result.data(), pos, result.size());
   }
   if (pos != RestoredLength)
-    throw EQDAError("QDA entry is damaged: it restores to " + std::to_string(pos) +
-                    " bytes instead of its RestoredLength of " + std::to_string(RestoredLength));
+    throw Damaged(Say("Quillet", "RestoredLength の %2 バイトでなく %1 バイトに戻ります")
+                      .arg(int64_t(pos))
+                      .arg(RestoredLength));
   return result;
 }
 
@@ -286,16 +294,17 @@ TQDADirectory ReadQDADirectory(std::istream& Source) {
   TQDADirectory dir;
   dir.Base = Source.tellg();
   if (dir.Base < 0)
-    throw EQDAError("QDA archive cannot be read: the stream cannot seek");
+    throw EQDAError(Say("Quillet", "QDA アーカイブが読めません: 位置を移せません"));
   Source.seekg(0, std::ios::end);
   std::streamoff end = Source.tellg();
   if (!Source || end < dir.Base)
-    throw EQDAError("QDA archive cannot be read: no size");
+    throw EQDAError(Say("Quillet", "QDA アーカイブが読めません: 大きさがわかりません"));
   dir.ArchiveSize = static_cast<uint64_t>(end - dir.Base);
   if (dir.ArchiveSize < QDAFileHeaderSize)
     throw EQDAError(NotQDA());
 
-  std::vector<uint8_t> head = ReadRange(Source, dir, 0, QDAFileHeaderSize, "the header");
+  std::vector<uint8_t> head =
+      ReadRange(Source, dir, 0, QDAFileHeaderSize, Say("Quillet", "見出し"));
   dir.Header.Compress = ReadLE32(head.data());
   std::memcpy(dir.Header.Signature, head.data() + 4, 4);
   dir.Header.DataCount = ReadLE32(head.data() + 8);
@@ -304,10 +313,11 @@ TQDADirectory ReadQDADirectory(std::istream& Source) {
 
   uint64_t dirBytes = uint64_t(dir.Header.DataCount) * QDADataHeaderSize;
   if (dirBytes > dir.ArchiveSize - QDAFileHeaderSize)
-    throw EQDAError("QDA archive is damaged: its directory of " +
-                    std::to_string(dir.Header.DataCount) + " entries does not fit the file");
+    throw EQDAError(
+        Say("Quillet", "QDA アーカイブが壊れています: %1 項目の目録がファイルに収まりません")
+            .arg(dir.Header.DataCount));
   std::vector<uint8_t> records =
-      ReadRange(Source, dir, QDAFileHeaderSize, dirBytes, "the directory");
+      ReadRange(Source, dir, QDAFileHeaderSize, dirBytes, Say("Quillet", "目録"));
   dir.Entries.resize(dir.Header.DataCount);
   for (uint32_t i = 0; i < dir.Header.DataCount; ++i) {
     const uint8_t* r = records.data() + size_t(i) * QDADataHeaderSize;
@@ -332,27 +342,28 @@ const TQDADataHeader* FindQDAEntry(const TQDADirectory& Directory, std::string_v
 std::vector<uint8_t> ReadQDAEntry(std::istream& Source, const TQDADirectory& Directory,
                                   const TQDADataHeader& Entry) {
   if (Entry.RestoredLength > QDAMaxRestoredLength)
-    throw EQDAError("QDA archive is damaged: entry " + EntryName(Entry) + " claims " +
-                    std::to_string(Entry.RestoredLength) + " bytes, beyond 256 MiB");
-  const std::string what = "entry " + EntryName(Entry);
+    throw EQDAError(Say("Quillet",
+                        "QDA アーカイブが壊れています: 項目 '%1' は %2 バイトあると言い、"
+                        "256 MiB を超えています")
+                        .arg(EntryName(Entry))
+                        .arg(Entry.RestoredLength));
+  const std::string what = Say("Quillet", "項目 '%1'").arg(EntryName(Entry));
   if (!Directory.Compressed())
-    return ReadRange(Source, Directory, Entry.Offset, Entry.RestoredLength, what.c_str());
-  std::vector<uint8_t> packed =
-      ReadRange(Source, Directory, Entry.Offset, Entry.Length, what.c_str());
+    return ReadRange(Source, Directory, Entry.Offset, Entry.RestoredLength, what);
+  std::vector<uint8_t> packed = ReadRange(Source, Directory, Entry.Offset, Entry.Length, what);
   return Expand(std::span<const uint8_t>(packed), Entry.RestoredLength);
 }
 
 std::vector<uint8_t> ReadQDAEntryHead(std::istream& Source, const TQDADirectory& Directory,
                                       const TQDADataHeader& Entry, size_t count) {
-  const std::string what = "entry " + EntryName(Entry);
+  const std::string what = Say("Quillet", "項目 '%1'").arg(EntryName(Entry));
   const uint64_t wanted = std::min<uint64_t>(count, Entry.RestoredLength);
   if (!Directory.Compressed())
-    return ReadRange(Source, Directory, Entry.Offset, wanted, what.c_str());
+    return ReadRange(Source, Directory, Entry.Offset, wanted, what);
   // A block restores at least as many bytes as it packs (its pair table aside), so this much
   // of the packed entry holds the blocks the head lies in.
   const uint64_t packedHead = std::min<uint64_t>(Entry.Length, wanted + kHeadBlockRoom);
-  const std::vector<uint8_t> packed =
-      ReadRange(Source, Directory, Entry.Offset, packedHead, what.c_str());
+  const std::vector<uint8_t> packed = ReadRange(Source, Directory, Entry.Offset, packedHead, what);
   std::vector<uint8_t> head;
   size_t pos = 0;
   PairTable table;
@@ -401,7 +412,7 @@ std::vector<uint8_t> ExtractFromQDAFile(const std::string& FileName, const std::
   try {
     file = TGameFile(FileName).Stream();
   } catch (const EGameFileError& e) {
-    throw EQDAError("QDA archive cannot be opened: " + std::string(e.what()));
+    throw EQDAError(Say("Quillet", "QDA アーカイブを開けません: %1").arg(e.what()));
   }
   return ExtractFromQDAStream(*file, ID);
 }

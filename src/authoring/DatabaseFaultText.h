@@ -6,6 +6,6 @@
 
 #include "database/Database.h"
 
-/// "<file>: not a database", "<file>: permission denied", "<file>: the game has no table
-/// 'Script' …" and the like.
-std::string FaultInEnglish(const EDatabaseError& e);
+/// "<file>: データベースではありません", "<file>: 読む権限がありません" and the like, in the
+/// locale's language once the tool prints them through InLocale.
+std::string FaultInWords(const EDatabaseError& e);

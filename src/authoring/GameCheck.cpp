@@ -12,6 +12,7 @@
 #include "authoring/DatabaseFaultText.h"
 #include "authoring/GameCheckFiles.h"
 #include "base/Excerpt.h"
+#include "base/Saying.h"
 #include "database/DataModule.h"
 #include "database/GameDatabase.h"
 #include "database/JetImport.h"
@@ -125,28 +126,28 @@ bool NamesSomething(int32_t command) {
 // Findings of one kind past the first few of a table are counted, not listed.
 enum class TKind { Columns, Picture, Wave, CdTrack, Target, Flag, Window, SaveSlot, Table, Late };
 
-const char* KindName(TKind kind) {
+std::string KindName(TKind kind) {
   switch (kind) {
   case TKind::Columns:
-    return "missing columns";
+    return Say("Quillet", "足りない列");
   case TKind::Picture:
-    return "pictures";
+    return Say("Quillet", "画像ファイル");
   case TKind::Wave:
-    return "waves";
+    return Say("Quillet", "音声ファイル");
   case TKind::CdTrack:
-    return "CD tracks";
+    return Say("Quillet", "CDトラック");
   case TKind::Target:
-    return "jump and choice targets";
+    return Say("Quillet", "ジャンプ先と選択肢の行き先");
   case TKind::Flag:
-    return "flag numbers";
+    return Say("Quillet", "フラグ番号");
   case TKind::Window:
-    return "text windows";
+    return Say("Quillet", "テキストウィンドウ");
   case TKind::SaveSlot:
-    return "save slots";
+    return Say("Quillet", "セーブ番号");
   case TKind::Table:
-    return "table switches";
+    return Say("Quillet", "テーブルの切り替え");
   case TKind::Late:
-    return "rows after the stop line";
+    return Say("Quillet", "停止行より後の行");
   }
   return "";
 }
@@ -170,7 +171,8 @@ public:
         missing += (missing.empty() ? "" : ", ") + c;
     if (!missing.empty())
       Report(std::nullopt, TKind::Columns,
-             "the table lacks the columns " + missing + ", so the program cannot run it");
+             Say("Quillet", "テーブルに列 %1 がないため、プログラムはこれを実行できません")
+                 .arg(missing));
     // Rows are checked as they are read, none kept: a row may hold megabytes of text.
     const bool ordered = haveSet.count("seq_no") > 0;
     seqNos_ = SeqNos(db_, table_, ordered);
@@ -217,9 +219,10 @@ private:
   void CountTheRest() {
     for (const auto& [kind, count] : reported_)
       if (count > kShownPerKind)
-        out_.push_back(
-            {file_, table_, std::nullopt,
-             "… and " + std::to_string(count - kShownPerKind) + " more about " + KindName(kind)});
+        out_.push_back({file_, table_, std::nullopt,
+                        Say("Quillet", "… ほかに %1 について %2 件")
+                            .arg(KindName(kind))
+                            .arg(count - kShownPerKind)});
   }
 
   template <class Fn> void ForEachRow(bool ordered, Fn&& fn) {
@@ -260,28 +263,32 @@ private:
     if (first == seqNos_.end())
       return;
     const auto more = std::distance(first, seqNos_.end()) - 1;
+    const std::string rows =
+        more ? Say("Quillet", "この行とその後の %1 行").arg(more) : Say("Quillet", "この行");
     Report(*first, TKind::Late,
-           "this row" + (more ? " and " + std::to_string(more) + " more after it" : std::string()) +
-               " come after the player's stop line " + std::to_string(kFixedStopLine) +
-               ", so the game never runs them: copy them to smaller numbers (コピー(指定), "
-               "Copy range) or write them with a smaller stop line");
+           Say("Quillet", "%1 はプレイヤーの停止行 %2 より後にあるため、ゲームでは実行されません: "
+                          "小さい番号へコピー(指定)するか、小さい停止行で書いてください")
+               .arg(rows)
+               .arg(kFixedStopLine));
   }
 
-  void Target(const TRow& r, int32_t target, const char* what) {
+  void Target(const TRow& r, int32_t target, bool choice) {
     if (!seqNos_.count(target))
       Report(r.seq_no, TKind::Target,
-             std::string(what) + " row " + std::to_string(target) + ": no row has it");
+             (choice ? Say("Quillet", "選択肢の行き先の行 %1: その行はありません")
+                     : Say("Quillet", "ジャンプ先の行 %1: その行はありません"))
+                 .arg(target));
   }
 
   void FlagNumber(const TRow& r, int32_t flag) {
     if (flag < 0 || flag > kLastFlag)
-      Report(r.seq_no, TKind::Flag, "flag " + std::to_string(flag) + " is outside 0-100");
+      Report(r.seq_no, TKind::Flag, Say("Quillet", "フラグ %1 は 0～100 の外です").arg(flag));
   }
 
   void Window(const TRow& r) {
     if (!windows_.count(r.ID1))
       Report(r.seq_no, TKind::Window,
-             "text window " + std::to_string(r.ID1) + ": no earlier row creates it");
+             Say("Quillet", "テキストウィンドウ %1: それより前に作る行がありません").arg(r.ID1));
   }
 
   void File(const TRow& r, TKind kind, const std::optional<std::string>& fault) {
@@ -290,11 +297,12 @@ private:
   }
 
   void SaveSlot(const TRow& r) {
-    const std::string slot = "save slot " + std::to_string(r.ID1);
     if (!slots_)
-      Report(r.seq_no, TKind::SaveSlot, slot + ": the game has no SaveLoad table");
+      Report(r.seq_no, TKind::SaveSlot,
+             Say("Quillet", "セーブ番号 %1: ゲームに SaveLoad テーブルがありません").arg(r.ID1));
     else if (!slots_->count(r.ID1))
-      Report(r.seq_no, TKind::SaveSlot, slot + ": SaveLoad has no such slot");
+      Report(r.seq_no, TKind::SaveSlot,
+             Say("Quillet", "セーブ番号 %1: SaveLoad にその番号がありません").arg(r.ID1));
     if (r.command_mode == 1)
       File(r, TKind::Picture, files_.Picture(r.text_exec, r.label));
   }
@@ -315,7 +323,7 @@ private:
       Window(r);
       FlagNumber(r, r.c[1]);
       if (r.c[3] > 0)
-        Target(r, r.c[3], "choice target");
+        Target(r, r.c[3], true);
       break;
     case Code::cmdPlayCD:
       File(r, TKind::CdTrack, files_.CdTrack(r.ID1));
@@ -325,14 +333,14 @@ private:
       File(r, TKind::Wave, files_.Wave(r.text_exec, r.label));
       break;
     case Code::cmdJump:
-      Target(r, r.c[3], "jump target");
+      Target(r, r.c[3], false);
       break;
     case Code::cmdJumpIfFlags:
       if (r.command_mode == 0 || r.command_mode == 1) {
         for (int32_t flag : {r.c[1], r.c[3], r.c[5]})
           if (flag > kLastFlag) // 0 or less marks a condition as absent
             FlagNumber(r, flag);
-        Target(r, r.c[7], "jump target");
+        Target(r, r.c[7], false);
       }
       break;
     case Code::cmdSetFlag:
@@ -367,16 +375,24 @@ void CheckSaveSlots(const TReader& db, const std::string& file, const TNameSet& 
     const int32_t row = static_cast<int32_t>(std::strtoll(seq.c_str(), nullptr, 10));
     if (row == 0) // an erased slot
       continue;
-    const std::string where = "save slot " + std::to_string(slot) + " restarts at row " +
-                              std::to_string(row) + " of '" + Excerpt(table) + "'";
     if (!IsPlainIdentifier(table) || !tables.count(table)) {
-      out.push_back({file, "SaveLoad", slot, where + ", a table the game does not have"});
+      out.push_back({file, "SaveLoad", slot,
+                     Say("Quillet", "セーブ %1 は '%3' の行 %2 から始め直しますが、"
+                                    "ゲームにそのテーブルはありません")
+                         .arg(slot)
+                         .arg(row)
+                         .arg(Excerpt(table))});
       continue;
     }
     if (!rowsOf.count(table))
       rowsOf[table] = TTableCheck::SeqNos(db, table);
     if (!rowsOf[table].count(row))
-      out.push_back({file, "SaveLoad", slot, where + ", which no row has"});
+      out.push_back(
+          {file, "SaveLoad", slot,
+           Say("Quillet", "セーブ %1 は '%3' の行 %2 から始め直しますが、その行はありません")
+               .arg(slot)
+               .arg(row)
+               .arg(Excerpt(table))});
   }
 }
 
@@ -420,18 +436,19 @@ std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
                                            ? FindGameDatabase(root)
                                            : root / options.databaseFile;
     if (IsJetFile(path.string()))
-      throw std::runtime_error(path.string() +
-                               ": an old Jet database; convert it with quillet-import first");
+      throw std::runtime_error(
+          Say("Quillet", "%1: 古い Jet のデータベースです。先に quillet-import で変換してください")
+              .arg(path.string()));
     // The player's own opening, whose rows are let go before the check reads them its way.
     TDataModule1(path.string(), TOpenMode::ReadOnly);
     TDatabase db(path.string(), TOpenMode::ReadOnly);
     return CheckTables(db, root, options);
   } catch (const EDatabaseError& e) {
-    throw std::runtime_error(FaultInEnglish(e));
+    throw std::runtime_error(FaultInWords(e));
   }
 }
 
-std::string FormatFinding(const TGameFinding& f) {
+std::string FormatFinding(const TGameFinding& f, std::string (*words)(const std::string&)) {
   return f.table + ":" + (f.seq_no ? std::to_string(*f.seq_no) : std::string("-")) + ": " +
-         f.message;
+         (words ? words(f.message) : f.message);
 }

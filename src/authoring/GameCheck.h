@@ -31,5 +31,7 @@ struct TGameCheckOptions {
 std::vector<TGameFinding> CheckGame(const std::filesystem::path& root,
                                     const TGameCheckOptions& options = {});
 
-/// "table:seq_no: message" ("-" for a finding about a whole table).
-std::string FormatFinding(const TGameFinding& finding);
+/// "table:seq_no: message" ("-" for a finding about a whole table), the message put through
+/// `words` when given (the locale's or the window's language).
+std::string FormatFinding(const TGameFinding& finding,
+                          std::string (*words)(const std::string&) = nullptr);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "base/Saying.h"
 #include "interpreter/PictureLoader.h"
 #include "interpreter/RowFile.h"
 #include "sound/CDPlayer.h"
@@ -32,12 +33,12 @@ std::optional<std::string> TGameFiles::Wave(const std::string& name, const std::
     return known->second;
   std::optional<std::string> fault;
   try {
-    TRowFile file("wave", root_.string() + "/", name, archive, bCorvina_);
+    TRowFile file(TRowFileKind::Wave, root_.string() + "/", name, archive, bCorvina_);
     const std::vector<uint8_t> bytes = file.All();
     try {
       ParseWave(bytes);
     } catch (const std::exception& e) {
-      file.Fail("played", e.what());
+      file.Fail(TRowFileUse::Play, e.what());
     }
   } catch (const ERowFileError& e) {
     fault = e.what();
@@ -59,6 +60,7 @@ std::optional<std::string> TGameFiles::CdTrack(int32_t track) {
     return std::nullopt;
   char name[40];
   std::snprintf(name, sizeof name, "CD/track%02d", static_cast<int>(track));
-  return std::string("CD track ") + std::to_string(track) + ": no file " + name +
-         ".ogg, .flac, .wav or .mp3";
+  return Say("Quillet", "CDトラック %1: ファイル %2.ogg, .flac, .wav, .mp3 のどれもありません")
+      .arg(track)
+      .arg(name);
 }

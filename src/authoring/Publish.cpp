@@ -135,7 +135,7 @@ TPublishResult PublishGame(const fs::path& root, const fs::path& dist,
   } catch (const TCancelled&) {
     return {{}, "cancelled", true};
   } catch (const EDatabaseError& e) {
-    return {{}, FaultInEnglish(e)};
+    return {{}, FaultInWords(e)};
   } catch (const std::exception& e) {
     return {{}, e.what()};
   }

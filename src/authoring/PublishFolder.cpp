@@ -9,6 +9,7 @@
 
 #include "base/DurableFiles.h"
 #include "base/GamePath.h"
+#include "base/Saying.h"
 
 namespace fs = std::filesystem;
 
@@ -18,20 +19,22 @@ fs::path FolderPath(const fs::path& dist) {
 }
 
 std::optional<std::string> RefuseDestination(const fs::path& root, const fs::path& dist) {
-  const std::string named = "'" + dist.string() + "'";
+  const std::string named = dist.string();
   std::error_code ec;
   if (!fs::is_directory(root, ec))
-    return "'" + root.string() + "' is not a folder";
+    return Say("Quillet", "'%1' はフォルダではありません").arg(root.string());
   if (fs::exists(fs::symlink_status(dist, ec))) {
     if (!fs::is_directory(fs::symlink_status(dist, ec)))
-      return named + " exists and is not a folder";
+      return Say("Quillet", "'%1' があり、フォルダではありません").arg(named);
     if (!fs::is_empty(dist, ec) || ec)
-      return named + " exists and is not empty";
+      return Say("Quillet", "'%1' があり、空ではありません").arg(named);
   }
   if (!fs::is_directory(dist.parent_path(), ec))
-    return "the folder '" + dist.parent_path().string() + "' does not exist";
+    return Say("Quillet", "フォルダ '%1' がありません").arg(dist.parent_path().string());
   if (IsInsideFolder(fs::weakly_canonical(dist), fs::canonical(root)))
-    return named + " lies inside the game folder '" + root.string() + "'";
+    return Say("Quillet", "'%1' がゲームフォルダ '%2' の中にあります")
+        .arg(named)
+        .arg(root.string());
   return std::nullopt;
 }
 
@@ -39,8 +42,9 @@ TStagingFolder::TStagingFolder(const fs::path& dist) : dist_(dist) {
   std::string name =
       (dist.parent_path() / ("." + dist.filename().string() + ".publishing-XXXXXX")).string();
   if (!mkdtemp(name.data()))
-    throw std::runtime_error("cannot make a folder beside '" + dist.string() +
-                             "': " + std::strerror(errno));
+    throw std::runtime_error(Say("Quillet", "'%1' の隣にフォルダを作れません: %2")
+                                 .arg(dist.string())
+                                 .arg(std::strerror(errno)));
   path_ = name;
 }
 
@@ -79,5 +83,5 @@ void WriteNewFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   out.close();
   if (!out)
-    throw std::runtime_error("cannot write '" + path.string() + "'");
+    throw std::runtime_error(Say("Quillet", "'%1' を書けません").arg(path.string()));
 }

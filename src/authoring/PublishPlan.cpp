@@ -8,8 +8,10 @@
 #include "archive/QDArc.h"
 #include "base/Encoding.h"
 #include "base/GamePath.h"
+#include "base/Saying.h"
 #include "database/Database.h"
 #include "interpreter/CommandCodes.h"
+#include "interpreter/RowFile.h"
 
 namespace fs = std::filesystem;
 
@@ -118,32 +120,42 @@ public:
   }
 
   void Add(const TFileRef& r) {
-    const std::string kind = r.wave ? "wave" : "picture";
-    const std::string what = kind + " '" + r.text_exec + "'";
+    const TRowFileKind kind = r.wave ? TRowFileKind::Wave : TRowFileKind::Picture;
+    const std::string what = RowFileNamed(kind, r.text_exec);
     if (r.text_exec.empty())
-      return Find(r, kind + ": the row names no file (text_exec is empty)");
+      return Find(r, RowNamesNoFile(kind));
     const bool blank = r.label.find_first_not_of(" \t\r\n") == std::string::npos;
     const std::string label = blank ? (r.wave ? kWaveArchive : kPictureArchive) : r.label;
     const std::optional<std::string> path = ArchivePath(label);
     if (!path)
-      return Find(r, what + ": archive '" + label + "' is not a name inside the folder");
+      return Find(r, Say("Quillet", "%1: アーカイブ '%2' はフォルダの中の名前ではありません")
+                         .arg(what)
+                         .arg(label));
     if (IsReserved(AsciiLower(*path)))
-      return Find(r, what + ": archive '" + label + "' would replace a file of the game itself");
+      return Find(r,
+                  Say("Quillet", "%1: アーカイブ '%2' はゲーム自身のファイルを置き換えてしまいます")
+                      .arg(what)
+                      .arg(label));
     const std::optional<fs::path> file = ResolveGamePath(root_, r.text_exec);
     if (!file)
-      return Find(r, what + " is not in the game folder");
+      return Find(r, NotInGameFolder(what));
     if (IsDatabase(*file)) {
       plan_.namesDatabase = true;
-      return Find(r, what + " is a database of the game, not a " + kind);
+      return Find(r, Say("Quillet", "%1 はゲームのデータベースで、%2ではありません")
+                         .arg(what)
+                         .arg(RowFileKindWord(kind)));
     }
     std::string key;
     try {
       key = QDALowerCase(Utf8ToCp932(r.text_exec));
     } catch (const EEncodingError&) {
-      return Find(r, what + ": the name has no Shift-JIS form, so no archive can hold it");
+      return Find(
+          r, Say("Quillet", "%1: 名前に Shift-JIS の形がないため、どのアーカイブにも入りません")
+                 .arg(what));
     }
     if (key.size() >= QDAIDSize)
-      return Find(r, what + ": the name is longer than 255 bytes in Shift-JIS");
+      return Find(
+          r, Say("Quillet", "%1: 名前が Shift-JIS で 255 バイトより長くなっています").arg(what));
     Enter(r, label, *path, key, fs::canonical(*file).string(), *file);
   }
 
@@ -210,8 +222,10 @@ private:
     for (const auto& [outer, work] : archives_)
       for (auto it = archives_.lower_bound(outer + "/");
            it != archives_.end() && it->first.rfind(outer + "/", 0) == 0; ++it)
-        Find(*it->second.firstRef, "archive '" + it->second.planned.path +
-                                       "' would lie inside archive '" + work.planned.path + "'");
+        Find(*it->second.firstRef,
+             Say("Quillet", "アーカイブ '%1' がアーカイブ '%2' の中に入ってしまいます")
+                 .arg(it->second.planned.path)
+                 .arg(work.planned.path));
   }
 };
 

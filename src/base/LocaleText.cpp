@@ -27,8 +27,6 @@ bool EnglishLocale() {
   return EnglishLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-std::string InLocale(const std::string& text) {
-  if (!EnglishLocale())
-    return text;
-  return English().Translated(text).value_or(text);
-}
+std::string InLocale(const std::string& text) { return EnglishLocale() ? InEnglish(text) : text; }
+
+std::string InEnglish(const std::string& text) { return English().Translated(text).value_or(text); }

@@ -16,3 +16,5 @@ bool EnglishLocale();
 /// shipped translation under an English locale, else as it was written. A text that is no known
 /// message stays as it is.
 std::string InLocale(const std::string& text);
+/// The same message in English whatever the locale (a text that is no known message stays).
+std::string InEnglish(const std::string& text);

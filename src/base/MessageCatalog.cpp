@@ -148,8 +148,10 @@ std::optional<TMessageCatalog::TPattern> TMessageCatalog::PatternOf(const std::s
   return p;
 }
 
-// Fills hole `hole` and the ones after it from `at` on, as a greedy regular expression would:
-// each hole takes the most it can and gives back only what the rest needs.
+// Fills hole `hole` and the ones after it from `at` on, as a lazy regular expression would:
+// each hole but the last (and but a number) takes the least it can. Messages nest to the right
+// ("<file>: <reason>", where the reason may hold ": " of its own), so the first separator ends a
+// name.
 bool TMessageCatalog::Match(const TPattern& p, std::string_view text, size_t hole, size_t at,
                             std::vector<std::string_view>& values) {
   const std::string& after = p.fixed[hole + 1];
@@ -168,10 +170,13 @@ bool TMessageCatalog::Match(const TPattern& p, std::string_view text, size_t hol
   } else {
     longest = text.size() - at;
   }
-  for (size_t length = longest + 1; length-- > 0;) {
+  // A number right before another hole takes all its digits: nothing else tells where it ends.
+  const bool greedy = p.number[hole];
+  for (size_t i = 0; i <= longest; ++i) {
+    const size_t length = greedy ? longest - i : i;
     const std::string_view value = text.substr(at, length);
     if (p.number[hole] && (value.empty() || value == "-"))
-      break;
+      continue;
     if (text.compare(at + length, after.size(), after) != 0)
       continue;
     values[hole] = value;

@@ -20,6 +20,9 @@ public:
     return *this;
   }
   TSaying&& arg(std::string_view value) && { return std::move(arg(value)); }
+  /// A message inside a message (a reason under its file's name).
+  TSaying& arg(const TSaying& value) & { return arg(value.str()); }
+  TSaying&& arg(const TSaying& value) && { return std::move(arg(value.str())); }
   template <std::integral N> TSaying& arg(N value) & { return arg(std::to_string(value)); }
   template <std::integral N> TSaying&& arg(N value) && { return std::move(arg(value)); }
 

@@ -1,5 +1,6 @@
 #include "database/JetImport.h"
 #include "base/DurableFiles.h"
+#include "base/Saying.h"
 #include "database/Database.h"
 #include "database/JetImportIsolated.h"
 
@@ -61,8 +62,8 @@ TJetType TypeOf(const MdbColumn& col) {
   case MDB_NUMERIC:
     return TJetType::Decimal;
   default:
-    throw EJetImportError(std::string("column ") + col.name + " has a type (" +
-                          std::to_string(col.col_type) + ") this import does not read");
+    throw EJetImportError(
+        Say("Quillet", "列 %1 の型 (%2) はこの変換では読めません").arg(col.name).arg(col.col_type));
   }
 }
 
@@ -95,17 +96,19 @@ public:
           values[i] =
               Value(*static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, i)), fields[i]);
       } catch (const EJetImportError& e) {
-        throw EJetImportError(std::string(table_->name) + ": row " + std::to_string(rowNo) + ": " +
-                              e.what());
+        throw EJetImportError(
+            Say("Quillet", "%1: 行 %2: %3").arg(table_->name).arg(rowNo).arg(e.what()));
       }
       writer_.AddRow(values, rowNo);
       if (rowNo % 256 == 0)
         progress_();
     }
     if (rowNo != static_cast<int64_t>(table_->num_rows))
-      throw EJetImportError(std::string(table_->name) + ": read " + std::to_string(rowNo) +
-                            " of the " + std::to_string(table_->num_rows) +
-                            " rows the table holds (the file is damaged or truncated)");
+      throw EJetImportError(Say("Quillet", "%1: テーブルの %2 行のうち %3 行しか読めません"
+                                           "でした (ファイルが壊れているか途中で切れています)")
+                                .arg(table_->name)
+                                .arg(int64_t(table_->num_rows))
+                                .arg(rowNo));
     writer_.EndTable();
   }
 
@@ -124,18 +127,18 @@ private:
     size_t len = 0;
     if (table_->cur_row == 0 ||
         mdb_find_row(mdb_, static_cast<int>(table_->cur_row) - 1, &start, &len) != 0)
-      throw EJetImportError("the row cannot be found on its page");
+      throw EJetImportError(Say("Quillet", "行がそのページに見つかりません"));
     start &= kOffsetMask;
     if (start < 0 || len > pgSize_ || static_cast<size_t>(start) + len > pgSize_)
-      throw EJetImportError("the row lies outside its page");
+      throw EJetImportError(Say("Quillet", "行がそのページの外にあります"));
     if (mdb_crack_row(table_, start, len, fields.data()) < 0)
-      throw EJetImportError("the row is damaged");
+      throw EJetImportError(Say("Quillet", "行が壊れています"));
   }
 
   const uint8_t* Bytes(const MdbField& f, size_t need) const {
     if (f.start < 0 || f.siz < 0 || static_cast<size_t>(f.siz) < need ||
         static_cast<size_t>(f.start) + static_cast<size_t>(f.siz) > pgSize_ || !f.value)
-      throw EJetImportError("a value lies outside its page");
+      throw EJetImportError(Say("Quillet", "値がそのページの外にあります"));
     return static_cast<const uint8_t*>(f.value);
   }
 
@@ -197,9 +200,9 @@ private:
       }
       }
     } catch (const EJetImportError& e) {
-      throw EJetImportError(std::string("column ") + col.name + ": " + e.what());
+      throw EJetImportError(Say("Quillet", "列 %1: %2").arg(col.name).arg(e.what()));
     }
-    throw EJetImportError(std::string("column ") + col.name + ": unknown type");
+    throw EJetImportError(Say("Quillet", "列 %1: 知らない型です").arg(col.name));
   }
 
   static std::string Guid(const uint8_t* p) {
@@ -216,10 +219,10 @@ private:
     int off = -1;
     size_t len = 0;
     if (pgRow == 0 || mdb_find_pg_row(mdb_, static_cast<int>(pgRow), &buf, &off, &len) != 0 || !buf)
-      throw EJetImportError("a long value points to a page that cannot be read");
+      throw EJetImportError(Say("Quillet", "長い値が読めないページを指しています"));
     off &= kOffsetMask;
     if (off < 0 || len > pgSize_ || static_cast<size_t>(off) + len > pgSize_)
-      throw EJetImportError("a long value lies outside its page");
+      throw EJetImportError(Say("Quillet", "長い値がそのページの外にあります"));
     return {static_cast<const char*>(buf) + off, len};
   }
 
@@ -227,19 +230,19 @@ private:
   // by the data itself, or a row of a long-value page, or a chain of such rows.
   TJetBlob LongValue(const uint8_t* p, size_t n) {
     if (n < 12)
-      throw EJetImportError("a long value's header is cut short");
+      throw EJetImportError(Say("Quillet", "長い値の見出しが途中で切れています"));
     const uint32_t head = Le32(p);
     const size_t length = head & 0x3FFFFFFF;
     TJetBlob out;
     if (head & 0x80000000) {
       if (length > n - 12)
-        throw EJetImportError("a long value is longer than its row");
+        throw EJetImportError(Say("Quillet", "長い値がその行より長くなっています"));
       return TJetBlob(p + 12, p + 12 + length);
     }
     if (head & 0x40000000) {
       const std::string_view row = PageRow(Le32(p + 4));
       if (length > row.size())
-        throw EJetImportError("a long value is longer than its page row");
+        throw EJetImportError(Say("Quillet", "長い値がそのページの行より長くなっています"));
       return TJetBlob(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(length));
     }
     std::unordered_set<uint32_t> seen;
@@ -247,15 +250,15 @@ private:
       if (seen.size() % 64 == 63)
         progress_();
       if (!seen.insert(next).second)
-        throw EJetImportError("a long value's chain of pages loops");
+        throw EJetImportError(Say("Quillet", "長い値のページのつながりが輪になっています"));
       const std::string_view row = PageRow(next);
       if (row.size() < 4)
-        throw EJetImportError("a long value's page row is cut short");
+        throw EJetImportError(Say("Quillet", "長い値のページの行が途中で切れています"));
       next = Le32(reinterpret_cast<const uint8_t*>(row.data()));
       const size_t take = std::min(row.size() - 4, length - out.size());
       out.insert(out.end(), row.begin() + 4, row.begin() + 4 + static_cast<std::ptrdiff_t>(take));
       if (next == 0 && out.size() < length)
-        throw EJetImportError("a long value's chain of pages ends early");
+        throw EJetImportError(Say("Quillet", "長い値のページのつながりが途中で終わっています"));
     }
     return out;
   }
@@ -271,11 +274,12 @@ std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& tem
                                        const TJetProgress& progress) {
   TMdb mdb(opened);
   if (!mdb || mdb->f->jet_version > MDB_VER_JET4)
-    throw EJetImportError("not a Jet 3 or Jet 4 database");
+    throw EJetImportError(Say("Quillet", "Jet 3 でも Jet 4 でもないデータベースです"));
   if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
     throw EJetImportError(mdb->f->db_key != 0
-                              ? "the file is encoded and its pages do not decode with its key"
-                              : "the table catalogue cannot be read");
+                              ? Say("Quillet", "ファイルが暗号化されていて、その鍵でページを"
+                                               "読み解けません")
+                              : Say("Quillet", "テーブルの一覧が読めません"));
   std::vector<MdbCatalogEntry*> tables;
   bool game = false;
   for (unsigned i = 0; i < mdb->num_catalog; ++i) {
@@ -290,14 +294,14 @@ std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& tem
     progress();
     TTable table(mdb_read_table(e));
     if (!table || !mdb_read_columns(table.get()))
-      throw EJetImportError(std::string(e->object_name) + ": the table cannot be read");
+      throw EJetImportError(Say("Quillet", "%1: テーブルが読めません").arg(e->object_name));
     try {
       TTableReader(mdb.get(), table.get(), writer, progress).Run();
     } catch (const EJetImportError& err) {
       const std::string what = err.what();
       if (what.rfind(e->object_name, 0) == 0)
         throw;
-      throw EJetImportError(std::string(e->object_name) + ": " + what);
+      throw EJetImportError(InFile(e->object_name, what));
     }
   }
   return writer.Finish();
@@ -358,13 +362,17 @@ Publish(const std::string& sqlitePath,
 
 void CheckTarget(const std::string& sqlitePath) {
   if (access(sqlitePath.c_str(), F_OK) == 0)
-    throw EJetImportError(sqlitePath + ": the file exists already");
+    throw EJetImportError(Say("Quillet", "%1: ファイルがすでにあります").arg(sqlitePath));
 }
 
 // Jet 3 text (table and column names included) is Shift-JIS in the games this program plays;
 // libmdb reads the code page from the environment. A value the user set is left alone.
 void UseShiftJisForJet3() { setenv("MDB_JET3_CHARSET", "CP932", 0); }
 } // namespace
+
+std::string InFile(const std::string& file, const std::string& reason) {
+  return Say("Quillet", "%1: %2").arg(file).arg(reason);
+}
 
 bool IsJetFile(const std::string& path) {
   // The game's own database may be the file asked about, open in this very process.
@@ -377,7 +385,8 @@ std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::str
   if (access(jetPath.c_str(), R_OK) != 0)
     throw EJetImportError(jetPath + ": " + std::strerror(errno));
   if (!IsJetFile(jetPath))
-    throw EJetImportError(jetPath + ": not a Jet 3 or Jet 4 database");
+    throw EJetImportError(
+        Say("Quillet", "%1: Jet 3 でも Jet 4 でもないデータベースです").arg(jetPath));
   // What goes wrong while reading names the old file; an output that cannot be made names only
   // itself.
   return Publish(sqlitePath, [&](const std::string& temp) {
@@ -388,7 +397,7 @@ std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::str
         return ImportFrom(mdb_open(jetPath.c_str(), MDB_NOFLAGS), temp, progress);
       });
     } catch (const EJetImportError& e) {
-      throw EJetImportError(jetPath + ": " + e.what());
+      throw EJetImportError(InFile(jetPath, e.what()));
     }
   });
 }
@@ -397,7 +406,7 @@ std::vector<TJetTableCount> ImportJetBytes(const void* data, size_t size,
                                            const std::string& sqlitePath) {
   CheckTarget(sqlitePath);
   if (!IsJetHeader(static_cast<const uint8_t*>(data), size))
-    throw EJetImportError("not a Jet 3 or Jet 4 database");
+    throw EJetImportError(Say("Quillet", "Jet 3 でも Jet 4 でもないデータベースです"));
   UseShiftJisForJet3();
   // libmdb reads from the buffer and never writes to it when opened without MDB_WRITABLE.
   return Publish(sqlitePath, [&](const std::string& temp) {

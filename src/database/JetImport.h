@@ -10,6 +10,10 @@
 #include "database/JetImportWriter.h"
 
 /// True when the file starts as a Jet 3 or Jet 4 database does.
+/// "<file>: <reason>", a reason of the import said of a file or a table: one message, so that a
+/// translated reason reads translated under its file's name too.
+std::string InFile(const std::string& file, const std::string& reason);
+
 bool IsJetFile(const std::string& path);
 
 /// Writes every ordinary table of the Jet file at jetPath, with its rows, into a new SQLite file

@@ -1,4 +1,5 @@
 #include "database/JetImportIsolated.h"
+#include "base/Saying.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -77,7 +78,7 @@ void LimitMemory() {
   } catch (const std::exception& e) {
     result = std::string("E") + e.what();
   } catch (...) {
-    result = "Ethe Jet reader failed";
+    result = "E" + std::string(Say("Quillet", "Jet の読み取りが失敗しました"));
   }
   WriteAll(fd, result);
   _exit(0); // nothing of the parent's (windows, sound, open files) is shut down from here
@@ -87,12 +88,14 @@ void LimitMemory() {
 std::vector<TJetTableCount> RunIsolated(const TJetWork& work, int quietMs) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0)
-    throw EJetImportError(std::string("cannot start the Jet reader: ") + std::strerror(errno));
+    throw EJetImportError(
+        Say("Quillet", "Jet の読み取りを始められません: %1").arg(std::strerror(errno)));
   const pid_t pid = fork();
   if (pid < 0) {
     close(fds[0]);
     close(fds[1]);
-    throw EJetImportError(std::string("cannot start the Jet reader: ") + std::strerror(errno));
+    throw EJetImportError(
+        Say("Quillet", "Jet の読み取りを始められません: %1").arg(std::strerror(errno)));
   }
   if (pid == 0) {
     close(fds[0]);
@@ -132,17 +135,23 @@ std::vector<TJetTableCount> RunIsolated(const TJetWork& work, int quietMs) {
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (stalled)
-    throw EJetImportError("the Jet reader made no progress for " + std::to_string(quietMs) +
-                          " ms; the file is damaged");
+    throw EJetImportError(
+        Say("Quillet", "Jet の読み取りが %1 ms 進みませんでした。ファイルが壊れています")
+            .arg(quietMs));
   if (WIFSIGNALED(status))
-    throw EJetImportError("the Jet reader failed on this file (signal " +
-                          std::to_string(WTERMSIG(status)) + "); the file is damaged");
+    throw EJetImportError(Say("Quillet",
+                              "Jet の読み取りがこのファイルで失敗しました (シグナル %1)。"
+                              "ファイルが壊れています")
+                              .arg(WTERMSIG(status)));
   const bool answered = !message.empty() && (message[0] == 'K' || message[0] == 'E');
   if (!answered && WIFEXITED(status) && WEXITSTATUS(status) != 0) // a sanitizer's crash report
-    throw EJetImportError("the Jet reader failed on this file (exit status " +
-                          std::to_string(WEXITSTATUS(status)) + "); the file is damaged");
+    throw EJetImportError(Say("Quillet",
+                              "Jet の読み取りがこのファイルで失敗しました (終了状態 %1)。"
+                              "ファイルが壊れています")
+                              .arg(WEXITSTATUS(status)));
   if (!answered)
-    throw EJetImportError("the Jet reader ended without an answer; the file is damaged");
+    throw EJetImportError(
+        Say("Quillet", "Jet の読み取りが答えずに終わりました。ファイルが壊れています"));
   if (message[0] == 'E')
     throw EJetImportError(message.substr(1));
   return Decode(message);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Encoding.h"
+#include "base/Saying.h"
 
 namespace {
 // Jet 4's compressed text: FF FE, then runs of one-byte (Latin-1) characters and runs of
@@ -20,7 +21,8 @@ std::u16string DecompressJet4(std::string_view raw) {
       return;
     }
     if (run.size() % 2 != 0)
-      throw EJetImportError("compressed text has an odd run of UTF-16 bytes");
+      throw EJetImportError(
+          Say("Quillet", "圧縮されたテキストに奇数個の UTF-16 のバイト列があります"));
     for (size_t i = 0; i < run.size(); i += 2)
       out.push_back(static_cast<char16_t>(static_cast<unsigned char>(run[i]) |
                                           static_cast<unsigned char>(run[i + 1]) << 8));
@@ -38,7 +40,7 @@ std::u16string DecompressJet4(std::string_view raw) {
 
 std::u16string Utf16Le(std::string_view raw) {
   if (raw.size() % 2 != 0)
-    throw EJetImportError("text has an odd number of UTF-16 bytes");
+    throw EJetImportError(Say("Quillet", "テキストの UTF-16 のバイト数が奇数です"));
   std::u16string out(raw.size() / 2, u'\0');
   for (size_t i = 0; i < out.size(); ++i)
     out[i] = static_cast<char16_t>(static_cast<unsigned char>(raw[2 * i]) |
@@ -53,7 +55,8 @@ void CheckSurrogates(std::u16string_view text) {
         text[i + 1] <= 0xDFFF) {
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
-      throw EJetImportError("text holds a lone UTF-16 surrogate");
+      throw EJetImportError(
+          Say("Quillet", "テキストに対になっていない UTF-16 のサロゲートがあります"));
     }
   }
 }
@@ -78,7 +81,7 @@ std::string JetTextToUtf8(std::string_view raw, bool jet4) {
     std::string text = Cp932ToUtf8(raw);
     // CP932 has no U+FFFD, so one in the result marks bytes that are not Shift-JIS.
     if (text.find("\xEF\xBF\xBD") != std::string::npos)
-      throw EJetImportError("text is not valid Shift-JIS");
+      throw EJetImportError(Say("Quillet", "テキストが正しい Shift-JIS ではありません"));
     return text;
   }
   const bool compressed = raw.size() >= 2 && static_cast<unsigned char>(raw[0]) == 0xFF &&
@@ -91,7 +94,7 @@ std::string JetTextToUtf8(std::string_view raw, bool jet4) {
 std::string JetDateText(double days) {
   // Jet accepts the years 100 to 9999: about -657434 to 2958465 days.
   if (!std::isfinite(days) || days < -657435.0 || days > 2958466.0)
-    throw EJetImportError("date is out of range");
+    throw EJetImportError(Say("Quillet", "日付が範囲外です"));
   double whole = std::trunc(days);
   int64_t ms = std::llround(std::fabs(days - whole) * 86400000.0);
   if (ms >= 86400000) {
@@ -102,7 +105,7 @@ std::string JetDateText(double days) {
   unsigned m = 0, d = 0;
   CivilFromDays(static_cast<int64_t>(whole) - 25569, y, m, d); // 1899-12-30 is day -25569
   if (y < 100 || y > 9999)
-    throw EJetImportError("date is out of range");
+    throw EJetImportError(Say("Quillet", "日付が範囲外です"));
   char buf[40];
   const int hh = static_cast<int>(ms / 3600000), mi = static_cast<int>(ms / 60000 % 60),
             ss = static_cast<int>(ms / 1000 % 60), mmm = static_cast<int>(ms % 1000);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "base/Saying.h"
 #include "database/Database.h"
+#include "database/JetImport.h"
 #include "database/Schema.h"
 
 // The program's own tables as schema.sql creates them, read from a scratch database.
@@ -222,7 +224,7 @@ void TImportWriter::AddRow(const std::vector<TJetValue>& values, int64_t rowNo) 
       sqlite3_bind_blob64(insert_, at, b->data(), b->size(), SQLITE_TRANSIENT);
   }
   if (sqlite3_step(insert_) != SQLITE_DONE)
-    Fail(table_ + ": row " + std::to_string(rowNo));
+    Fail(Say("Quillet", "%1: 行 %2").arg(table_).arg(rowNo));
   ++rows_;
 }
 
@@ -245,7 +247,7 @@ void VerifyImport(const std::string& path, const std::vector<TJetTableCount>& ex
   sqlite3* db = nullptr;
   auto fail = [&](const std::string& what) {
     sqlite3_close(db);
-    throw EJetImportError(path + ": " + what);
+    throw EJetImportError(InFile(path, what));
   };
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
     fail(db ? sqlite3_errmsg(db) : "cannot open");
@@ -257,7 +259,7 @@ void VerifyImport(const std::string& path, const std::vector<TJetTableCount>& ex
                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
   sqlite3_finalize(stmt);
   if (!ok)
-    fail("the integrity check failed");
+    fail(Say("Quillet", "整合性の検査に通りませんでした"));
   for (const auto& t : expected) {
     stmt = nullptr;
     if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + Quote(t.name)).c_str(), -1, &stmt,
@@ -266,7 +268,7 @@ void VerifyImport(const std::string& path, const std::vector<TJetTableCount>& ex
     const int64_t n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
     sqlite3_finalize(stmt);
     if (n != t.rows)
-      fail(t.name + ": " + std::to_string(n) + " rows instead of " + std::to_string(t.rows));
+      fail(Say("Quillet", "%1: %3 行のはずが %2 行です").arg(t.name).arg(n).arg(t.rows));
   }
   sqlite3_close(db);
 }

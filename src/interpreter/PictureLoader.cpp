@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Excerpt.h"
+#include "base/Saying.h"
 #include "graphics/Bmp.h"
 #include "graphics/Jpeg.h"
 
@@ -29,16 +30,16 @@ std::optional<TPictureSize> DeclaredSize(const std::vector<uint8_t>& head, bool 
 
 TWImage LoadPicture(const std::string& strExecPath, const std::string& text_file,
                     const std::string& LabelName, bool bCorvina, const TPictureFits& fits) {
-  TRowFile file("picture", strExecPath, text_file, LabelName, bCorvina);
+  TRowFile file(TRowFileKind::Picture, strExecPath, text_file, LabelName, bCorvina);
   const bool jpeg = IsJpegName(text_file);
   try {
     if (const auto size = DeclaredSize(file.Head(kHeadBytes), jpeg))
       if (fits && !fits(size->width, size->height))
-        throw EPictureOverBudget("picture '" + Excerpt(text_file) +
-                                 "' does not fit the picture memory");
+        throw EPictureOverBudget(
+            Say("Quillet", "画像 '%1' は画像用のメモリに収まりません").arg(Excerpt(text_file)));
     const std::vector<uint8_t> bytes = file.All();
     return jpeg ? ReadJpeg(bytes.data(), bytes.size()) : ReadBmp(bytes.data(), bytes.size());
   } catch (const EImageError& e) {
-    file.Fail("loaded", e.what());
+    file.Fail(TRowFileUse::Load, e.what());
   }
 }

@@ -9,9 +9,9 @@
 #include "base/Encoding.h"
 #include "base/Excerpt.h"
 #include "base/GamePath.h"
+#include "base/Saying.h"
 
 namespace {
-std::string Quoted(const std::string& name) { return "'" + Excerpt(name) + "'"; }
 
 // Its header's signature, read without moving the stream.
 bool LooksLikeQDA(std::istream& in) {
@@ -25,20 +25,37 @@ bool LooksLikeQDA(std::istream& in) {
 }
 } // namespace
 
-TRowFile::TRowFile(std::string kind, const std::string& root, const std::string& name,
+std::string RowFileKindWord(TRowFileKind kind) {
+  return kind == TRowFileKind::Picture ? Say("Quillet", "画像") : Say("Quillet", "音声");
+}
+
+std::string RowFileNamed(TRowFileKind kind, const std::string& name) {
+  return (kind == TRowFileKind::Picture ? Say("Quillet", "画像 '%1'") : Say("Quillet", "音声 '%1'"))
+      .arg(Excerpt(name));
+}
+
+std::string RowNamesNoFile(TRowFileKind kind) {
+  return Say("Quillet", "%1: 行がファイルを指定していません (text_exec が空です)")
+      .arg(RowFileKindWord(kind));
+}
+
+std::string NotInGameFolder(const std::string& named) {
+  return Say("Quillet", "%1 はゲームフォルダにありません").arg(named);
+}
+
+TRowFile::TRowFile(TRowFileKind kind, const std::string& root, const std::string& name,
                    const std::string& archive, bool bCorvina) {
   if (name.empty())
-    throw ERowFileError(kind + ": the row names no file (text_exec is empty)");
-  const std::string what = kind + " " + Quoted(name);
-  named_ = what;
+    throw ERowFileError(RowNamesNoFile(kind));
+  named_ = RowFileNamed(kind, name);
   if (bCorvina) {
     const auto path = ResolveGamePath(root, name);
     if (!path)
-      throw ERowFileError(what + " is not in the game folder");
+      throw ERowFileError(NotInGameFolder(named_));
     try {
       loose_.emplace(*path);
     } catch (const EGameFileError& e) {
-      Fail("read", e.what());
+      Fail(TRowFileUse::Read, e.what());
     }
     return;
   }
@@ -47,24 +64,27 @@ TRowFile::TRowFile(std::string kind, const std::string& root, const std::string&
 
 TRowFile::~TRowFile() = default;
 
-void TRowFile::OpenArchive(const std::string& kind, const std::string& root,
-                           const std::string& name, const std::string& archive) {
+void TRowFile::OpenArchive(TRowFileKind kind, const std::string& root, const std::string& name,
+                           const std::string& archive) {
   const std::string what = named_;
   if (archive.empty())
-    throw ERowFileError(what + ": the row names no archive (label is empty)");
+    throw ERowFileError(
+        Say("Quillet", "%1: 行がアーカイブを指定していません (label が空です)").arg(what));
   const auto path = ResolveGamePath(root, archive);
   if (!path)
-    throw ERowFileError(what + ": archive " + Quoted(archive) + " is not in the game folder");
-  named_ = what + " in archive " + Quoted(archive);
+    throw ERowFileError(Say("Quillet", "%1: アーカイブ '%2' はゲームフォルダにありません")
+                            .arg(what)
+                            .arg(Excerpt(archive)));
+  named_ = Say("Quillet", "%1 (アーカイブ '%2')").arg(what).arg(Excerpt(archive));
   try {
     archive_ = TGameFile(*path).Stream();
     if (!LooksLikeQDA(*archive_))
-      Fail("read", "not a QDA archive"); // the reader's own words are the player's message
+      Fail(TRowFileUse::Read, Say("Quillet", "QDAアーカイブではありません"));
     directory_ = ReadQDADirectory(*archive_);
   } catch (const EGameFileError& e) {
-    Fail("read", e.what());
+    Fail(TRowFileUse::Read, e.what());
   } catch (const EQDAError& e) {
-    Fail("read", e.what());
+    Fail(TRowFileUse::Read, e.what());
   }
   try {
     entry_ = FindQDAEntry(directory_, Utf8ToCp932(name));
@@ -72,7 +92,9 @@ void TRowFile::OpenArchive(const std::string& kind, const std::string& root,
     // A name with no CP932 form cannot be in the archive.
   }
   if (!entry_)
-    throw ERowFileError(kind + " " + Quoted(name) + " is not in archive " + Quoted(archive));
+    throw ERowFileError(Say("Quillet", "%1 はアーカイブ '%2' にありません")
+                            .arg(RowFileNamed(kind, name))
+                            .arg(Excerpt(archive)));
 }
 
 std::vector<uint8_t> TRowFile::Head(size_t count) {
@@ -85,11 +107,11 @@ std::vector<uint8_t> TRowFile::Head(size_t count) {
       n = ::pread(loose_->Fd(), head.data(), head.size(), 0);
     while (n < 0 && errno == EINTR);
     if (n < 0)
-      Fail("read", std::strerror(errno));
+      Fail(TRowFileUse::Read, std::strerror(errno));
     head.resize(static_cast<size_t>(n));
     return head;
   } catch (const EQDAError& e) {
-    Fail("read", e.what());
+    Fail(TRowFileUse::Read, e.what());
   }
 }
 
@@ -97,10 +119,18 @@ std::vector<uint8_t> TRowFile::All() {
   try {
     return archive_ ? ReadQDAEntry(*archive_, directory_, *entry_) : loose_->ReadAll();
   } catch (const std::exception& e) { // EGameFileError, EQDAError
-    Fail("read", e.what());
+    Fail(TRowFileUse::Read, e.what());
   }
 }
 
-void TRowFile::Fail(const std::string& verb, const std::string& reason) const {
-  throw ERowFileError(named_ + " cannot be " + verb + ": " + reason);
+void TRowFile::Fail(TRowFileUse use, const std::string& reason) const {
+  switch (use) {
+  case TRowFileUse::Read:
+    throw ERowFileError(Say("Quillet", "%1 を読めません: %2").arg(named_).arg(reason));
+  case TRowFileUse::Load:
+    throw ERowFileError(Say("Quillet", "%1 を読み込めません: %2").arg(named_).arg(reason));
+  case TRowFileUse::Play:
+    break;
+  }
+  throw ERowFileError(Say("Quillet", "%1 を再生できません: %2").arg(named_).arg(reason));
 }

@@ -15,18 +15,31 @@
 #include "archive/QDArc.h"
 #include "base/GameFile.h"
 
+/// What a row names a file for: the word its every reason begins with.
+enum class TRowFileKind { Picture, Wave };
+
+/// What could not be done with a file that is there: read it, load it as a picture, play it.
+enum class TRowFileUse { Read, Load, Play };
+
 /// A file a row names that is not there or cannot be read or used; what() names the file.
 class ERowFileError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
 
+/// The kind's word (画像, 音声) and the file as every reason names it (画像 'a.bmp').
+std::string RowFileKindWord(TRowFileKind kind);
+std::string RowFileNamed(TRowFileKind kind, const std::string& name);
+/// The reason for a row whose text_exec is empty, and for a loose file the folder lacks.
+std::string RowNamesNoFile(TRowFileKind kind);
+std::string NotInGameFolder(const std::string& named);
+
 class TRowFile {
 public:
   /// Finds `name` (a loose file with bCorvina, else an entry of archive `archive`) in the game
-  /// folder `root`. `kind` ("picture", "wave") begins every reason. Throws ERowFileError when
+  /// folder `root`. `kind` (画像, 音声) begins every reason. Throws ERowFileError when
   /// the row names no file, or the file, the archive or the entry is not there.
-  TRowFile(std::string kind, const std::string& root, const std::string& name,
+  TRowFile(TRowFileKind kind, const std::string& root, const std::string& name,
            const std::string& archive, bool bCorvina);
   ~TRowFile();
   TRowFile(const TRowFile&) = delete;
@@ -37,16 +50,16 @@ public:
   std::vector<uint8_t> Head(size_t count);
   /// Every byte of the file.
   std::vector<uint8_t> All();
-  /// Throws "<kind> '<name>'[ in archive '<archive>'] cannot be <verb>: <reason>".
-  [[noreturn]] void Fail(const std::string& verb, const std::string& reason) const;
+  /// Throws "<kind> '<name>'[ (アーカイブ '<archive>')] を<use>: <reason>".
+  [[noreturn]] void Fail(TRowFileUse use, const std::string& reason) const;
 
 private:
-  std::string named_; // "picture 'a.bmp' in archive 'bg.qda'"
+  std::string named_; // "画像 'a.bmp' (アーカイブ 'bg.qda')"
   std::optional<TGameFile> loose_;
   std::unique_ptr<std::istream> archive_;
   TQDADirectory directory_;
   const TQDADataHeader* entry_ = nullptr;
 
-  void OpenArchive(const std::string& kind, const std::string& root, const std::string& name,
+  void OpenArchive(TRowFileKind kind, const std::string& root, const std::string& name,
                    const std::string& archive);
 };

@@ -1,13 +1,13 @@
 #include "interpreter/TableSwitchFault.h"
 
 #include "base/Excerpt.h"
-
-namespace {
-std::string To(const std::string& table) { return "table switch to '" + Excerpt(table) + "'"; }
-} // namespace
+#include "base/Saying.h"
 
 std::string TableSwitchNotPlain(const std::string& table) {
-  return To(table) + ": not a plain name (letters, digits and _ only)";
+  return Say("Quillet", "テーブル '%1' への切り替え: 名前は英数字と _ だけで書きます")
+      .arg(Excerpt(table));
 }
 
-std::string TableSwitchMissing(const std::string& table) { return To(table) + ": no such table"; }
+std::string TableSwitchMissing(const std::string& table) {
+  return Say("Quillet", "テーブル '%1' への切り替え: そのテーブルはありません").arg(Excerpt(table));
+}

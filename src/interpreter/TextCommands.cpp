@@ -102,7 +102,7 @@ bool cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& /*
   if (!scene.PictureBudget.Fits(held, PictureBytes(row.c4, row.c3, TPixelFormat::pf32bit)))
     return false;
   if (!scene.CreateWImage(row.c7, picture) || picture == nullptr)
-    throw std::runtime_error("the text window's picture cannot be made");
+    throw std::runtime_error(Say("Quillet", "テキストウィンドウの画像を作れません"));
   picture->SetFileName("TextFormat");
   try {
     picture->SetPixelFormat(TPixelFormat::pf32bit);
@@ -261,19 +261,22 @@ void cmdClearTextWindow(TScene& scene, const TScriptRow& row) {
     return;
   TImageID* layer = nullptr;
   if (!scene.GetImageID(window->win_id, layer))
-    throw std::runtime_error("text window " + std::to_string(row.ID1) + " has no layer " +
-                             std::to_string(window->win_id));
+    throw std::runtime_error(Say("Quillet", "テキストウィンドウ %1 にレイヤー %2 がありません")
+                                 .arg(row.ID1)
+                                 .arg(window->win_id));
   layer->Settext("");
   layer->TextOut = false;
   TWImage* picture = nullptr;
   if (!scene.GetWImage(layer->File_id, picture))
-    throw std::runtime_error("text window " + std::to_string(row.ID1) + " has no picture " +
-                             std::to_string(layer->File_id));
+    throw std::runtime_error(Say("Quillet", "テキストウィンドウ %1 に画像 %2 がありません")
+                                 .arg(row.ID1)
+                                 .arg(layer->File_id));
   const uint64_t held = PictureBytes(*picture);
   if (!scene.PictureBudget.Fits(
           held, PictureBytes(picture->Width(), picture->Height(), TPixelFormat::pf32bit)))
-    throw std::runtime_error("text window " + std::to_string(row.ID1) +
-                             ": its picture does not fit the picture memory");
+    throw std::runtime_error(
+        Say("Quillet", "テキストウィンドウ %1: その画像が画像用のメモリに収まりません")
+            .arg(row.ID1));
   picture->SetPixelFormat(TPixelFormat::pf32bit);
   scene.PictureBudget.Change(held, PictureBytes(*picture));
   picture->Fill(KeyColor);

@@ -13,6 +13,7 @@
 
 #include "archive/QDAPack.h"
 #include "archive/QDArc.h"
+#include "base/LocaleText.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ TEST(QDArcTest, BrokenArchivesRaiseEQDAError) {
        "past code 255"},
   };
   for (const auto& [name, archive, keyword] : cases) {
-    const std::string message = ErrorOf(archive, "e");
+    const std::string message = InEnglish(ErrorOf(archive, "e"));
     EXPECT_NE(message.find(keyword), std::string::npos) << name << ": " << message;
   }
 }

@@ -10,6 +10,7 @@
 #include "SoundTestFiles.h"
 #include "archive/QDAPack.h"
 #include "authoring/GameCheck.h"
+#include "base/LocaleText.h"
 #include "graphics/Bmp.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +31,10 @@ std::set<TWhere> Found(const std::vector<TGameFinding>& findings,
                        const std::vector<TWhere>& expected) {
   std::set<TWhere> out;
   for (const TGameFinding& f : findings) {
-    std::string word = "<unexpected: " + f.message + ">";
+    const std::string english = InEnglish(f.message);
+    std::string word = "<unexpected: " + english + ">";
     for (const auto& [table, seq, w] : expected)
-      if (table == f.table && seq == f.seq_no && f.message.find(w) != std::string::npos)
+      if (table == f.table && seq == f.seq_no && english.find(w) != std::string::npos)
         word = w;
     out.emplace(f.table, f.seq_no, word);
   }
@@ -174,14 +176,14 @@ TEST(GameCheck, ARowErrorsCauseIsTheChecksFindingForTheRow) {
   for (const Case& c : cases) {
     TGameFolder g;
     PutFile(g.Path() / "bg.qda",
-        PackQDA({{"a.bmp", WriteBmp(TWImage(4, 4))}, {"broken.bmp", kJunk}}, true));
+            PackQDA({{"a.bmp", WriteBmp(TWImage(4, 4))}, {"broken.bmp", kJunk}}, true));
     PutFile(g.Path() / "junk.qda", kJunk);
     PutFile(g.Path() / "huge.bmp", huge);
     g.AddScriptRow(c.row);
     g.AddScriptRow(Row(2, 84));
     std::vector<TGameFinding> findings = CheckGame(g.Path(), {c.bCorvina});
     ASSERT_EQ(findings.size(), 1u) << c.name;
-    EXPECT_NE(findings[0].message.find(c.says), std::string::npos)
+    EXPECT_NE(InEnglish(findings[0].message).find(c.says), std::string::npos)
         << c.name << ": " << findings[0].message;
 
     TGame game(g, c.bCorvina);
@@ -213,5 +215,5 @@ TEST(GameCheck, SaysALittleOfLongTextsAndCountsWhatRepeats) {
     EXPECT_NE(findings[i].message.find("a line of text\\na line"), std::string::npos);
   }
   EXPECT_EQ(findings[20].seq_no, 30);
-  EXPECT_EQ(FormatFinding(findings[21]), "Script:-: … and 5 more about pictures");
+  EXPECT_EQ(FormatFinding(findings[21], InEnglish), "Script:-: … and 5 more about pictures");
 }

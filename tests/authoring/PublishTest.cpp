@@ -14,6 +14,7 @@
 #include "authoring/GameCheck.h"
 #include "authoring/Publish.h"
 #include "base/Encoding.h"
+#include "base/LocaleText.h"
 #include "database/Database.h"
 
 namespace fs = std::filesystem;
@@ -230,9 +231,9 @@ TEST_F(PublishTest, AFaultLeavesNothingBehindAndTheWritersFolderAsItWas) {
 
     const TPublishResult result = PublishGame(writer.Path(), dist);
     EXPECT_FALSE(result.Published());
-    std::string said = result.error;
+    std::string said = InEnglish(result.error);
     for (const TGameFinding& f : result.findings) {
-      said += FormatFinding(f) + "\n";
+      said += FormatFinding(f, InEnglish) + "\n";
       if (c.row) {
         EXPECT_EQ(f.seq_no, c.row) << FormatFinding(f);
       }
@@ -256,7 +257,8 @@ TEST_F(PublishTest, CancellingStopsAtTheNextStepAndLeavesNothing) {
   // An empty destination folder is taken, and the same folder published again is refused.
   fs::create_directory(Dist());
   EXPECT_TRUE(PublishGame(writer_.Path(), Dist()).Published());
-  EXPECT_NE(PublishGame(writer_.Path(), Dist()).error.find("not empty"), std::string::npos);
+  EXPECT_NE(InEnglish(PublishGame(writer_.Path(), Dist()).error).find("not empty"),
+            std::string::npos);
 }
 
 } // namespace

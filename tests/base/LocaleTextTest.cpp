@@ -84,3 +84,32 @@ TEST(MessageCatalog, ReadsTheFinishedEntriesOfItsContextWithTheirEntities) {
       TMessageCatalog::FromTs("<TS><context><name>Quillet</name><message><source>a", "Quillet")
           .Empty());
 }
+
+// A reason said of a file or a row nests to the right and may hold ": " itself; each part reads
+// in English, however deep, whatever the names hold.
+TEST(MessageCatalog, ReasonsNestedUnderNamesReadInEnglishAtEveryLevel) {
+  const struct {
+    std::string japanese, english;
+  } cases[] = {
+      {Say("Quillet", "%1: %2")
+           .arg("/tmp/old: 1.mdb")
+           .arg(Say("Quillet", "%1: 行 %2: %3")
+                    .arg("Employees")
+                    .arg(12)
+                    .arg(Say("Quillet", "列 %1: %2")
+                             .arg("LastName")
+                             .arg(Say("Quillet", "テキストの UTF-16 のバイト数が奇数です")))),
+       "/tmp/old: 1.mdb: Employees: row 12: column LastName: text has an odd number of UTF-16 "
+       "bytes"},
+      {Say("Quillet", "%1 を読めません: %2")
+           .arg(Say("Quillet", "%1 (アーカイブ '%2')")
+                    .arg(Say("Quillet", "画像 '%1'").arg("a: b.bmp"))
+                    .arg("bg.qda"))
+           .arg(Say("Quillet", "QDAアーカイブではありません")),
+       "picture 'a: b.bmp' in archive 'bg.qda' cannot be read: not a QDA archive"},
+      {Say("Quillet", "… ほかに %1 について %2 件").arg(Say("Quillet", "画像ファイル")).arg(5),
+       "… and 5 more about pictures"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(InEnglish(c.japanese), c.english) << c.japanese;
+}

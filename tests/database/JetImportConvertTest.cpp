@@ -9,6 +9,7 @@
 
 #include "AsPlayer.h"
 #include "RunTool.h"
+#include "base/LocaleText.h"
 #include "database/Database.h"
 #include "database/JetImport.h"
 
@@ -47,7 +48,7 @@ std::string Refusal(const std::string& dat) {
   try {
     ConvertJetDatabase(dat);
   } catch (const EJetImportError& e) {
-    return e.what();
+    return InEnglish(e.what());
   }
   return "";
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "RunTool.h"
+#include "base/LocaleText.h"
 #include "database/JetImport.h"
 #include "database/JetImportIsolated.h"
 
@@ -19,7 +20,7 @@ std::string Failure(const TJetWork& work, int quietMs = kGenerousMs) {
   try {
     RunIsolated(work, quietMs);
   } catch (const EJetImportError& e) {
-    return e.what();
+    return InEnglish(e.what());
   }
   return "";
 }
@@ -91,7 +92,7 @@ TEST(JetImportIsolated, AFileThatStallsTheJetReaderIsRefusedAndLeavesNothing) {
     ImportJet((dir / "old.mdb").string(), (dir / "new.db").string());
     ADD_FAILURE() << "the stalling file was imported";
   } catch (const EJetImportError& e) {
-    EXPECT_NE(std::string(e.what()).find("no progress"), std::string::npos) << e.what();
+    EXPECT_NE(InEnglish(e.what()).find("no progress"), std::string::npos) << e.what();
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   fs::remove_all(dir);

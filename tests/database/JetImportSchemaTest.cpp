@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "SqlValue.h"
+#include "base/LocaleText.h"
 #include "database/DataModule.h"
 #include "database/JetImportWriter.h"
 #include "database/Schema.h"
@@ -143,6 +144,6 @@ TEST(JetImportSchema, ARowTheProgramsSchemaRefusesIsNamed) {
     w.AddRow({I(5)}, 2); // SaveNo is the key
     FAIL() << "a second slot 5 was written";
   } catch (const EJetImportError& e) {
-    EXPECT_NE(std::string(e.what()).find("SaveLoad: row 2"), std::string::npos) << e.what();
+    EXPECT_NE(InEnglish(e.what()).find("SaveLoad: row 2"), std::string::npos) << e.what();
   }
 }

@@ -10,6 +10,7 @@
 
 #include "RunTool.h"
 #include "SqlValue.h"
+#include "base/LocaleText.h"
 #include "database/JetImport.h"
 #include "graphics/Jpeg.h"
 
@@ -137,8 +138,7 @@ TEST(JetImport, BadInputIsRefusedAndLeavesNoFileBehind) {
       ImportJet(in, out);
       ADD_FAILURE() << c.name << " was imported";
     } catch (const EJetImportError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
-          << c.name << ": " << e.what();
+      EXPECT_NE(InEnglish(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(s.dir), fs::directory_iterator()), 1)
         << c.name << " left something behind";

@@ -42,6 +42,10 @@ TEST(CheckTool, FindsTheDemoCleanAndAFaultWithItsRow) {
       RunTool("quillet-check", {"--root", game.Path().string()}, scratch.Path());
   EXPECT_EQ(faulty.exitCode, 1) << faulty.err;
   EXPECT_EQ(faulty.out, "Script:7: jump target row 99: no row has it\n");
+  const TToolRun japanese =
+      RunTool("quillet-check", {"--root", game.Path().string()}, scratch.Path(),
+              {"LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8"});
+  EXPECT_EQ(japanese.out, "Script:7: ジャンプ先の行 99: その行はありません\n");
 
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{}, {"--root"}, {"--root", "a", "--root", "b"}, {"--fast"}}) {

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   try {
     const auto findings = CheckGame(root, options);
     for (const TGameFinding& f : findings)
-      std::cout << FormatFinding(f) << '\n';
+      std::cout << FormatFinding(f, InLocale) << '\n';
     return findings.empty() ? 0 : 1;
   } catch (const std::exception& e) {
     std::cerr << "quillet-check: " << InLocale(e.what()) << '\n';

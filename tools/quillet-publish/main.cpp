@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (const TGameFinding& f : result.findings)
-    std::cout << FormatFinding(f) << '\n';
+    std::cout << FormatFinding(f, InLocale) << '\n';
   std::cerr << "quillet-publish: "
             << InLocale(Say("Quillet", "書き出しませんでした: %1").arg(NotPublished(result)))
             << '\n';

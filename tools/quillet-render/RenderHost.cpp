@@ -59,7 +59,7 @@ void TRenderHost::Message(std::string_view text) {
 void TRenderHost::MessageWithCause(std::string_view text, std::string_view cause) {
   Message(text);
   if (!cause.empty())
-    std::cerr << "cause: " << cause << "\n";
+    std::cerr << "cause: " << InLocale(std::string(cause)) << "\n";
 }
 
 void TRenderHost::PumpMessages() {

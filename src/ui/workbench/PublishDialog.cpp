@@ -142,7 +142,8 @@ void ShowOutcome(QWidget* owner, const TPublishResult& result, const QString& di
   box.setObjectName(QStringLiteral("PublishFailed"));
   QStringList lines;
   for (const TGameFinding& f : result.findings)
-    lines << TrCore(FormatFinding(f));
+    lines << QString::fromStdString(
+        FormatFinding(f, [](const std::string& m) { return TrCore(m).toStdString(); }));
   box.setInformativeText(
       result.error.empty()
           ? TPublishDialog::tr("%1 件の問題があります (詳細を表示で一覧します)").arg(lines.size())
