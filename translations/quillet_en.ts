@@ -1428,19 +1428,19 @@ standard error with what is wrong.</translation>
     </message>
     <message>
         <source>QDA の項目の名前 &apos;%1&apos; にゼロのバイトがあります</source>
-        <translation>QDA entry name '%1' contains a zero byte</translation>
+        <translation>QDA entry name &apos;%1&apos; contains a zero byte</translation>
     </message>
     <message>
         <source>QDA の項目の名前 &apos;%1&apos; には Shift-JIS の形がありません</source>
-        <translation>QDA entry name '%1' has no Shift-JIS form</translation>
+        <translation>QDA entry name &apos;%1&apos; has no Shift-JIS form</translation>
     </message>
     <message>
         <source>QDA の項目の名前 &apos;%1&apos; が Shift-JIS で %2 バイトより長くなっています</source>
-        <translation>QDA entry name '%1' is longer than %2 bytes in Shift-JIS</translation>
+        <translation>QDA entry name &apos;%1&apos; is longer than %2 bytes in Shift-JIS</translation>
     </message>
     <message>
         <source>QDA の項目 &apos;%1&apos; が 256 MiB より大きくなっています</source>
-        <translation>QDA entry '%1' is larger than 256 MiB</translation>
+        <translation>QDA entry &apos;%1&apos; is larger than 256 MiB</translation>
     </message>
     <message>
         <source>QDA アーカイブが 4 GiB より大きくなってしまいます</source>
@@ -1452,11 +1452,11 @@ standard error with what is wrong.</translation>
     </message>
     <message>
         <source>ブロックの対の表が途中で切れています</source>
-        <translation>a block's pair table is cut off</translation>
+        <translation>a block&apos;s pair table is cut off</translation>
     </message>
     <message>
         <source>ブロックの圧縮後の大きさが途中で切れています</source>
-        <translation>a block's packed size is cut off</translation>
+        <translation>a block&apos;s packed size is cut off</translation>
     </message>
     <message>
         <source>ブロックが圧縮後の大きさより短くなっています</source>
@@ -1520,15 +1520,389 @@ standard error with what is wrong.</translation>
     </message>
     <message>
         <source>QDA アーカイブが壊れています: 項目 &apos;%1&apos; は %2 バイトあると言い、256 MiB を超えています</source>
-        <translation>QDA archive is damaged: entry '%1' claims %2 bytes, beyond 256 MiB</translation>
+        <translation>QDA archive is damaged: entry &apos;%1&apos; claims %2 bytes, beyond 256 MiB</translation>
     </message>
     <message>
         <source>項目 &apos;%1&apos;</source>
-        <translation>entry '%1'</translation>
+        <translation>entry &apos;%1&apos;</translation>
     </message>
     <message>
         <source>QDA アーカイブを開けません: %1</source>
         <translation>QDA archive cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>1 ページ</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 ページ</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>1 分未満</source>
+        <translation>under a minute</translation>
+    </message>
+    <message>
+        <source>約 %1 分</source>
+        <translation>about %1 min</translation>
+    </message>
+    <message>
+        <source>%1、%2 文字、%3</source>
+        <translation>%1, %2 characters, %3</translation>
+    </message>
+    <message>
+        <source>未探索</source>
+        <translation>not explored</translation>
+    </message>
+    <message>
+        <source>%1 (%2 で)</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 に合流)</source>
+        <translation>%1 (joins %2)</translation>
+    </message>
+    <message>
+        <source>ルート %1 本、状態 %2 個、%4 行のうち %3 行を通りました</source>
+        <translation>%1 routes, %2 states, %3 of %4 rows covered</translation>
+    </message>
+    <message>
+        <source>%1: %3 の「%2」は行 %4 へ跳びますが、%5 にその行はありません</source>
+        <translation>%1: &quot;%2&quot; at %3 jumps to row %4, which %5 does not have</translation>
+    </message>
+    <message>
+        <source>受け持ちのプロセスが報告なしに終わりました</source>
+        <translation>its worker ended without a report</translation>
+    </message>
+    <message>
+        <source>未プレイ: ルート %1 本の上限に達しました</source>
+        <translation>not played: the limit of %1 routes was reached</translation>
+    </message>
+    <message>
+        <source>覚えきれないほど状態が多いため、合流させなかったルートがあります</source>
+        <translation>too many states to remember: some routes were not merged</translation>
+    </message>
+    <message>
+        <source>ルート %1:</source>
+        <translation>route %1:</translation>
+    </message>
+    <message>
+        <source>(選択肢なし)</source>
+        <translation>(no choice)</translation>
+    </message>
+    <message>
+        <source>終わり: %1</source>
+        <translation>end: %1</translation>
+    </message>
+    <message>
+        <source>チェック: %1</source>
+        <translation>check: %1</translation>
+    </message>
+    <message>
+        <source>どのルートも通らない行 (%1):</source>
+        <translation>rows no route reaches (%1):</translation>
+    </message>
+    <message>
+        <source>一度も通らないラベル: %1:%2 %3</source>
+        <translation>label never reached: %1:%2 %3</translation>
+    </message>
+    <message>
+        <source>行き先のない選択肢: %1</source>
+        <translation>choice lands nowhere: %1</translation>
+    </message>
+    <message>
+        <source>どのルートも実行しないテーブル: %1</source>
+        <translation>table no route runs: %1</translation>
+    </message>
+    <message>
+        <source>注: %1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>どのルートもきれいに終わります</source>
+        <translation>every route ends cleanly</translation>
+    </message>
+    <message>
+        <source>きれいに終わらないルートがあります</source>
+        <translation>not every route ends cleanly</translation>
+    </message>
+    <message>
+        <source>選択肢</source>
+        <translation>choice</translation>
+    </message>
+    <message>
+        <source>終わり</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>行き止まり</source>
+        <translation>dead end</translation>
+    </message>
+    <message>
+        <source>ループ</source>
+        <translation>loop</translation>
+    </message>
+    <message>
+        <source>合流</source>
+        <translation>merged</translation>
+    </message>
+    <message>
+        <source>共有メモリを割り当てられません</source>
+        <translation>cannot map the explorer&apos;s shared memory</translation>
+    </message>
+    <message>
+        <source>同時にプレイする枠を作れません</source>
+        <translation>cannot make the explorer&apos;s job slots</translation>
+    </message>
+    <message>
+        <source>同じフラグのまま、選択肢を挟まずに %1 へ戻ります</source>
+        <translation>comes back to %1 with the same flags and no choice between</translation>
+    </message>
+    <message>
+        <source>選択肢より前に通った %1 へ戻ります</source>
+        <translation>returns to %1, reached before a choice</translation>
+    </message>
+    <message>
+        <source>%1 で別のルートに合流します</source>
+        <translation>joins another route at %1</translation>
+    </message>
+    <message>
+        <source>%1 で来ることのないものを待っています</source>
+        <translation>waits at %1 for what never comes</translation>
+    </message>
+    <message>
+        <source>%1 を過ぎ、プレイ時間で十分のあいだクリック待ちなしに進み続けます</source>
+        <translation>runs on past %1 without a click wait for ten minutes of play</translation>
+    </message>
+    <message>
+        <source>%1 を書けません</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>実行が %1 で止まりました</source>
+        <translation>the run stopped at %1</translation>
+    </message>
+    <message>
+        <source>ゲームが始まりません</source>
+        <translation>the game does not start</translation>
+    </message>
+    <message>
+        <source>%1: %2 がありません (--record で作れます)</source>
+        <translation>%1: no %2 (make one with --record)</translation>
+    </message>
+    <message>
+        <source>その画面を作れませんでした</source>
+        <translation>its frame could not be made</translation>
+    </message>
+    <message>
+        <source>記録にありません</source>
+        <translation>not in the record</translation>
+    </message>
+    <message>
+        <source>画面が違います (%1)</source>
+        <translation>the frame differs (%1)</translation>
+    </message>
+    <message>
+        <source>一時フォルダを作れません: %1</source>
+        <translation>cannot make a temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>記録にないルートです</source>
+        <translation>a route the record does not have</translation>
+    </message>
+    <message>
+        <source>記録にないページです</source>
+        <translation>a page the record does not have</translation>
+    </message>
+    <message>
+        <source>記録した %1 ページがもう表示されません</source>
+        <translation>%1 recorded pages are no longer shown</translation>
+    </message>
+    <message>
+        <source>記録したルートがもうプレイされません</source>
+        <translation>a recorded route no longer played</translation>
+    </message>
+    <message>
+        <source>%1 のページ %2</source>
+        <translation>%1 page %2</translation>
+    </message>
+    <message>
+        <source>変わったところ: %1: %2</source>
+        <translation>changed: %1: %2</translation>
+    </message>
+    <message>
+        <source>どのページも記録のとおりです</source>
+        <translation>every page is as recorded</translation>
+    </message>
+    <message>
+        <source>%1 ページが記録と違います</source>
+        <translation>%1 pages differ from the record</translation>
+    </message>
+    <message>
+        <source>プレイするプロセスを始められません: %1</source>
+        <translation>cannot start a worker: %1</translation>
+    </message>
+    <message>
+        <source>未プレイ</source>
+        <translation>not played</translation>
+    </message>
+    <message>
+        <source>はじめ</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>ストーリーマップを配置できませんでした</source>
+        <translation>the story map could not be laid out</translation>
+    </message>
+    <message>
+        <source>ストーリーマップを %1 に書けません</source>
+        <translation>cannot write the story map to %1</translation>
+    </message>
+    <message>
+        <source>%1 に合流</source>
+        <translation>joins %1</translation>
+    </message>
+    <message>
+        <source>ページ %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>%1 の一覧を書けません</source>
+        <translation>cannot write the lists of %1</translation>
+    </message>
+    <message>
+        <source>ストーリーマップ</source>
+        <translation>Story map</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>どのルートもきれいに終わります。</source>
+        <translation>Every route ends cleanly.</translation>
+    </message>
+    <message>
+        <source>きれいに終わらないルートがあります。</source>
+        <translation>Not every route ends cleanly.</translation>
+    </message>
+    <message>
+        <source>届かないところ</source>
+        <translation>Unreachable</translation>
+    </message>
+    <message>
+        <source>ラベル %1:%2 %3</source>
+        <translation>label %1:%2 %3</translation>
+    </message>
+    <message>
+        <source>どのルートも通らない行:</source>
+        <translation>Rows no route reaches:</translation>
+    </message>
+    <message>
+        <source>変わったページ</source>
+        <translation>Changed pages</translation>
+    </message>
+    <message>
+        <source>どの絵も、記録したもの、今のもの、違いを赤で並べています。</source>
+        <translation>Each picture: recorded, now, and the difference in red.</translation>
+    </message>
+    <message>
+        <source>前、今、違い</source>
+        <translation>old, new, difference</translation>
+    </message>
+    <message>
+        <source>ルートの一覧</source>
+        <translation>Routes</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-explore [--root DIR] [--dev] [--table T] [--jobs N] [--max-routes N]
+                        [--report DIR] [--record DIR | --compare DIR]
+</source>
+        <translation>usage: quillet-explore [--root DIR] [--dev] [--table T] [--jobs N] [--max-routes N]
+                       [--report DIR] [--record DIR | --compare DIR]
+</translation>
+    </message>
+    <message>
+        <source>ゲームフォルダを画面なしで最初の行からすべてのルートでプレイする: 選択肢のある所では
+どの選択肢も選び、同じフラグで同じ行に来たルートは合流させる。ルートの終わり方と、
+どのルートも通らない行、ラベル、選択肢の行き先を表示する。
+</source>
+        <translation>Plays a game folder headless from its first row along every route: every choice of
+every choice point, routes that reach the same row with the same flags merged. Says how
+each route ends and which rows, labels and choice targets no route reaches.
+</translation>
+    </message>
+    <message>
+        <source>ゲームフォルダ (既定: 今のフォルダ)</source>
+        <translation>the game folder (default: the current folder)</translation>
+    </message>
+    <message>
+        <source>開発モード: 画像と音はばらのファイル</source>
+        <translation>development mode: loose pictures and waves</translation>
+    </message>
+    <message>
+        <source>Script でなくスクリプトテーブル T の最初の行から始める</source>
+        <translation>start at the first row of script table T instead of Script</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; はテーブル名ではありません (英数字と _ で、数字で始まらないもの)</source>
+        <translation>&apos;%1&apos; is not a table name (letters, digits and _, not starting with a digit)</translation>
+    </message>
+    <message>
+        <source>同時にプレイするルートの数 (既定: すべてのコア)</source>
+        <translation>routes played at once (default: every core)</translation>
+    </message>
+    <message>
+        <source>プレイするルートは N 本まで (既定 10000)</source>
+        <translation>play at most N routes (default 10000)</translation>
+    </message>
+    <message>
+        <source>map.svg、index.html とページの絵を DIR に書く</source>
+        <translation>write map.svg, index.html and page pictures into DIR</translation>
+    </message>
+    <message>
+        <source>すべてのルートのページの画面と目録を DIR に記録する</source>
+        <translation>store every route&apos;s page frames and a manifest in DIR</translation>
+    </message>
+    <message>
+        <source>もう一度プレイし、記録 DIR と違うページを表示する</source>
+        <translation>play again and report the pages that differ from the record DIR</translation>
+    </message>
+    <message>
+        <source>進み具合は標準エラーに一行で表示する。</source>
+        <translation>A progress line goes to standard error.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 どのルートもきれいに終わり、届かない所もない
+(--compare ではどのページも記録のとおり)、1 それ以外、または
+ゲームが読めない、2 使い方の誤り。</source>
+        <translation>Exit status: 0 every route ends cleanly and nothing is unreachable (and, with
+--compare, every page is as recorded), 1 otherwise or when the game cannot be
+read, 2 bad usage.</translation>
+    </message>
+    <message>
+        <source>ルート %2 本のうち %1 本が終わり、状態 %3 個、%5 行のうち %4 行を通りました</source>
+        <translation>%1 of %2 routes done, %3 states, %4 of %5 rows covered</translation>
+    </message>
+    <message>
+        <source>%1 を作れません: %2</source>
+        <translation>cannot make %1: %2</translation>
+    </message>
+    <message>
+        <source>--record と --compare は一緒には使えません</source>
+        <translation>--record and --compare cannot be given together</translation>
+    </message>
+    <message>
+        <source>報告: %1/index.html</source>
+        <translation>report: %1/index.html</translation>
     </message>
 </context>
 <context>

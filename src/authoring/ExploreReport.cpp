@@ -5,6 +5,9 @@
 #include <ostream>
 #include <set>
 
+#include "base/LocaleText.h"
+#include "base/Saying.h"
+
 namespace {
 std::string ParentPath(const std::string& path) {
   const size_t dot = path.rfind('.');
@@ -100,12 +103,38 @@ bool TExploreReport::Clean() const {
 }
 
 std::string Pages(int64_t pages) {
-  return std::to_string(pages) + (pages == 1 ? " page" : " pages");
+  return pages == 1 ? Say("Quillet", "1 ページ") : Say("Quillet", "%1 ページ").arg(pages);
 }
 
 std::string ReadingTime(int64_t chars) {
   const int64_t minutes = (chars + kCharsPerMinute / 2) / kCharsPerMinute;
-  return minutes < 1 ? "under a minute" : "about " + std::to_string(minutes) + " min";
+  return minutes < 1 ? Say("Quillet", "1 分未満") : Say("Quillet", "約 %1 分").arg(minutes);
+}
+
+std::string RouteLength(const TRoute& r) {
+  return Say("Quillet", "%1、%2 文字、%3")
+      .arg(Pages(r.pages))
+      .arg(r.chars)
+      .arg(ReadingTime(r.chars));
+}
+
+std::string RouteEnd(const TRoute& r, const std::string& at, const std::string& joins) {
+  std::string end = r.explored ? EndWord(r.end) : Say("Quillet", "未探索");
+  if (!at.empty())
+    end = Say("Quillet", "%1 (%2 で)").arg(end).arg(at);
+  if (!joins.empty())
+    end = Say("Quillet", "%1 (%2 に合流)").arg(end).arg(joins);
+  if (!r.message.empty())
+    end = Say("Quillet", "%1: %2").arg(end).arg(r.message);
+  return end;
+}
+
+std::string Summary(const TExploreReport& report) {
+  return Say("Quillet", "ルート %1 本、状態 %2 個、%4 行のうち %3 行を通りました")
+      .arg(report.routes.size())
+      .arg(report.states)
+      .arg(report.rowsCovered)
+      .arg(report.rows);
 }
 
 TExploreReport BuildReport(const TExploreRun& run, int maxRoutes) {
@@ -127,18 +156,22 @@ TExploreReport BuildReport(const TExploreRun& run, int maxRoutes) {
     for (size_t i = 0; i < s.choices.size(); ++i) {
       const TSegmentChoice& c = s.choices[i];
       if (c.go_Label > 0 && !run.tables.HasRow(s.at.table, c.go_Label))
-        report.strayChoices.push_back(RouteName(s.path) + ": \"" + Trimmed(c.text) + "\" at " +
-                                      s.at.Text() + " jumps to row " + std::to_string(c.go_Label) +
-                                      ", which " + s.at.table + " does not have");
+        report.strayChoices.push_back(
+            Say("Quillet", "%1: %3 の「%2」は行 %4 へ跳びますが、%5 にその行はありません")
+                .arg(RouteName(s.path))
+                .arg(Trimmed(c.text))
+                .arg(s.at.Text())
+                .arg(c.go_Label)
+                .arg(s.at.table));
       const std::string branch = s.path + (s.path.empty() ? "" : ".") + std::to_string(i + 1);
       if (!c.explored || !run.Find(branch)) {
         TSegment missing = s;
         missing.path = branch;
         TRoute route = RouteTo(run, missing);
         route.explored = false;
-        route.message = c.explored ? "its worker ended without a report"
-                                   : "not played: the limit of " + std::to_string(maxRoutes) +
-                                         " routes was reached";
+        route.message =
+            c.explored ? Say("Quillet", "受け持ちのプロセスが報告なしに終わりました")
+                       : Say("Quillet", "未プレイ: ルート %1 本の上限に達しました").arg(maxRoutes);
         report.routes.push_back(std::move(route));
       }
     }
@@ -148,44 +181,47 @@ TExploreReport BuildReport(const TExploreRun& run, int maxRoutes) {
       c = Trimmed(c);
   AddUnreached(report, run);
   if (run.statesOverflowed)
-    report.notes.push_back("too many states to remember: some routes were not merged");
+    report.notes.push_back(
+        Say("Quillet", "覚えきれないほど状態が多いため、合流させなかったルートがあります"));
   return report;
 }
 
 void PrintReport(const TExploreReport& report, std::ostream& out) {
-  out << report.routes.size() << " routes, " << report.states << " states, " << report.rowsCovered
-      << " of " << report.rows << " rows covered\n";
+  out << InLocale(Summary(report)) << "\n";
   for (const TRoute& r : report.routes) {
-    out << "route " << RouteName(r.path) << ":";
+    out << InLocale(Say("Quillet", "ルート %1:").arg(RouteName(r.path)));
     for (const std::string& c : r.choices)
       out << " [" << c << "]";
     if (r.choices.empty())
-      out << " (no choice)";
-    out << "\n  end: " << (r.explored ? EndName(r.end) : "not explored");
-    if (r.end != TSegmentEnd::Choice && !r.at.table.empty())
-      out << " at " << r.at.Text();
-    if (!r.joins.empty())
-      out << " (joins " << r.joins << ")";
-    if (!r.message.empty())
-      out << ": " << r.message;
-    out << "\n  " << Pages(r.pages) << ", " << r.chars << " characters, " << ReadingTime(r.chars)
-        << "\n";
+      out << " " << InLocale(Say("Quillet", "(選択肢なし)"));
+    const bool placed = r.end != TSegmentEnd::Choice && !r.at.table.empty();
+    out << "\n  "
+        << InLocale(Say("Quillet", "終わり: %1")
+                        .arg(RouteEnd(r, placed ? r.at.Text() : std::string(), r.joins)))
+        << "\n  " << InLocale(RouteLength(r)) << "\n";
     for (const std::string& f : r.findings)
-      out << "  check: " << f << "\n";
+      out << "  " << InLocale(Say("Quillet", "チェック: %1").arg(f)) << "\n";
   }
   if (!report.unreachedRows.empty()) {
-    out << "rows no route reaches (" << report.unreachedRows.size() << "):";
+    out << InLocale(
+        Say("Quillet", "どのルートも通らない行 (%1):").arg(report.unreachedRows.size()));
     for (const TRowRef& r : report.unreachedRows)
       out << " " << r.Text();
     out << "\n";
   }
   for (const TStoryLabel& l : report.unreachedLabels)
-    out << "label never reached: " << l.table << ":" << l.seq_no << " " << l.text << "\n";
+    out << InLocale(Say("Quillet", "一度も通らないラベル: %1:%2 %3")
+                        .arg(l.table)
+                        .arg(l.seq_no)
+                        .arg(l.text))
+        << "\n";
   for (const std::string& c : report.strayChoices)
-    out << "choice lands nowhere: " << c << "\n";
+    out << InLocale(Say("Quillet", "行き先のない選択肢: %1").arg(c)) << "\n";
   for (const std::string& t : report.tablesNeverRun)
-    out << "table no route runs: " << t << "\n";
+    out << InLocale(Say("Quillet", "どのルートも実行しないテーブル: %1").arg(t)) << "\n";
   for (const std::string& n : report.notes)
-    out << "note: " << n << "\n";
-  out << (report.Clean() ? "every route ends cleanly\n" : "not every route ends cleanly\n");
+    out << InLocale(Say("Quillet", "注: %1").arg(n)) << "\n";
+  out << InLocale(report.Clean() ? Say("Quillet", "どのルートもきれいに終わります")
+                                 : Say("Quillet", "きれいに終わらないルートがあります"))
+      << "\n";
 }

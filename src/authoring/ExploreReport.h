@@ -41,8 +41,15 @@ struct TExploreReport {
 inline constexpr int kCharsPerMinute = 500;
 
 TExploreReport BuildReport(const TExploreRun& run, int maxRoutes);
+/// The text report, in the locale's language.
 void PrintReport(const TExploreReport& report, std::ostream& out);
-/// "about 3 min", "under a minute".
+/// "約 3 分", "1 分未満" (about 3 min, under a minute).
 std::string ReadingTime(int64_t chars);
-/// "1 page", "25 pages".
+/// "1 ページ", "25 ページ" (1 page, 25 pages).
 std::string Pages(int64_t pages);
+/// "25 ページ、1200 文字、約 2 分": a route's pages, characters and reading time.
+std::string RouteLength(const TRoute& r);
+/// How a route ends, with where (`at`, may be empty), the route it joins and its message.
+std::string RouteEnd(const TRoute& r, const std::string& at, const std::string& joins);
+/// "ルート 4 本、状態 12 個、243 行のうち 230 行を通りました".
+std::string Summary(const TExploreReport& report);

@@ -1,4 +1,5 @@
 #include "authoring/ExploreSegment.h"
+#include "base/Saying.h"
 
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,26 @@ std::string Rest(std::istringstream& in) {
 } // namespace
 
 std::string EndName(TSegmentEnd end) { return kEndNames[static_cast<size_t>(end)]; }
+
+std::string EndWord(TSegmentEnd end) {
+  switch (end) {
+  case TSegmentEnd::Choice:
+    return Say("Quillet", "選択肢");
+  case TSegmentEnd::Ended:
+    return Say("Quillet", "終わり");
+  case TSegmentEnd::Stopped:
+    return Say("Quillet", "停止");
+  case TSegmentEnd::Error:
+    return Say("Quillet", "エラー");
+  case TSegmentEnd::DeadEnd:
+    return Say("Quillet", "行き止まり");
+  case TSegmentEnd::Loop:
+    return Say("Quillet", "ループ");
+  case TSegmentEnd::Merged:
+    break;
+  }
+  return Say("Quillet", "合流");
+}
 
 bool CleanEnd(TSegmentEnd end) {
   return end == TSegmentEnd::Choice || end == TSegmentEnd::Ended || end == TSegmentEnd::Merged;

@@ -19,6 +19,8 @@ enum class TSegmentEnd {
 };
 
 std::string EndName(TSegmentEnd end);
+/// How a report names the end, in the program's language.
+std::string EndWord(TSegmentEnd end);
 /// A clean end: the story ends, or goes on in branches or in another route.
 bool CleanEnd(TSegmentEnd end);
 

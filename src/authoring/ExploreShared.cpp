@@ -1,4 +1,5 @@
 #include "authoring/ExploreShared.h"
+#include "base/Saying.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,14 +16,14 @@ TExploreShared::TExploreShared(size_t rows, int jobs) : rowWords_((rows + 63) / 
   mapSize_ = words + sizeof(TCounts);
   map_ = mmap(nullptr, mapSize_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (map_ == MAP_FAILED)
-    throw std::runtime_error("cannot map the explorer's shared memory");
+    throw std::runtime_error(Say("Quillet", "共有メモリを割り当てられません"));
   // Fresh anonymous memory reads as zeros, which is every atomic's empty value; the map starts
   // on a page, so the words come first and the counts after them stay aligned.
   states_ = static_cast<std::atomic<uint64_t>*>(map_);
   rowBits_ = states_ + kStateSlots;
   counts_ = new (static_cast<char*>(map_) + words) TCounts;
   if (sem_init(&counts_->jobs, 1, static_cast<unsigned>(jobs < 1 ? 1 : jobs)) != 0)
-    throw std::runtime_error("cannot make the explorer's job slots");
+    throw std::runtime_error(Say("Quillet", "同時にプレイする枠を作れません"));
 }
 
 TExploreShared::~TExploreShared() {

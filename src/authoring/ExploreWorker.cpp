@@ -12,6 +12,7 @@
 #include "authoring/ExploreSegment.h"
 #include "authoring/ExploreShared.h"
 #include "base/Encoding.h"
+#include "base/LocaleText.h"
 #include "base/Saying.h"
 #include "database/DataModule.h"
 #include "graphics/Bmp.h"
@@ -126,14 +127,16 @@ void TWorker::OnRow(const TScriptRow& row) {
   if (const auto seen = ownStates_.find(key); seen != ownStates_.end()) {
     seg_.state = key;
     if (seen->second == depth_)
-      Finish(TSegmentEnd::Loop,
-             "comes back to " + lastRow_.Text() + " with the same flags and no choice between");
-    Finish(TSegmentEnd::Merged, "returns to " + lastRow_.Text() + ", reached before a choice");
+      Finish(
+          TSegmentEnd::Loop,
+          Say("Quillet", "同じフラグのまま、選択肢を挟まずに %1 へ戻ります").arg(lastRow_.Text()));
+    Finish(TSegmentEnd::Merged,
+           Say("Quillet", "選択肢より前に通った %1 へ戻ります").arg(lastRow_.Text()));
   }
   ownStates_.emplace(key, depth_);
   if (!shared_.Claim(key)) {
     seg_.state = key;
-    Finish(TSegmentEnd::Merged, "joins another route at " + lastRow_.Text());
+    Finish(TSegmentEnd::Merged, Say("Quillet", "%1 で別のルートに合流します").arg(lastRow_.Text()));
   }
   seg_.claimed.push_back(key);
 }
@@ -156,7 +159,7 @@ void TWorker::TakePage() {
       WriteBmpFile(thumb, setup_.thumbDir + "/" + file);
     }
   } catch (const std::exception& e) {
-    std::cerr << "quillet-explore: " << e.what() << "\n";
+    std::cerr << "quillet-explore: " << InLocale(e.what()) << "\n";
   }
 }
 
@@ -180,10 +183,12 @@ void TWorker::OnPump() {
     return;
   }
   if (now - lastRowTick_ > kDeadEndMs)
-    Finish(TSegmentEnd::DeadEnd, "waits at " + lastRow_.Text() + " for what never comes");
+    Finish(TSegmentEnd::DeadEnd,
+           Say("Quillet", "%1 で来ることのないものを待っています").arg(lastRow_.Text()));
   if (now - lastPageTick_ > kNoPageMs)
-    Finish(TSegmentEnd::Loop,
-           "runs on past " + lastRow_.Text() + " without a click wait for ten minutes of play");
+    Finish(TSegmentEnd::Loop, Say("Quillet", "%1 を過ぎ、プレイ時間で十分のあいだクリック待ちなしに"
+                                             "進み続けます")
+                                  .arg(lastRow_.Text()));
 }
 
 void TWorker::AtChoicePoint() {
@@ -228,7 +233,8 @@ void TWorker::Finish(TSegmentEnd end, const std::string& message) {
     seg_.at = lastRow_;
   const std::string file = setup_.segmentDir + "/" + RouteName(seg_.path) + ".seg";
   if (!WriteSegment(seg_, file))
-    std::cerr << "quillet-explore: cannot write " << file << "\n";
+    std::cerr << "quillet-explore: " << InLocale(Say("Quillet", "%1 を書けません").arg(file))
+              << "\n";
   if (end != TSegmentEnd::Choice)
     shared_.RouteDone();
   shared_.ReleaseJobSlot();
@@ -255,7 +261,8 @@ void TWorker::Drive() {
     form_->FormClick();
   }
   Finish(form_->bRunEnded ? TSegmentEnd::Ended : TSegmentEnd::Stopped,
-         form_->bRunEnded ? "" : "the run stopped at " + lastRow_.Text());
+         form_->bRunEnded ? std::string()
+                          : Say("Quillet", "実行が %1 で止まりました").arg(lastRow_.Text()).str());
 }
 
 void TWorker::Run() {
@@ -272,7 +279,7 @@ void TWorker::Run() {
     form_ = &program.MainForm();
     form_->TraceRow = [this](const TScriptRow& row) { OnRow(row); };
     if (!form_->FormShow())
-      Finish(TSegmentEnd::Error, "the game does not start");
+      Finish(TSegmentEnd::Error, Say("Quillet", "ゲームが始まりません"));
     if (!setup_.table.empty())
       form_->SwitchScript(setup_.table, 0);
     else if (setup_.bCorvina)

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 #include "graphics/Bmp.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +22,8 @@ using TManifest = std::map<std::string, std::vector<std::string>>;
 TManifest ReadManifest(const std::string& dir) {
   std::ifstream in(fs::path(dir) / kFrameManifest);
   if (!in)
-    throw std::runtime_error(dir + ": no " + kFrameManifest + " (make one with --record)");
+    throw std::runtime_error(
+        Say("Quillet", "%1: %2 がありません (--record で作れます)").arg(dir).arg(kFrameManifest));
   TManifest manifest;
   std::string line;
   while (std::getline(in, line)) {
@@ -85,12 +88,16 @@ void ComparePage(const std::string& route, int page, const std::string& frame,
   const std::optional<TWImage> before = ReadFrame(fs::path(recordDir) / frame);
   const std::optional<TWImage> after = ReadFrame(fs::path(newDir) / frame);
   if (!before || !after) {
-    out.push_back({route, page, before ? "its frame could not be made" : "not in the record", {}});
+    out.push_back(
+        {route,
+         page,
+         before ? Say("Quillet", "その画面を作れませんでした") : Say("Quillet", "記録にありません"),
+         {}});
     return;
   }
   if (SameFrame(*before, *after))
     return;
-  TFrameDifference d{route, page, "the frame differs (" + frame + ")", {}};
+  TFrameDifference d{route, page, Say("Quillet", "画面が違います (%1)").arg(frame), {}};
   if (!pictureDir.empty()) {
     fs::create_directories(pictureDir);
     WriteBmpFile(SideBySide(*before, *after), (fs::path(pictureDir) / frame).string());
@@ -103,7 +110,7 @@ void ComparePage(const std::string& route, int page, const std::string& frame,
 TFrameScratch::TFrameScratch() {
   std::string pattern = (fs::temp_directory_path() / "quillet-frames-XXXXXX").string();
   if (!mkdtemp(pattern.data()))
-    throw std::runtime_error("cannot make a temporary folder: " + std::string(strerror(errno)));
+    throw std::runtime_error(Say("Quillet", "一時フォルダを作れません: %1").arg(strerror(errno)));
   path = pattern;
 }
 
@@ -121,7 +128,8 @@ void WriteFrameManifest(const TExploreReport& report, const std::string& dir) {
     out << "\n";
   }
   if (!out)
-    throw std::runtime_error("cannot write " + (fs::path(dir) / kFrameManifest).string());
+    throw std::runtime_error(
+        Say("Quillet", "%1 を書けません").arg((fs::path(dir) / kFrameManifest).string()));
 }
 
 std::vector<TFrameDifference> CompareFrames(const TExploreReport& report,
@@ -133,36 +141,36 @@ std::vector<TFrameDifference> CompareFrames(const TExploreReport& report,
     const std::string name = RouteName(r.path);
     const auto it = old.find(name);
     if (it == old.end()) {
-      out.push_back({name, 0, "a route the record does not have", {}});
+      out.push_back({name, 0, Say("Quillet", "記録にないルートです"), {}});
       continue;
     }
     const std::vector<std::string>& before = it->second;
     for (size_t i = 0; i < r.frames.size(); ++i)
       if (i >= before.size() || before[i] != r.frames[i])
-        out.push_back({name, int(i + 1), "a page the record does not have", {}});
+        out.push_back({name, int(i + 1), Say("Quillet", "記録にないページです"), {}});
       else
         ComparePage(name, int(i + 1), r.frames[i], recordDir, newDir, pictureDir, out);
     if (before.size() > r.frames.size())
-      out.push_back(
-          {name,
-           0,
-           std::to_string(before.size() - r.frames.size()) + " recorded pages are no longer shown",
-           {}});
+      out.push_back({name,
+                     0,
+                     Say("Quillet", "記録した %1 ページがもう表示されません")
+                         .arg(before.size() - r.frames.size()),
+                     {}});
     old.erase(it);
   }
   for (const auto& [name, frames] : old)
-    out.push_back({name, 0, "a recorded route no longer played", {}});
+    out.push_back({name, 0, Say("Quillet", "記録したルートがもうプレイされません"), {}});
   return out;
 }
 
 void PrintDifferences(const std::vector<TFrameDifference>& differences, std::ostream& out) {
   for (const TFrameDifference& d : differences) {
-    out << "changed: " << d.route;
-    if (d.page > 0)
-      out << " page " << d.page;
-    out << ": " << d.what << "\n";
+    const std::string where =
+        d.page > 0 ? Say("Quillet", "%1 のページ %2").arg(d.route).arg(d.page).str() : d.route;
+    out << InLocale(Say("Quillet", "変わったところ: %1: %2").arg(where).arg(d.what)) << "\n";
   }
-  out << (differences.empty()
-              ? "every page is as recorded\n"
-              : std::to_string(differences.size()) + " pages differ from the record\n");
+  out << InLocale(differences.empty()
+                      ? Say("Quillet", "どのページも記録のとおりです")
+                      : Say("Quillet", "%1 ページが記録と違います").arg(differences.size()))
+      << "\n";
 }

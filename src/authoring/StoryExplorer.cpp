@@ -11,6 +11,7 @@
 
 #include "authoring/ExploreShared.h"
 #include "authoring/ExploreWorker.h"
+#include "base/Saying.h"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -25,7 +26,7 @@ struct TScratch {
   TScratch() {
     std::string pattern = (fs::temp_directory_path() / "quillet-explore-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot make a temporary folder: " + std::string(strerror(errno)));
+      throw std::runtime_error(Say("Quillet", "一時フォルダを作れません: %1").arg(strerror(errno)));
     path = pattern;
   }
   ~TScratch() {
@@ -93,7 +94,8 @@ TExploreRun ExploreStory(const TExploreOptions& options) {
     RunExploreWorker(setup, shared);
   if (root < 0) {
     prctl(PR_SET_CHILD_SUBREAPER, 0);
-    throw std::runtime_error("cannot start a worker: " + std::string(strerror(errno)));
+    throw std::runtime_error(
+        Say("Quillet", "プレイするプロセスを始められません: %1").arg(strerror(errno)));
   }
   ReapWorkers(shared, options, run.tables.total);
   prctl(PR_SET_CHILD_SUBREAPER, 0);

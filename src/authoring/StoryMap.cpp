@@ -1,4 +1,6 @@
 #include "authoring/StoryMap.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 
 #include <graphviz/gvc.h>
 
@@ -25,25 +27,25 @@ std::string Escaped(const std::string& text) {
 }
 
 struct TEndLook {
-  const char* caption;
+  std::string caption;
   const char* shape;
   const char* colour;
 };
 
 TEndLook LookOf(TSegmentEnd end, bool explored) {
   if (!explored)
-    return {"not played", "plaintext", "grey40"};
+    return {Say("Quillet", "未プレイ"), "plaintext", "grey40"};
   switch (end) {
   case TSegmentEnd::Ended:
-    return {"end", "doublecircle", "darkgreen"};
+    return {EndWord(end), "doublecircle", "darkgreen"};
   case TSegmentEnd::Stopped:
-    return {"stop", "circle", "darkorange"};
+    return {EndWord(end), "circle", "darkorange"};
   case TSegmentEnd::Error:
-    return {"error", "octagon", "red"};
+    return {EndWord(end), "octagon", "red"};
   case TSegmentEnd::DeadEnd:
-    return {"dead end", "invtriangle", "red"};
+    return {EndWord(end), "invtriangle", "red"};
   case TSegmentEnd::Loop:
-    return {"loop", "invhouse", "red"};
+    return {EndWord(end), "invhouse", "red"};
   default:
     return {"", "point", "black"};
   }
@@ -92,7 +94,7 @@ private:
 Agnode_t* TMapBuilder::SceneNode(const TStoryLabel* label) {
   if (!label) {
     Agnode_t* start = agnode(graph_, C("start"), 1);
-    agset(start, C("label"), C("start"));
+    agset(start, C("label"), C(Escaped(InLocale(Say("Quillet", "はじめ")))));
     agset(start, C("shape"), C("ellipse"));
     return start;
   }
@@ -134,7 +136,7 @@ void TMapBuilder::AddEnd(const TRoute& route, Agnode_t* from) {
   }
   const TEndLook look = LookOf(route.end, route.explored);
   Agnode_t* end = agnode(graph_, C("end-" + RouteName(route.path)), 1);
-  agset(end, C("label"), C(look.caption));
+  agset(end, C("label"), C(Escaped(InLocale(look.caption))));
   agset(end, C("shape"), C(look.shape));
   agset(end, C("color"), C(look.colour));
   agset(end, C("fontcolor"), C(look.colour));
@@ -161,7 +163,7 @@ void TMapBuilder::Build() {
     Agnode_t* n = SceneNode(&l);
     const std::string caption =
         (l.text.empty() ? l.table + ":" + std::to_string(l.seq_no) : l.text) + "\n" +
-        Pages(pages_[&l]);
+        InLocale(Pages(pages_[&l]));
     agset(n, C("label"), C(Escaped(caption)));
     agset(n, C("id"), C(SceneElementId(l.table, l.seq_no)));
     if (!covered.count({l.table, l.seq_no})) {
@@ -207,9 +209,9 @@ void WriteStoryMap(const TExploreRun& run, const TExploreReport& report, const s
   TMapBuilder map(run, report);
   map.Build();
   if (gvLayout(context.get(), map.Graph(), "dot") != 0)
-    throw std::runtime_error("the story map could not be laid out");
+    throw std::runtime_error(Say("Quillet", "ストーリーマップを配置できませんでした"));
   const int rendered = gvRenderFilename(context.get(), map.Graph(), "svg", file.c_str());
   gvFreeLayout(context.get(), map.Graph());
   if (rendered != 0)
-    throw std::runtime_error("cannot write the story map to " + file);
+    throw std::runtime_error(Say("Quillet", "ストーリーマップを %1 に書けません").arg(file));
 }

@@ -2,10 +2,16 @@
 
 #include <fstream>
 
-#include "authoring/StoryMap.h"
 #include <stdexcept>
 
+#include "authoring/StoryMap.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
+
 namespace {
+// A message in the locale's language, ready for the page.
+std::string Shown(const std::string& text);
+
 std::string Html(const std::string& text) {
   std::string out;
   for (char c : text)
@@ -44,23 +50,21 @@ void Route(std::ofstream& out, const TRoute& r) {
   for (const std::string& c : r.choices)
     out << "[" << Html(c) << "] ";
   out << "<span class=\"" << (clean ? "good" : "bad") << "\">"
-      << Html(r.explored ? EndName(r.end) : "not explored");
-  if (!r.at.table.empty())
-    out << " at <code>" << Html(r.at.Text()) << "</code>";
+      << Shown(RouteEnd(r, r.at.table.empty() ? std::string() : r.at.Text(), ""));
   if (!r.joins.empty())
-    out << " (joins <a href=\"#" << r.joins << "\">" << r.joins << "</a>)";
-  if (!r.message.empty())
-    out << ": " << Html(r.message);
-  out << "</span><br>" << Pages(r.pages) << ", " << r.chars << " characters, "
-      << ReadingTime(r.chars) << "\n";
+    out << " (<a href=\"#" << r.joins << "\">" << Shown(Say("Quillet", "%1 に合流").arg(r.joins))
+        << "</a>)";
+  out << "</span><br>" << Shown(RouteLength(r)) << "\n";
   for (const std::string& f : r.findings)
-    out << "<div class=\"bad\">" << Html(f) << "</div>\n";
+    out << "<div class=\"bad\">" << Shown(f) << "</div>\n";
   out << "<div class=\"strip\">";
   for (size_t i = 0; i < r.frames.size(); ++i)
-    out << "<figure><img loading=\"lazy\" src=\"pages/" << Html(r.frames[i]) << "\" alt=\"page "
-        << i + 1 << "\"><figcaption>" << i + 1 << "</figcaption></figure>";
+    out << "<figure><img loading=\"lazy\" src=\"pages/" << Html(r.frames[i]) << "\" alt=\""
+        << Shown(Say("Quillet", "ページ %1").arg(i + 1)) << "\"><figcaption>" << i + 1
+        << "</figcaption></figure>";
   out << "</div></div>\n";
 }
+std::string Shown(const std::string& text) { return Html(InLocale(text)); }
 } // namespace
 
 void WriteReportLists(const TExploreRun& run, const TExploreReport& report,
@@ -72,50 +76,55 @@ void WriteReportLists(const TExploreRun& run, const TExploreReport& report,
   for (const TRowRef& r : report.unreachedRows)
     unreached << r.Text() << "\n";
   if (!scenes || !unreached)
-    throw std::runtime_error("cannot write the lists of " + dir);
+    throw std::runtime_error(Say("Quillet", "%1 の一覧を書けません").arg(dir));
 }
 
 void WriteReportPage(const TExploreReport& report, const std::vector<TFrameDifference>& differences,
                      const std::string& file) {
   std::ofstream out(file, std::ios::trunc);
-  out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Story map</title><style>"
-      << kStyle << "</style></head><body>\n<h1>Story map</h1>\n<p>" << report.routes.size()
-      << " routes, " << report.states << " states, " << report.rowsCovered << " of " << report.rows
-      << " rows covered. <span class=\"" << (report.Clean() ? "good" : "bad") << "\">"
-      << (report.Clean() ? "Every route ends cleanly." : "Not every route ends cleanly.")
-      << "</span></p>\n<img class=\"map\" src=\"map.svg\" alt=\"story map\">\n";
+  const std::string title = Shown(Say("Quillet", "ストーリーマップ"));
+  out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << title
+      << "</title><style>" << kStyle << "</style></head><body>\n<h1>" << title << "</h1>\n<p>"
+      << Shown(Say("Quillet", "%1。").arg(Summary(report))) << " <span class=\""
+      << (report.Clean() ? "good" : "bad") << "\">"
+      << Shown(report.Clean() ? Say("Quillet", "どのルートもきれいに終わります。")
+                              : Say("Quillet", "きれいに終わらないルートがあります。"))
+      << "</span></p>\n<img class=\"map\" src=\"map.svg\" alt=\"" << title << "\">\n";
   if (!report.unreachedRows.empty() || !report.strayChoices.empty() ||
       !report.unreachedLabels.empty()) {
-    out << "<h2>Unreachable</h2>\n";
+    out << "<h2>" << Shown(Say("Quillet", "届かないところ")) << "</h2>\n";
     for (const TStoryLabel& l : report.unreachedLabels)
-      out << "<div class=\"bad\">label <code>" << Html(l.table) << ":" << l.seq_no << "</code> "
-          << Html(l.text) << "</div>\n";
+      out << "<div class=\"bad\">"
+          << Shown(Say("Quillet", "ラベル %1:%2 %3").arg(l.table).arg(l.seq_no).arg(l.text))
+          << "</div>\n";
     for (const std::string& c : report.strayChoices)
-      out << "<div class=\"bad\">" << Html(c) << "</div>\n";
+      out << "<div class=\"bad\">" << Shown(c) << "</div>\n";
     if (!report.unreachedRows.empty()) {
-      out << "<p>Rows no route reaches:";
+      out << "<p>" << Shown(Say("Quillet", "どのルートも通らない行:"));
       for (const TRowRef& r : report.unreachedRows)
         out << " <code>" << Html(r.Text()) << "</code>";
       out << "</p>\n";
     }
   }
   if (!differences.empty()) {
-    out << "<h2>Changed pages</h2>\n<p>Each picture: recorded, now, and the difference in "
-           "red.</p>\n";
+    out << "<h2>" << Shown(Say("Quillet", "変わったページ")) << "</h2>\n<p>"
+        << Shown(Say("Quillet", "どの絵も、記録したもの、今のもの、違いを赤で並べています。"))
+        << "</p>\n";
     for (const TFrameDifference& d : differences) {
       out << "<div class=\"route diff\"><b>" << Html(d.route) << "</b>";
       if (d.page > 0)
-        out << " page " << d.page;
-      out << ": " << Html(d.what);
+        out << " " << Shown(Say("Quillet", "ページ %1").arg(d.page));
+      out << ": " << Shown(d.what);
       if (!d.picture.empty())
-        out << "<br><img src=\"" << Html(d.picture) << "\" alt=\"old, new, difference\">";
+        out << "<br><img src=\"" << Html(d.picture) << "\" alt=\""
+            << Shown(Say("Quillet", "前、今、違い")) << "\">";
       out << "</div>\n";
     }
   }
-  out << "<h2>Routes</h2>\n";
+  out << "<h2>" << Shown(Say("Quillet", "ルートの一覧")) << "</h2>\n";
   for (const TRoute& r : report.routes)
     Route(out, r);
   out << "</body></html>\n";
   if (!out)
-    throw std::runtime_error("cannot write " + file);
+    throw std::runtime_error(Say("Quillet", "%1 を書けません").arg(file));
 }

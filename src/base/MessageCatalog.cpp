@@ -6,7 +6,7 @@
 #include "base/Saying.h"
 
 namespace {
-constexpr int kMaxDepth = 3; // a reason inside a message inside a message
+constexpr int kMaxDepth = 6; // a reason inside a message inside a message, under names
 
 // The text between <tag ...> and </tag> at or after `from`, with where the element ends; the
 // attributes of the opening tag go to `attributes`. Nothing when there is no whole element.

@@ -12,9 +12,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-const char* const kTools[] = {"quillet-render",  "quillet-qda",      "quillet-import",
-                              "quillet-check",   "quillet-makedemo", "quillet-publish",
-                              "quillet-commands"};
+const char* const kTools[] = {"quillet-render",   "quillet-qda",      "quillet-import",
+                              "quillet-check",    "quillet-makedemo", "quillet-publish",
+                              "quillet-commands", "quillet-explore"};
 
 // The options the synopsis lines ("usage: …" up to the first empty line) name: words of
 // lower-case letters and dashes that begin with one or two dashes after a blank or a "[".

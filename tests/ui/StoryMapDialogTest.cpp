@@ -46,3 +46,18 @@ TEST(StoryMapDialog, ShowsTheMapAndAClickOnASceneNamesItsRow) {
   EXPECT_EQ(activated.count(), 1);
   EXPECT_EQ(dialog.findChild<QProgressBar*>("pbExplore")->value(), 1);
 }
+
+// The tool speaks the interface's language; its progress reads the same either way.
+TEST(StoryMapDialog, ReadsTheToolsProgressInEitherLanguage) {
+  const struct {
+    const char* line;
+    QList<int> numbers; // done, started, states, covered, rows
+  } cases[] = {
+      {"explore: 1 of 2 routes done, 27 states, 30 of 241 rows covered", {1, 2, 27, 30, 241}},
+      {"explore: ルート 2 本のうち 1 本が終わり、状態 27 個、241 行のうち 30 行を通りました",
+       {1, 2, 27, 30, 241}},
+      {"2 routes, 353 states, 241 of 241 rows covered", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ExploreProgressOf(QString::fromUtf8(c.line)), c.numbers) << c.line;
+}

@@ -13,6 +13,8 @@
 #include "authoring/StoryMap.h"
 #include "authoring/StoryReportPage.h"
 #include "base/CommandArgs.h"
+#include "base/LocaleText.h"
+#include "base/Saying.h"
 #include "database/Database.h"
 
 namespace fs = std::filesystem;
@@ -26,43 +28,55 @@ struct Args {
 TCommandArgs Options(Args& args) {
   TCommandArgs cli(
       "quillet-explore",
-      "usage: quillet-explore [--root DIR] [--dev] [--table T] [--jobs N] [--max-routes N]\n"
-      "                       [--report DIR] [--record DIR | --compare DIR]\n",
-      "Plays a game folder headless from its first row along every route: every choice of\n"
-      "every choice point, routes that reach the same row with the same flags merged. Says how\n"
-      "each route ends and which rows, labels and choice targets no route reaches.\n");
-  cli.Value("--root", "DIR", "the game folder (default: the current folder)",
+      Say("Quillet",
+          "使い方: quillet-explore [--root DIR] [--dev] [--table T] [--jobs N] [--max-routes N]\n"
+          "                        [--report DIR] [--record DIR | --compare DIR]\n"),
+      Say("Quillet",
+          "ゲームフォルダを画面なしで最初の行からすべてのルートでプレイする: 選択肢のある所では\n"
+          "どの選択肢も選び、同じフラグで同じ行に来たルートは合流させる。ルートの終わり方と、\n"
+          "どのルートも通らない行、ラベル、選択肢の行き先を表示する。\n"));
+  cli.Value("--root", "DIR", Say("Quillet", "ゲームフォルダ (既定: 今のフォルダ)"),
             [&args](const std::string& v) { args.explore.root = v; });
-  cli.Flag("--dev", "development mode: loose pictures and waves",
+  cli.Flag("--dev", Say("Quillet", "開発モード: 画像と音はばらのファイル"),
            [&args] { args.explore.bCorvina = true; });
-  cli.Value("--table", "T", "start at the first row of script table T instead of Script",
-            [&args](const std::string& v) {
-              if (!IsPlainIdentifier(v))
-                throw ECommandUsage("'" + v + "' is not a table name (letters, digits and _, " +
-                                    "not starting with a digit)");
-              args.explore.table = v;
-            });
-  cli.Number("--jobs", "N", "routes played at once (default: every core)", 1, 1024,
-             [&args](long long n) { args.explore.jobs = static_cast<int>(n); });
-  cli.Number("--max-routes", "N", "play at most N routes (default 10000)", 1, 1000000,
-             [&args](long long n) { args.explore.maxRoutes = static_cast<int>(n); });
-  cli.Value("--report", "DIR", "write map.svg, index.html and page pictures into DIR",
+  cli.Value(
+      "--table", "T", Say("Quillet", "Script でなくスクリプトテーブル T の最初の行から始める"),
+      [&args](const std::string& v) {
+        if (!IsPlainIdentifier(v))
+          throw ECommandUsage(Say("Quillet", "'%1' はテーブル名ではありません (英数字と _ で、"
+                                             "数字で始まらないもの)")
+                                  .arg(v));
+        args.explore.table = v;
+      });
+  cli.Number("--jobs", "N", Say("Quillet", "同時にプレイするルートの数 (既定: すべてのコア)"), 1,
+             1024, [&args](long long n) { args.explore.jobs = static_cast<int>(n); });
+  cli.Number("--max-routes", "N", Say("Quillet", "プレイするルートは N 本まで (既定 10000)"), 1,
+             1000000, [&args](long long n) { args.explore.maxRoutes = static_cast<int>(n); });
+  cli.Value("--report", "DIR", Say("Quillet", "map.svg、index.html とページの絵を DIR に書く"),
             [&args](const std::string& v) { args.report = v; });
-  cli.Value("--record", "DIR", "store every route's page frames and a manifest in DIR",
+  cli.Value("--record", "DIR",
+            Say("Quillet", "すべてのルートのページの画面と目録を DIR に記録する"),
             [&args](const std::string& v) { args.record = v; });
-  cli.Value("--compare", "DIR", "play again and report the pages that differ from the record DIR",
+  cli.Value("--compare", "DIR", Say("Quillet", "もう一度プレイし、記録 DIR と違うページを表示する"),
             [&args](const std::string& v) { args.compare = v; });
-  cli.Note("A progress line goes to standard error.");
-  cli.Note("Exit status: 0 every route ends cleanly and nothing is unreachable (and, with");
-  cli.Note("--compare, every page is as recorded), 1 otherwise or when the game cannot be");
-  cli.Note("read, 2 bad usage.");
+  cli.Note(Say("Quillet", "進み具合は標準エラーに一行で表示する。"));
+  cli.Note(Say("Quillet",
+               "終了ステータス: 0 どのルートもきれいに終わり、届かない所もない\n"
+               "(--compare ではどのページも記録のとおり)、1 それ以外、または\n"
+               "ゲームが読めない、2 使い方の誤り。"));
   return cli;
 }
 
 void ShowProgress(const TExploreProgress& p) {
   static const bool terminal = isatty(STDERR_FILENO);
-  std::cerr << "explore: " << p.routesDone << " of " << p.routesStarted << " routes done, "
-            << p.states << " states, " << p.rowsCovered << " of " << p.rows << " rows covered"
+  std::cerr << "explore: "
+            << InLocale(Say("Quillet", "ルート %2 本のうち %1 本が終わり、状態 %3 個、%5 行のうち "
+                                       "%4 行を通りました")
+                            .arg(p.routesDone)
+                            .arg(p.routesStarted)
+                            .arg(p.states)
+                            .arg(p.rowsCovered)
+                            .arg(p.rows))
             << (terminal ? "\r" : "\n") << std::flush;
 }
 
@@ -70,7 +84,8 @@ bool MakeFolder(const std::string& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec)
-    std::cerr << "quillet-explore: cannot make " << dir << ": " << ec.message() << "\n";
+    std::cerr << "quillet-explore: "
+              << InLocale(Say("Quillet", "%1 を作れません: %2").arg(dir).arg(ec.message())) << "\n";
   return !ec;
 }
 } // namespace
@@ -81,7 +96,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = cli.Parse(argc, argv))
     return *status;
   if (!args.record.empty() && !args.compare.empty())
-    return cli.Refuse("--record and --compare cannot be given together");
+    return cli.Refuse(Say("Quillet", "--record と --compare は一緒には使えません"));
   args.explore.progress = ShowProgress;
   std::optional<TFrameScratch> newFrames;
   if (!args.report.empty()) {
@@ -117,11 +132,13 @@ int main(int argc, char** argv) {
       WriteStoryMap(run, report, args.report + "/map.svg");
       WriteReportPage(report, differences, args.report + "/index.html");
       WriteReportLists(run, report, args.report);
-      std::cout << "report: " << fs::absolute(args.report).string() << "/index.html\n";
+      std::cout
+          << InLocale(Say("Quillet", "報告: %1/index.html").arg(fs::absolute(args.report).string()))
+          << "\n";
     }
     return report.Clean() && same ? 0 : 1;
   } catch (const std::exception& e) {
-    std::cerr << "quillet-explore: " << e.what() << "\n";
+    std::cerr << "quillet-explore: " << InLocale(e.what()) << "\n";
     return 1;
   }
 }

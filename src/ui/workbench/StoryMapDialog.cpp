@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +17,26 @@
 #include <QWheelEvent>
 
 #include <cmath>
+
+#include "ui/Translation.h"
+
+QList<int> ExploreProgressOf(const QString& line) {
+  static const QRegularExpression english(
+      QStringLiteral("(\\d+) of (\\d+) routes done, (\\d+) states, (\\d+) of (\\d+) rows"));
+  static const QRegularExpression japanese(QStringLiteral(
+      "ルート (\\d+) 本のうち (\\d+) 本が終わり、状態 (\\d+) 個、(\\d+) 行のうち (\\d+) 行"));
+  QRegularExpressionMatch m = english.match(line);
+  QList<int> order = {1, 2, 3, 4, 5};
+  if (!m.hasMatch()) {
+    m = japanese.match(line);
+    order = {2, 1, 3, 5, 4};
+  }
+  QList<int> out;
+  if (m.hasMatch())
+    for (int i : order)
+      out << m.captured(i).toInt();
+  return out;
+}
 
 void TStoryMapView::wheelEvent(QWheelEvent* event) {
   const double factor = std::pow(1.15, event->angleDelta().y() / 120.0);
@@ -96,6 +117,11 @@ void TStoryMapDialog::Run() {
   pbExplore->setRange(0, 0);
   lblStatus->setText(tr("すべてのルートを調べています…"));
   pending_.clear();
+  // The tool speaks the interface's language, so the map's words match the window's.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"),
+             EnglishShown() ? QStringLiteral("en_US.UTF-8") : QStringLiteral("ja_JP.UTF-8"));
+  process_.setProcessEnvironment(env);
   // The tool reads the folder through SQLite as another program: rows posted here are seen.
   process_.start(tool_, {QStringLiteral("--root"), root_, QStringLiteral("--dev"),
                          QStringLiteral("--report"), report_->path()});
@@ -103,20 +129,17 @@ void TStoryMapDialog::Run() {
 
 void TStoryMapDialog::ReadProgress() {
   pending_ += process_.readAllStandardError();
-  static const QRegularExpression line(
-      QStringLiteral("(\\d+) of (\\d+) routes done, (\\d+) states, (\\d+) of (\\d+) rows"));
   int end;
   while ((end = pending_.indexOf('\n')) >= 0) {
     const QString text = QString::fromUtf8(pending_.left(end));
     pending_.remove(0, end + 1);
-    const QRegularExpressionMatch m = line.match(text);
-    if (!m.hasMatch())
+    const QList<int> n = ExploreProgressOf(text);
+    if (n.isEmpty())
       continue;
-    pbExplore->setRange(0, m.captured(5).toInt());
-    pbExplore->setValue(m.captured(4).toInt());
+    pbExplore->setRange(0, n[4]);
+    pbExplore->setValue(n[3]);
     lblStatus->setText(
-        tr("ルート %1/%2、状態 %3、行 %4/%5")
-            .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5)));
+        tr("ルート %1/%2、状態 %3、行 %4/%5").arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]));
   }
 }
 

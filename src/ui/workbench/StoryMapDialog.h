@@ -12,6 +12,10 @@
 
 #include <memory>
 
+/// The numbers of one progress line of the explore tool in either language (done, started,
+/// states, covered, rows); empty for any other line.
+QList<int> ExploreProgressOf(const QString& line);
+
 class QGraphicsSvgItem;
 class QLabel;
 class QProgressBar;
