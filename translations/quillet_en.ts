@@ -1904,6 +1904,10 @@ read, 2 bad usage.</translation>
         <source>報告: %1/index.html</source>
         <translation>report: %1/index.html</translation>
     </message>
+    <message>
+        <source>セーブを置くフォルダが決まりません: HOME も XDG_DATA_HOME もなく、ユーザーのホームもありません</source>
+        <translation>no folder for the saves: neither HOME nor XDG_DATA_HOME is set, and the user has no home</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>

@@ -11,7 +11,9 @@
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -183,15 +185,26 @@ std::string GameName(const fs::path& gameFolder) {
   return declared.empty() ? FolderName(fs::absolute(gameFolder)) : declared;
 }
 
+namespace {
+// HOME, else the user's home in the password database: never a folder others can write, where
+// someone could plant a player's saves beforehand.
+fs::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/')
+    return home;
+  std::vector<char> buffer(16384);
+  passwd entry{}, *found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && *found->pw_dir == '/')
+    return found->pw_dir;
+  throw std::runtime_error(Say("Quillet", "セーブを置くフォルダが決まりません: HOME も "
+                                          "XDG_DATA_HOME もなく、ユーザーのホームもありません"));
+}
+} // namespace
+
 fs::path GameDataFolder(const fs::path& gameFolder) {
-  fs::path base;
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
-  }
+  const fs::path base = xdg && *xdg == '/' ? fs::path(xdg) : HomeFolder() / ".local" / "share";
   return base / "quillet" / FolderName(fs::absolute(gameFolder));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -444,4 +447,10 @@ TEST(Program, TheDataFolderFollowsXdgDataHomeElseHome) {
   setenv("XDG_DATA_HOME", "relative/not/allowed", 1);
   EXPECT_EQ(GameDataFolder("/usr/share/games/forest"),
             fs::path("/home/player/.local/share/quillet/forest"));
+  // Without HOME the user's own home, never a folder everyone may write.
+  unsetenv("HOME");
+  const passwd* me = getpwuid(getuid());
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(GameDataFolder("/usr/share/games/forest"),
+            fs::path(me->pw_dir) / ".local/share/quillet/forest");
 }
