@@ -6,7 +6,6 @@
 #include <memory>
 
 namespace {
-constexpr const char* kPreferredFamily = "IPAMincho";
 constexpr const char* kLanguage = "ja";
 
 struct ConfigDeleter {
@@ -128,7 +127,7 @@ std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string>& font
   FontChoice choice = LoadFonts(fontDirs);
   if (!choice.config || choice.fonts == nullptr || choice.fonts->nfont == 0)
     return std::nullopt;
-  if (auto font = FindFamily(choice, kPreferredFamily))
+  if (auto font = FindFamily(choice, std::string(kTextWindowFamily).c_str()))
     return font;
   return FindLanguage(choice, kLanguage);
 }
