@@ -994,6 +994,14 @@ standard error with what is wrong.</translation>
         <source>メッセージボックスは標準エラーに &quot;message: &lt;text&gt;&quot; と表示し、そのまま答える。失敗した行の原因は &quot;cause: &lt;reason&gt;&quot; として続く。</source>
         <translation>Message boxes are printed on standard error as "message: &lt;text&gt;" and answered; a failed row's cause follows as "cause: &lt;reason&gt;".</translation>
     </message>
+    <message>
+        <source>%1: この版はストーリーマップを描けません (Graphviz なしで作られています)</source>
+        <translation>%1: this build cannot draw the story map (it was built without Graphviz)</translation>
+    </message>
+    <message>
+        <source>この版は古い形式 (Jet) のデータベースを読めません。デスクトップ版の quillet-import で変換してください</source>
+        <translation>This build cannot read old (Jet) databases. Convert the file with quillet-import on the desktop</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>
