@@ -92,17 +92,15 @@ char32_t NextCp932(std::string_view text, size_t& i) {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-  const auto put = [&](char32_t byte) { out += static_cast<char>(byte); };
   if (cp < 0x80) {
-    put(cp);
-  } else if (cp < 0x800) {
-    put(0xC0 | (cp >> 6)), put(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    put(0xE0 | (cp >> 12)), put(0x80 | ((cp >> 6) & 0x3F)), put(0x80 | (cp & 0x3F));
-  } else {
-    put(0xF0 | (cp >> 18)), put(0x80 | ((cp >> 12) & 0x3F));
-    put(0x80 | ((cp >> 6) & 0x3F)), put(0x80 | (cp & 0x3F));
+    out += static_cast<char>(cp);
+    return;
   }
+  const int trail = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+  constexpr uint8_t kLeadMarks[] = {0, 0xC0, 0xE0, 0xF0};
+  out += static_cast<char>(kLeadMarks[trail] | (cp >> (6 * trail)));
+  for (int k = trail - 1; k >= 0; --k)
+    out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
 }
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
