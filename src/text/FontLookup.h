@@ -28,7 +28,8 @@ struct TPackedFonts {
   std::string fallback;          // the bundled default font file; may be empty
 };
 
-/// The first scalable face of that family (compared without case) in the folders; else the
+/// The first scalable face of that family (compared without case) in the folders and their
+/// subfolders; else the
 /// fallback file's first face; else the first scalable face that covers Japanese. Files that are
 /// no fonts, and folders that are missing, are passed over.
 std::optional<TFontFile> FindPackedFont(const TPackedFonts& fonts, std::string_view family);

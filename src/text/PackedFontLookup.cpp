@@ -49,14 +49,16 @@ std::optional<TFontFile> FaceOf(FT_Library library, const std::string& file, con
   return std::nullopt;
 }
 
+// The files of each folder and its subfolders, by name, folder after folder.
 std::vector<std::string> FilesIn(const std::vector<std::string>& dirs) {
   std::vector<std::string> all;
   for (const std::string& dir : dirs) {
     std::vector<std::string> files;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(dir, error))
-      if (entry.is_regular_file(error))
-        files.push_back(entry.path().string());
+    for (fs::recursive_directory_iterator it(dir, error), end; !error && it != end;
+         it.increment(error))
+      if (it->is_regular_file(error))
+        files.push_back(it->path().string());
     std::sort(files.begin(), files.end());
     all.insert(all.end(), files.begin(), files.end());
   }
@@ -91,8 +93,14 @@ std::optional<TFontFile> FindPackedFont(const TPackedFonts& fonts, std::string_v
 }
 
 #if !defined(QUILLET_FONTCONFIG)
-// The packed fonts' places are set at build time (QUILLET_PACKED_FONTS_DIR and
-// QUILLET_PACKED_DEFAULT_FONT), where the player's data puts them.
+// Where the player's data puts the packed fonts; a build may say otherwise.
+#if !defined(QUILLET_PACKED_FONTS_DIR)
+#define QUILLET_PACKED_FONTS_DIR "/fonts"
+#endif
+#if !defined(QUILLET_PACKED_DEFAULT_FONT)
+#define QUILLET_PACKED_DEFAULT_FONT "/fonts/default.ttf"
+#endif
+
 std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string>& fontDirs) {
   TPackedFonts fonts{fontDirs, {}};
   if (fonts.dirs.empty())

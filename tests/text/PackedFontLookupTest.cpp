@@ -36,9 +36,10 @@ struct PackedFonts : ::testing::Test {
   }
 };
 
-TEST_F(PackedFonts, FindsTheFamilyInAnyFolderBeforeTheDefault) {
+TEST_F(PackedFonts, FindsTheFamilyInAnyFolderOrSubfolderBeforeTheDefault) {
   const std::string gothic = Put(game, kGothic, "a-gothic.ttf");
-  const std::string mincho = Put(player, kMincho, "mincho.ttf");
+  fs::create_directories(fs::path(player) / "ipa");
+  const std::string mincho = Put(player, kMincho, "ipa/mincho.ttf");
   for (const char* family : {"IPAMincho", "ipamincho"}) {
     const auto font = FindPackedFont({{game, player}, gothic}, family);
     ASSERT_TRUE(font.has_value()) << family;

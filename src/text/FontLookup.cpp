@@ -1,3 +1,4 @@
+// The desktop's font lookup, through fontconfig (left out with QUILLET_FONTCONFIG=OFF).
 #include "text/FontLookup.h"
 
 #include <fontconfig/fontconfig.h>
