@@ -1,3 +1,7 @@
+// The font lookup over packed font files, read with FreeType alone: the web player's, and the
+// desktop's too when it is built without fontconfig.
+#include "text/FontLookup.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -7,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-
-#include "text/FontLookup.h"
 
 namespace {
 namespace fs = std::filesystem;
