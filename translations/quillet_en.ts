@@ -1908,6 +1908,14 @@ read, 2 bad usage.</translation>
         <source>セーブを置くフォルダが決まりません: HOME も XDG_DATA_HOME もなく、ユーザーのホームもありません</source>
         <translation>no folder for the saves: neither HOME nor XDG_DATA_HOME is set, and the user has no home</translation>
     </message>
+    <message>
+        <source>%1: この版はストーリーマップを描けません (Graphviz なしで作られています)</source>
+        <translation>%1: this build cannot draw the story map (it was built without Graphviz)</translation>
+    </message>
+    <message>
+        <source>この版は古い形式 (Jet) のデータベースを読めません。デスクトップ版の quillet-import で変換してください</source>
+        <translation>This build cannot read old (Jet) databases. Convert the file with quillet-import on the desktop</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>
