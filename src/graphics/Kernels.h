@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+class TAlphaRuns;
 class TWImage;
 
 /// Which code draws the rows. Scalar is the reference the vector paths must equal byte for byte.
@@ -52,3 +53,16 @@ const TRowKernelTable* Avx2RowKernels();
 void RunKernel(KernelPath path, KernelId id, const TWImage& src, uint32_t dwAlpha, int SorceLeft,
                int SourceTop, int Width, int Height, int Left, int Top, TWImage& imag2,
                TWImage* AlphaBMP = nullptr);
+/// A vector path's AlphaCh for partly transparent runs: `steps` draws a multiple of `pixels`
+/// pixels with no scalar head or tail, `row` any number.
+struct TRunBlend {
+  TRowKernel steps = nullptr;
+  int pixels = 0;
+  TRowKernel row = nullptr;
+};
+TRunBlend Sse2RunBlend();
+TRunBlend Avx2RunBlend();
+/// AlphaCh over a clipped rectangle by the source's runs; the same bytes as the row kernel.
+void DrawAlphaRuns(const TRunBlend& blend, const TAlphaRuns& runs, const TWImage& src,
+                   int SorceLeft, int SourceTop, int Width, int Height, int Left, int Top,
+                   TWImage& imag2);

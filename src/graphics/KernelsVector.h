@@ -273,6 +273,16 @@ QK_TARGET void AlphaChRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n,
   Tail<I>(KernelId::AlphaCh, s, d, m, x, n, a, key);
 }
 
+// AlphaCh over a whole number of vector steps, with no scalar head or tail: for the partly
+// transparent runs of a picture, widened over the clear or opaque pixels around them (which a
+// step draws as their own runs would).
+template <class I>
+QK_TARGET void AlphaChStepsRow(const uint8_t* s, uint8_t* d, const uint8_t*, int n, uint32_t,
+                               uint32_t) {
+  for (int x = 0; x < n; x += I::Pixels)
+    AlphaChStep<I>(s + 4 * x, d + 4 * x);
+}
+
 // Here a clear pixel gets weight 0, that is d × 255 div 256 = d − 1 (0 stays 0), and an opaque
 // one the same weight wOpaque for the whole call; both runs skip the per-pixel weights.
 template <class I>

@@ -4,8 +4,11 @@
 // in Kernels*.cpp); the platform-style draws are in WImageBlit.cpp.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "graphics/AlphaRuns.h"
 
 enum class TPixelFormat { pf8bit, pf32bit };
 
@@ -38,11 +41,18 @@ public:
   /// Converts the pixels: to 32 bits with a fourth byte of 0, or to 8 bits as grey level.
   void SetPixelFormat(TPixelFormat format);
 
-  uint8_t* ScanLine(int y) { return pixels_.data() + static_cast<size_t>(y) * Stride(); }
+  // Writable pixels may change: the alpha runs found for them go.
+  uint8_t* ScanLine(int y) {
+    Touch();
+    return pixels_.data() + static_cast<size_t>(y) * Stride();
+  }
   const uint8_t* ScanLine(int y) const {
     return pixels_.data() + static_cast<size_t>(y) * Stride();
   }
-  uint8_t* Bits() { return pixels_.data(); }
+  uint8_t* Bits() {
+    Touch();
+    return pixels_.data();
+  }
   const uint8_t* Bits() const { return pixels_.data(); }
 
   /// Solid fill with a colour (fourth byte 0); an 8-bit picture takes the colour's grey level.
@@ -101,7 +111,18 @@ public:
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
+  /// Works out the runs of clear, opaque and partly transparent pixels of every row, for the
+  /// alpha-channel kernel; kept until the pixels are next reached for writing.
+  void FindAlphaRuns();
+  /// The runs, or null when none were found or the pixels changed since.
+  const std::shared_ptr<const TAlphaRuns>& AlphaRuns() const { return runs_; }
+
 private:
+  void Touch() {
+    if (runs_)
+      runs_.reset();
+  }
+  std::shared_ptr<const TAlphaRuns> runs_; // shared by copies, which have the same pixels
   int width_ = 0;
   int height_ = 0;
   TPixelFormat format_ = TPixelFormat::pf32bit;

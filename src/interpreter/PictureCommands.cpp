@@ -112,6 +112,7 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
     budget.Change(loadedBytes, PictureBytes(*image));
     if (r.Com_mode == 3)
       return;
+    image->FindAlphaRuns();
     TImageID* layer = nullptr;
     F.Scene.CreateImageID(r.w_id, layer);
     layer->Settext(image->FileName());
