@@ -31,7 +31,7 @@ void TWImage::SetPixelFormat(TPixelFormat format) {
   if (format == format_)
     return;
   Touch();
-  std::vector<uint8_t> out;
+  TPixelBytes out;
   if (format == TPixelFormat::pf32bit) {
     out.resize(static_cast<size_t>(width_) * height_ * 4);
     for (size_t i = 0; i < pixels_.size(); ++i) {

@@ -3,14 +3,29 @@
 // script's image number and file name. The blend kernels are its methods (WImageKernels.cpp, rows
 // in Kernels*.cpp); the platform-style draws are in WImageBlit.cpp.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "graphics/AlphaRuns.h"
 
 enum class TPixelFormat { pf8bit, pf32bit };
+
+/// Allocates on cache-line bounds: a picture's rows of whole cache lines then start on one, and a
+/// 64-byte vector store never straddles two lines.
+template <class T> struct TCacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlign{64};
+  TCacheLineAllocator() = default;
+  template <class U> TCacheLineAllocator(const TCacheLineAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
+  void deallocate(T* p, size_t) { ::operator delete(p, kAlign); }
+  friend bool operator==(const TCacheLineAllocator&, const TCacheLineAllocator&) { return true; }
+};
+using TPixelBytes = std::vector<uint8_t, TCacheLineAllocator<uint8_t>>;
 
 /// A colour as the scripts give it: lowest byte red, then green, then blue.
 using TColor = uint32_t;
@@ -126,5 +141,5 @@ private:
   int width_ = 0;
   int height_ = 0;
   TPixelFormat format_ = TPixelFormat::pf32bit;
-  std::vector<uint8_t> pixels_;
+  TPixelBytes pixels_;
 };

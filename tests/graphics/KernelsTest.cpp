@@ -125,7 +125,7 @@ const TRect6 Rects[] = {
 
 std::vector<KernelPath> VectorPaths() {
   std::vector<KernelPath> paths;
-  for (KernelPath p : {KernelPath::Sse2, KernelPath::Avx2})
+  for (KernelPath p : {KernelPath::Sse2, KernelPath::Avx2, KernelPath::Avx512})
     if (KernelPathSupported(p))
       paths.push_back(p);
   return paths;
@@ -540,6 +540,7 @@ TEST(Cpu, MMXCheckAnswersOnThisProcessor) {
 #if defined(__x86_64__)
   EXPECT_TRUE(MMXCheck()); // every x86-64 processor has MMX
   EXPECT_EQ(KernelPathSupported(KernelPath::Avx2), CpuHasAvx2());
+  EXPECT_EQ(KernelPathSupported(KernelPath::Avx512), CpuHasAvx512());
   EXPECT_TRUE(KernelPathSupported(KernelPath::Sse2));
 #else
   EXPECT_TRUE(MMXCheck());
