@@ -155,7 +155,7 @@ void TQuery::Open() {
   Rewritten r = RewriteSelect(sql, Schema);
   std::shared_ptr<TRowReader> reader;
   std::shared_ptr<TRowSet> rows;
-  if (Schema.empty()) // an attached file is read whole, on the connection that attached it
+  if (ReadAsReached && Schema.empty()) // an attached file is read whole, where it is attached
     reader = TRowReader::Start(db_, r.sql, CountStatement(r));
   if (reader) {
     try {
@@ -285,6 +285,8 @@ void TQuery::Close() {
 
 int TQuery::RecordCount() const {
   const TRowSet* rows = Rows();
+  if (reader_ && reader_->Done())
+    reader_.reset(); // another query sharing the rows read the last of them
   if (rows && reader_)
     return reader_->Total(); // counted in the snapshot, not read
   return rows ? rows->Count() : 0;

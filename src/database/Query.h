@@ -31,6 +31,10 @@ public:
   const std::string& Name() const { return name_; }
   /// The statement's lines, joined with a line break when opened.
   std::vector<std::string> SQL;
+  /// Open reads a long table's rows a page at a time as they are reached (TRowReader) instead of
+  /// all at once. For the player's running script: a row that cannot be read then fails where
+  /// it is reached, in the run, which reports it; views that must show every row read them all.
+  bool ReadAsReached = false;
   /// The attached database the statement reads ("" = the connection's own file): a query moved
   /// to another file keeps its statement and reads the same table names there.
   std::string Schema;

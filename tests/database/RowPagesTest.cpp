@@ -31,7 +31,7 @@ std::vector<int64_t> WalkSeqNos(TQuery& q) {
 TEST(RowPages, TheRowsStillToComeAreThoseOfTheOpening) {
   TGameFolder folder;
   FillScript(folder);
-  TDataModule1 dm(folder.DatabasePath());
+  TDataModule1 dm(folder.DatabasePath(), TOpenMode::ReadWrite, false, true);
   TQuery& q = dm.adoMAIN;
   EXPECT_EQ(q.RecordCount(), kRows);
   folder.Exec("insert into Script (seq_no, command) values (5001, 1)");
@@ -50,7 +50,7 @@ TEST(RowPages, TheRowsStillToComeAreThoseOfTheOpening) {
 TEST(RowPages, LocateAndWritesReachRowsNotYetRead) {
   TGameFolder folder;
   FillScript(folder);
-  TDataModule1 dm(folder.DatabasePath());
+  TDataModule1 dm(folder.DatabasePath(), TOpenMode::ReadWrite, false, true);
   TQuery& q = dm.adoMAIN;
   struct Case {
     const char* field;
