@@ -14,15 +14,26 @@
 
 enum class TPixelFormat { pf8bit, pf32bit };
 
-/// Allocates on cache-line bounds: a picture's rows of whole cache lines then start on one, and a
-/// 64-byte vector store never straddles two lines.
+/// Allocates pictures of some size on cache-line bounds: their rows of whole cache lines then start
+/// on one, and a 64-byte vector store never straddles two lines. Small ones, which would gain
+/// nothing, are allocated as usual (deallocate is told the same size, so it knows which).
 template <class T> struct TCacheLineAllocator {
   using value_type = T;
   static constexpr std::align_val_t kAlign{64};
+  static constexpr size_t kAlignFrom = 4096; // bytes
   TCacheLineAllocator() = default;
   template <class U> TCacheLineAllocator(const TCacheLineAllocator<U>&) {}
-  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
-  void deallocate(T* p, size_t) { ::operator delete(p, kAlign); }
+  T* allocate(size_t n) {
+    if (n * sizeof(T) < kAlignFrom)
+      return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T), kAlign));
+  }
+  void deallocate(T* p, size_t n) {
+    if (n * sizeof(T) < kAlignFrom)
+      ::operator delete(p);
+    else
+      ::operator delete(p, kAlign);
+  }
   friend bool operator==(const TCacheLineAllocator&, const TCacheLineAllocator&) { return true; }
 };
 using TPixelBytes = std::vector<uint8_t, TCacheLineAllocator<uint8_t>>;
