@@ -66,6 +66,7 @@ void BM_Kernel(benchmark::State& state, KernelId id) {
   RunKernelBench(state, id, BestKernelPath());
 }
 void BM_Sse2(benchmark::State& state, KernelId id) { RunKernelBench(state, id, KernelPath::Sse2); }
+void BM_Avx2(benchmark::State& state, KernelId id) { RunKernelBench(state, id, KernelPath::Avx2); }
 void BM_Scalar(benchmark::State& state, KernelId id) {
   RunKernelBench(state, id, KernelPath::Scalar);
 }
@@ -215,6 +216,9 @@ BENCHMARK_CAPTURE(BM_Kernel, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(
 BENCHMARK_CAPTURE(BM_Kernel, AlphaChAlphaMMX, KernelId::AlphaChAlpha)->Arg(200)->Iterations(31);
 BENCHMARK(BM_BlockCopy)->Iterations(31);
 BENCHMARK(BM_WhirlTick)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Avx2, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Avx2, ScrollTransMMX, KernelId::ScrollTrans)->Arg(100)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Avx2, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Sse2, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Sse2, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Scalar, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);

@@ -57,8 +57,10 @@ struct Avx512 {
   // ScrollTrans's source weight of sixteen mask bytes, saturate(255 − m + up − down), each in
   // both 16-bit lanes of its pixel.
   QK_TARGET static V MaskSourceWeights(const uint8_t* m, uint8_t up, uint8_t down) {
+    // 255 − m as a subtraction: GCC turns a complement into a ternary-logic instruction that
+    // waits on the register it overwrites, which chains every step to the one before.
     __m128i w =
-        _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m)), _mm_set1_epi8(-1));
+        _mm_subs_epu8(_mm_set1_epi8(-1), _mm_loadu_si128(reinterpret_cast<const __m128i*>(m)));
     w = _mm_subs_epu8(_mm_adds_epu8(w, _mm_set1_epi8(static_cast<char>(up))),
                       _mm_set1_epi8(static_cast<char>(down)));
     const V words = _mm512_maskz_cvtepu8_epi32(kAll, w);
