@@ -3,7 +3,8 @@
 // and shuffled ID order. Reports ms for all N and ns per layer; with O(N log N) creation the cost
 // per layer grows only with log N from 10,000 to 100,000.
 // Freeing them again one by one as the free command does (the picture goes, its layer is hidden),
-// for 1,000 and 100,000 pictures: with a lookup by key the cost per free hardly grows with N.
+// for 1,000, 10,000 and 100,000 pictures: each free is O(log N), so only the caches make the
+// cost per free grow with N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,7 +102,7 @@ void BM_FreePictures(benchmark::State& state) {
 
 BENCHMARK(BM_FreePictures)
     ->ArgNames({"pictures", "order"})
-    ->ArgsProduct({{1000, 100000}, {0, 1, 2}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateLayers)
