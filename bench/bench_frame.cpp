@@ -22,8 +22,7 @@ TImageID* AddLayer(TScene& scene, int32_t id, int w, int h, int x, int y) {
   image->SetSize(w, h);
   TImageID* layer = nullptr;
   scene.CreateImageID(id, layer);
-  layer->File_id = id;
-  layer->SrcImage = image;
+  layer->Bind(id, image);
   layer->left = x * 1024;
   layer->top = y * 1024;
   layer->width = w * 1024;

@@ -66,6 +66,7 @@ void BM_Kernel(benchmark::State& state, KernelId id) {
   RunKernelBench(state, id, BestKernelPath());
 }
 void BM_Sse2(benchmark::State& state, KernelId id) { RunKernelBench(state, id, KernelPath::Sse2); }
+void BM_Avx2(benchmark::State& state, KernelId id) { RunKernelBench(state, id, KernelPath::Avx2); }
 void BM_Scalar(benchmark::State& state, KernelId id) {
   RunKernelBench(state, id, KernelPath::Scalar);
 }
@@ -121,7 +122,9 @@ void BM_Pixman(benchmark::State& state, pixman_op_t op, bool solidMask, bool alp
 
 // ---- the figure sprite ------------------------------------------------------------------------
 // The heavy frame's 300 × 400 figure drawn onto a background, against a memcpy of the sprite's
-// bytes and pixman's OVER of the same sprite premultiplied (alpha = 255 − transparency).
+// bytes, a copy of its rows one by one into the same place, and pixman's OVER of the same sprite
+// premultiplied (alpha = 255 − transparency). The sprite has its runs, as after loading, unless
+// the case says "noruns".
 
 constexpr int SW = 300, SH = 400;
 constexpr size_t SpriteBytes = size_t{SW} * SH * 4;
@@ -129,17 +132,35 @@ constexpr size_t SpriteBytes = size_t{SW} * SH * 4;
 struct TSprite {
   TWImage sprite{SW, SH};
   TWImage dst = RandomFrame(3, false);
-  TSprite() {
+  explicit TSprite(bool runs = true) {
     std::mt19937 rng(7);
     Figure(sprite, rng);
+    if (runs)
+      sprite.FindAlphaRuns();
   }
 };
 
-void BM_Sprite(benchmark::State& state, KernelId id, KernelPath path) {
-  TSprite f;
+void BM_Sprite(benchmark::State& state, KernelId id, KernelPath path, bool runs) {
+  TSprite f(runs);
   const auto alpha = static_cast<uint32_t>(state.range(0));
   yardstick::Paired(state, SpriteBytes,
                     [&] { RunKernel(path, id, f.sprite, alpha, 0, 0, SW, SH, 170, 40, f.dst); });
+}
+
+// AlphaCh on the sprite against a copy of its rows into the same place: faster_than_rowcopy is
+// the copy's time over the kernel's.
+void BM_SpriteVsRowCopy(benchmark::State& state, bool runs) {
+  TSprite f(runs);
+  TWImage copied = f.dst;
+  yardstick::Versus(
+      state, "rowcopy",
+      [&] {
+        RunKernel(BestKernelPath(), KernelId::AlphaCh, f.sprite, 0, 0, 0, SW, SH, 170, 40, f.dst);
+      },
+      [&] {
+        for (int y = 0; y < SH; ++y)
+          std::memcpy(copied.ScanLine(40 + y) + 4 * 170, f.sprite.ScanLine(y), 4 * SW);
+      });
 }
 
 // The sprite premultiplied for pixman, with alpha = 255 − transparency.
@@ -195,6 +216,9 @@ BENCHMARK_CAPTURE(BM_Kernel, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(
 BENCHMARK_CAPTURE(BM_Kernel, AlphaChAlphaMMX, KernelId::AlphaChAlpha)->Arg(200)->Iterations(31);
 BENCHMARK(BM_BlockCopy)->Iterations(31);
 BENCHMARK(BM_WhirlTick)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Avx2, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Avx2, ScrollTransMMX, KernelId::ScrollTrans)->Arg(100)->Iterations(31);
+BENCHMARK_CAPTURE(BM_Avx2, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Sse2, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Sse2, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Scalar, ScrollAlphaMMX, KernelId::ScrollAlpha)->Arg(200)->Iterations(31);
@@ -203,15 +227,20 @@ BENCHMARK_CAPTURE(BM_Pixman, OVER_solid_mask, PIXMAN_OP_OVER, true, false)->Iter
 BENCHMARK_CAPTURE(BM_Pixman, ADD_solid_mask, PIXMAN_OP_ADD, true, false)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Pixman, OVER_premultiplied, PIXMAN_OP_OVER, false, true)->Iterations(31);
 BENCHMARK_CAPTURE(BM_Pixman, SRC, PIXMAN_OP_SRC, false, false)->Iterations(31);
-BENCHMARK_CAPTURE(BM_Sprite, AlphaChMMX, KernelId::AlphaCh, BestKernelPath())
+BENCHMARK_CAPTURE(BM_Sprite, AlphaChMMX, KernelId::AlphaCh, BestKernelPath(), true)
     ->Arg(0)
     ->Iterations(31);
-BENCHMARK_CAPTURE(BM_Sprite, AlphaChAlphaMMX, KernelId::AlphaChAlpha, BestKernelPath())
+BENCHMARK_CAPTURE(BM_Sprite, AlphaChMMX_noruns, KernelId::AlphaCh, BestKernelPath(), false)
+    ->Arg(0)
+    ->Iterations(31);
+BENCHMARK_CAPTURE(BM_Sprite, AlphaChAlphaMMX, KernelId::AlphaChAlpha, BestKernelPath(), true)
     ->Arg(200)
     ->Iterations(31);
-BENCHMARK_CAPTURE(BM_Sprite, AlphaChMMX_scalar, KernelId::AlphaCh, KernelPath::Scalar)
+BENCHMARK_CAPTURE(BM_Sprite, AlphaChMMX_scalar, KernelId::AlphaCh, KernelPath::Scalar, true)
     ->Arg(0)
     ->Iterations(31);
+BENCHMARK_CAPTURE(BM_SpriteVsRowCopy, AlphaChMMX, true)->Iterations(31);
+BENCHMARK_CAPTURE(BM_SpriteVsRowCopy, AlphaChMMX_noruns, false)->Iterations(31);
 BENCHMARK_CAPTURE(BM_SpriteVsPixman, AlphaChMMX, KernelId::AlphaCh)->Arg(0)->Iterations(31);
 BENCHMARK_CAPTURE(BM_SpriteVsPixman, AlphaChAlphaMMX, KernelId::AlphaChAlpha)
     ->Arg(200)

@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "BenchHost.h"
+#include "Yardstick.h"
 #include "app/Host.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
@@ -140,6 +142,46 @@ BENCHMARK(BM_StartToFirstFrame)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Start to the first frame of a 1,000-row and a 100,000-row script, run alternately, so a slow
+// moment of the machine lands on both: the long script's time as a multiple of the short one's
+// (min and median of the per-pair ratios), and the long one's peak memory.
+void BM_StartLongVersusShort(benchmark::State& state) {
+  const Folder shortScript(1000), longScript(100000);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<double> shortMs, longMs, ratios;
+  double peak = 0;
+  bool longFirst = false;
+  for (auto _ : state) {
+    TStartFigures s, l;
+    if (longFirst) {
+      l = PlayInChild(longScript.path);
+      s = PlayInChild(shortScript.path);
+    } else {
+      s = PlayInChild(shortScript.path);
+      l = PlayInChild(longScript.path);
+    }
+    longFirst = !longFirst;
+    if (s.firstFrame <= 0 || l.firstFrame <= 0) {
+      state.SkipWithError("a child run failed");
+      return;
+    }
+    shortMs.push_back(s.firstFrame * 1000);
+    longMs.push_back(l.firstFrame * 1000);
+    ratios.push_back(l.firstFrame / s.firstFrame);
+    peak = std::max(peak, l.peakMiB);
+  }
+  const yardstick::TStats ss = yardstick::Stats(shortMs), ls = yardstick::Stats(longMs),
+                          rs = yardstick::Stats(ratios);
+  state.counters["short_ms_min"] = ss.min;
+  state.counters["short_ms_med"] = ss.median;
+  state.counters["long_ms_min"] = ls.min;
+  state.counters["long_ms_med"] = ls.median;
+  state.counters["x_short_min"] = rs.min;
+  state.counters["x_short_med"] = rs.median;
+  state.counters["long_peak_MiB"] = peak;
+}
+BENCHMARK(BM_StartLongVersusShort)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // A text row of range(0) lines typed into a four-line window, frame by frame, scrolls included.
 void BM_TypeManyLines(benchmark::State& state) {

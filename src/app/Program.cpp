@@ -85,7 +85,7 @@ TProgram::TProgram(THost& host, const TProgramOptions& options) {
     const std::filesystem::path file = FindGameDatabase(folder);
     dataModule_ =
         std::make_unique<TDataModule1>((options.trial ? file : PlayDatabase(folder)).string(),
-                                       TOpenMode::ReadWrite, options.trial);
+                                       TOpenMode::ReadWrite, options.trial, !options.bCorvina);
   } catch (const std::exception&) {
     mainForm_->SequenceStop();
     throw;

@@ -178,6 +178,7 @@ void TMainForm::Application_Loop(bool timerTick) {
       if (SoundPlay.ModeChange && Sound)
         Sound->SoundModeChange(SoundPlay);
       db.CommitDeferred();
+      DataModule1->adoMAIN.ReadAhead();
       pumping_ = true;
       Host.PumpMessages();
       pumping_ = false;

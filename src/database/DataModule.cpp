@@ -22,10 +22,11 @@ std::unique_ptr<TDatabase> OpenDatabase(const std::string& fileName, TOpenMode m
 }
 } // namespace
 
-TDataModule1::TDataModule1(const std::string& fileName, TOpenMode mode, bool inMemory)
-    : db_(OpenDatabase(fileName, mode, inMemory)), adoSub(*db_, "adoSub"),
-      adoMAIN(*db_, "adoMAIN"), adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"),
-      adoCOMBO(*db_, "adoCOMBO"), adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
+TDataModule1::TDataModule1(const std::string& fileName, TOpenMode mode, bool inMemory,
+                           bool readAsReached)
+    : db_(OpenDatabase(fileName, mode, inMemory)), adoSub(*db_, "adoSub"), adoMAIN(*db_, "adoMAIN"),
+      adoCOMMAND(*db_, "adoCOMMAND"), adoEFX(*db_, "adoEFX"), adoCOMBO(*db_, "adoCOMBO"),
+      adoDUMMY(*db_, "adoDUMMY"), adoSaveLoad(*db_, "adoSaveLoad") {
   adoSub.SQL = {"Select * from Script order by seq_no"};
   adoMAIN.SQL = {"Select * from Script order by seq_no"};
   adoCOMMAND.SQL = {"select * from Command"};
@@ -35,6 +36,7 @@ TDataModule1::TDataModule1(const std::string& fileName, TOpenMode mode, bool inM
   adoDUMMY.SQL = {"select * from dummy"};
   adoSaveLoad.SQL = {"Select * from SaveLoad order by Saveno"};
   CheckTables();
+  adoMAIN.ReadAsReached = readAsReached;
   // The running script and the sub script start on the same table: its rows are held once.
   adoMAIN.Open();
   if (!adoSub.ShareRowsOf(adoMAIN))

@@ -15,9 +15,11 @@ class TDataModule1 {
 public:
   /// Opens fileName (which must exist) and every query, after checking that each table they
   /// read is there (and Script has the script columns); `inMemory` plays on a copy in memory
-  /// that the file never sees. Throws EDatabaseError.
+  /// that the file never sees; `readAsReached` lets the running script read a long table's rows
+  /// as the run reaches them (TQuery::ReadAsReached). Throws EDatabaseError.
   explicit TDataModule1(const std::string& fileName = "quillet.dat",
-                        TOpenMode mode = TOpenMode::ReadWrite, bool inMemory = false);
+                        TOpenMode mode = TOpenMode::ReadWrite, bool inMemory = false,
+                        bool readAsReached = false);
 
   TDatabase& Database() { return *db_; }
 

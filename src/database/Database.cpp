@@ -292,6 +292,23 @@ void TDatabase::Fail(const std::string& file) const {
                    sqlite3_errmsg(db_), sqlite3_system_errno(db_));
 }
 
+void TDatabase::FailOn(sqlite3* handle) const {
+  ThrowEngineError(fileName_, sqlite3_extended_errcode(handle), sqlite3_errmsg(handle),
+                   sqlite3_system_errno(handle));
+}
+
+bool TDatabase::CanReadApart() {
+  const char* file = sqlite3_db_filename(db_, "main");
+  if (file == nullptr || *file == '\0' || !sqlite3_get_autocommit(db_))
+    return false; // in memory, or writes another connection would not see yet
+  sqlite3_stmt* stmt = Prepare("PRAGMA journal_mode");
+  const bool wal =
+      sqlite3_step(stmt) == SQLITE_ROW &&
+      sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal") == 0;
+  sqlite3_reset(stmt);
+  return wal;
+}
+
 void TDatabase::Exec(const std::string& sql) {
   char* err = nullptr;
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);

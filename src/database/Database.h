@@ -96,6 +96,11 @@ public:
   /// Throws the engine's last error in plain words, naming the file (this database unless an
   /// attached one is meant) or the table, never the statement that failed.
   [[noreturn]] void Fail(const std::string& file = {}) const;
+  /// Throws the last error of another connection to this database the same way.
+  [[noreturn]] void FailOn(sqlite3* handle) const;
+  /// Whether a second connection to the file would see what this one sees and could keep a
+  /// snapshot without holding up its writes: a file in WAL mode, no transaction open.
+  bool CanReadApart();
 
   /// While deferring, writes join one open transaction until CommitDeferred.
   void BeginDeferred() { deferred_ = true; }

@@ -10,6 +10,7 @@
 
 #include "base/Saying.h"
 #include "database/Database.h"
+#include "database/RowReader.h"
 #include "database/RowSet.h"
 
 namespace {
@@ -27,6 +28,7 @@ struct Rewritten {
   std::string table; // quoted, and qualified by its attached database when it has one
   std::string sql;
   bool wholeTable = false; // no condition: every row of the table
+  std::string orderColumn; // lower case; empty when the statement names no order
 };
 
 // Reads the next word of a statement, after any white space.
@@ -39,15 +41,16 @@ std::string NextWord(const std::string& sql, size_t& pos) {
   return sql.substr(start, pos - start);
 }
 
-// True when the statement ends with "order by <column>".
-bool EndsWithOrderBy(const std::string& rest) {
+// The column when the statement ends with "order by <column>", else empty.
+std::string OrderColumn(const std::string& rest) {
   std::vector<std::string> words;
   size_t pos = 0;
   for (std::string w = NextWord(rest, pos); !w.empty(); w = NextWord(rest, pos))
     words.push_back(Lower(w));
   const size_t n = words.size();
-  return n >= 3 && words[n - 3] == "order" && words[n - 2] == "by" &&
-         IsPlainIdentifier(words[n - 1]);
+  const bool ordered =
+      n >= 3 && words[n - 3] == "order" && words[n - 2] == "by" && IsPlainIdentifier(words[n - 1]);
+  return ordered ? words[n - 1] : std::string();
 }
 
 // The table word: a plain identifier, bare or in double quotes.
@@ -61,7 +64,7 @@ Rewritten RewriteSelect(const std::string& sql, const std::string& schema) {
   size_t pos = 0;
   const bool selectAll = Lower(NextWord(sql, pos)) == "select" && NextWord(sql, pos) == "*" &&
                          Lower(NextWord(sql, pos)) == "from";
-  Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), "", false};
+  Rewritten r{selectAll ? TableWord(NextWord(sql, pos)) : std::string(), "", false, ""};
   if (!selectAll || r.table.empty())
     throw EDatabaseError(Say("Quillet", "このクエリは扱えません: %1").arg(sql));
   CheckTableName(r.table);
@@ -69,32 +72,14 @@ Rewritten RewriteSelect(const std::string& sql, const std::string& schema) {
     CheckTableName(schema);
   r.table = (schema.empty() ? "" : QuoteIdentifier(schema) + ".") + QuoteIdentifier(r.table);
   std::string rest = sql.substr(pos);
-  const bool ordered = EndsWithOrderBy(rest);
+  r.orderColumn = OrderColumn(rest);
+  const bool ordered = !r.orderColumn.empty();
   size_t at = 0;
   const std::string first = Lower(NextWord(rest, at));
   r.wholeTable = first.empty() || (ordered && first == "order");
   rest += ordered ? ", rowid" : " order by rowid";
   r.sql = "select rowid, * from " + r.table + rest;
   return r;
-}
-
-TFieldValue ColumnValue(sqlite3_stmt* stmt, int i) {
-  switch (sqlite3_column_type(stmt, i)) {
-  case SQLITE_INTEGER:
-    return static_cast<int64_t>(sqlite3_column_int64(stmt, i));
-  case SQLITE_FLOAT:
-    return sqlite3_column_double(stmt, i);
-  case SQLITE_NULL:
-    return std::monostate{};
-  case SQLITE_BLOB: {
-    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-    return TBlob{std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)))};
-  }
-  default: {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
-  }
-  }
 }
 
 void Bind(sqlite3_stmt* stmt, int i, const TFieldValue& v) {
@@ -111,6 +96,10 @@ void Bind(sqlite3_stmt* stmt, int i, const TFieldValue& v) {
     sqlite3_bind_null(stmt, i);
 }
 
+std::string CountStatement(const Rewritten& r) {
+  return r.wholeTable ? "select count(*) from " + r.table : "select count(*) from (" + r.sql + ")";
+}
+
 // The number of rows of a whole table, so that its rows can be held without regrowing; 0 for a
 // statement with a condition, which would cost a second pass over the table to count.
 int CountRows(TDatabase& db, const Rewritten& r) {
@@ -118,8 +107,7 @@ int CountRows(TDatabase& db, const Rewritten& r) {
     return 0;
   sqlite3_stmt* stmt = nullptr;
   int count = 0;
-  if (sqlite3_prepare_v2(db.Handle(), ("select count(*) from " + r.table).c_str(), -1, &stmt,
-                         nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db.Handle(), CountStatement(r).c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW)
     count = sqlite3_column_int(stmt, 0);
   sqlite3_finalize(stmt);
@@ -128,34 +116,9 @@ int CountRows(TDatabase& db, const Rewritten& r) {
 
 // Reads every row of a prepared statement whose first column is the rowid.
 std::shared_ptr<TRowSet> ReadRows(sqlite3_stmt* stmt, int expected, int& rc) {
-  const int n = sqlite3_column_count(stmt);
-  std::vector<std::string> columns;
-  for (int i = 1; i < n; ++i)
-    columns.emplace_back(sqlite3_column_name(stmt, i));
-  auto rows = std::make_shared<TRowSet>(std::move(columns));
+  auto rows = std::make_shared<TRowSet>(RowColumns(stmt));
   rows->Reserve(expected);
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    rows->AppendRow(sqlite3_column_int64(stmt, 0));
-    const int rec = rows->Count() - 1;
-    for (int i = 1; i < n; ++i) {
-      switch (sqlite3_column_type(stmt, i)) {
-      case SQLITE_NULL:
-        break;
-      case SQLITE_INTEGER:
-        rows->Set(rec, i - 1, static_cast<int64_t>(sqlite3_column_int64(stmt, i)));
-        break;
-      case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-        rows->SetText(
-            rec, i - 1,
-            std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
-        break;
-      }
-      default:
-        rows->Set(rec, i - 1, ColumnValue(stmt, i));
-      }
-    }
-  }
+  rc = AppendRows(stmt, *rows, std::numeric_limits<int>::max());
   rows->Trim();
   return rows;
 }
@@ -189,9 +152,25 @@ std::shared_ptr<TRowSet> TQuery::Read(const std::string& sql) const {
 
 void TQuery::Open() {
   const std::string sql = Statement();
-  std::shared_ptr<TRowSet> rows = Read(sql);
   Rewritten r = RewriteSelect(sql, Schema);
-  Begin(std::move(r.sql), std::move(r.table), std::move(rows));
+  std::shared_ptr<TRowReader> reader;
+  std::shared_ptr<TRowSet> rows;
+  if (ReadAsReached && Schema.empty()) // an attached file is read whole, where it is attached
+    reader = TRowReader::Start(db_, r.sql, CountStatement(r));
+  if (reader) {
+    try {
+      rows = std::make_shared<TRowSet>(reader->Columns());
+      reader->ReadPage(*rows); // the first rows the run needs; the rest as they are reached
+    } catch (const EDatabaseError&) {
+      reader.reset(); // read whole below, where a fault is the opening's, as it always was
+    }
+    if (reader && reader->Done())
+      reader.reset();
+  }
+  if (!reader)
+    rows = Read(sql);
+  Begin(std::move(r.sql), std::move(r.table), std::move(rows), std::move(reader));
+  orderColumn_ = std::move(r.orderColumn);
 }
 
 void TQuery::OpenDeferred() {
@@ -204,14 +183,17 @@ void TQuery::OpenDeferred() {
   if (rc != SQLITE_OK)
     db_.Fail();
   Begin(r.sql, r.table, nullptr);
+  orderColumn_ = r.orderColumn;
   pending_ = true;
 }
 
-void TQuery::Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows) {
+void TQuery::Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows,
+                   std::shared_ptr<TRowReader> reader) {
   Close();
   statement_ = std::move(statement);
   table_ = std::move(table);
   rows_ = std::move(rows);
+  reader_ = std::move(reader);
   updateSql_.assign(rows_ ? rows_->Width() : 0, std::string());
   active_ = true;
   ++generation_;
@@ -234,8 +216,61 @@ bool TQuery::ShareRowsOf(const TQuery& other) {
   if (r.sql != other.statement_)
     return false;
   other.Rows();
-  Begin(r.sql, r.table, other.rows_);
+  Begin(r.sql, r.table, other.rows_, other.reader_);
+  orderColumn_ = r.orderColumn;
   return true;
+}
+
+bool TQuery::Reach(int recNo) const {
+  TRowSet* rows = Rows();
+  if (rows == nullptr || recNo < 0)
+    return false;
+  if (reader_ && recNo >= rows->Count()) {
+    reader_->ReadTo(*rows, recNo);
+    if (reader_->Done())
+      reader_.reset();
+  }
+  return recNo < rows->Count();
+}
+
+void TQuery::ReadAll() const {
+  if (Rows() && reader_) {
+    reader_->ReadTo(*rows_, std::numeric_limits<int>::max());
+    reader_.reset();
+    rows_->Trim();
+  }
+}
+
+void TQuery::ReadAhead() {
+  if (!active_ || !reader_)
+    return;
+  try {
+    reader_->ReadPage(*rows_);
+  } catch (const EDatabaseError&) {
+    return; // kept by the reader: it is the error of the row that cannot be read, when reached
+  }
+  if (reader_->Done())
+    reader_.reset();
+}
+
+bool TQuery::PastInOrder(int field, int64_t value) const {
+  const TRowSet* rows = Rows();
+  if (rows->Count() == 0 || orderColumn_.empty() || rows->LowerColumns()[field] != orderColumn_)
+    return false;
+  // The engine orders NULL first, then numbers by value, then texts and blobs.
+  const TRowSet::TCell last = rows->Cell(rows->Count() - 1, field);
+  switch (last.kind) {
+  case TRowSet::TCell::Null:
+    return false;
+  case TRowSet::TCell::Integer:
+    return last.integer > value;
+  case TRowSet::TCell::Text:
+    return true;
+  default:
+    if (const auto* d = std::get_if<double>(last.other))
+      return *d > static_cast<double>(value);
+    return true;
+  }
 }
 
 void TQuery::Close() {
@@ -244,11 +279,16 @@ void TQuery::Close() {
   active_ = false;
   pending_ = false;
   rows_.reset();
+  reader_.reset();
   recNo_ = 0;
 }
 
 int TQuery::RecordCount() const {
   const TRowSet* rows = Rows();
+  if (reader_ && reader_->Done())
+    reader_.reset(); // another query sharing the rows read the last of them
+  if (rows && reader_)
+    return reader_->Total(); // counted in the snapshot, not read
   return rows ? rows->Count() : 0;
 }
 
@@ -260,20 +300,32 @@ const std::vector<std::string>& TQuery::FieldNames() const {
 
 void TQuery::First() { MoveTo(0); }
 void TQuery::Last() { MoveTo(std::max(0, RecordCount() - 1)); }
-void TQuery::Next() { MoveTo(std::min(recNo_ + 1, RecordCount())); }
+void TQuery::Next() { MoveTo(recNo_ + 1); }
 void TQuery::Prior() { MoveTo(std::max(recNo_ - 1, 0)); }
 
 void TQuery::MoveTo(int recNo) {
   if (editing_)
     Post();
-  recNo_ = std::clamp(recNo, 0, RecordCount());
+  // One past the last row at most; found by reading up to recNo rather than counting.
+  if (recNo > 0)
+    Reach(recNo - 1);
+  const TRowSet* rows = Rows();
+  recNo_ = std::clamp(recNo, 0, rows ? rows->Count() : 0);
 }
 
 bool TQuery::Locate(std::string_view field, int64_t value) {
   const int f = RequireField(field);
   if (editing_)
     Post();
-  const int rec = Rows()->Find(f, value);
+  // Rows read come before rows to come, so a hit among them is the first; otherwise read on
+  // until one is found, the order column has passed the value, or no row is left.
+  int rec = Rows()->Find(f, value);
+  while (rec < 0 && reader_ && !PastInOrder(f, value)) {
+    reader_->ReadPage(*rows_);
+    if (reader_->Done())
+      reader_.reset();
+    rec = Rows()->Find(f, value);
+  }
   if (rec < 0)
     return false;
   recNo_ = rec;
@@ -412,6 +464,7 @@ void TQuery::Append() {
 }
 
 void TQuery::OwnRows() {
+  ReadAll();
   if (Rows() && rows_.use_count() > 1)
     rows_ = std::make_shared<TRowSet>(*rows_); // a new row is this query's alone
 }
@@ -433,6 +486,7 @@ void TQuery::Delete() {
   if (editing_)
     Cancel();
   CheckCurrent();
+  ReadAll(); // the rows change in number
   const std::string sql = "delete from " + table_ + " where rowid = ?";
   db_.BeforeWrite();
   sqlite3_stmt* stmt = db_.Prepare(sql);
@@ -446,20 +500,22 @@ void TQuery::Delete() {
 }
 
 TFieldValue TQuery::ValueAt(int recNo, int field) const {
-  const TRowSet* rows = active_ ? Rows() : nullptr;
+  const TRowSet* rows = active_ && Reach(recNo) ? Rows() : nullptr;
   if (!rows || recNo < 0 || recNo >= rows->Count() || field < 0 || field >= rows->Width())
     throw EDatabaseError(Say("Quillet", "%1: レコードまたはフィールドが範囲外です").arg(name_));
   return rows->Value(recNo, field);
 }
 
 int64_t TQuery::RowIdAt(int recNo) const {
-  const TRowSet* rows = active_ ? Rows() : nullptr;
+  const TRowSet* rows = active_ && Reach(recNo) ? Rows() : nullptr;
   if (!rows || recNo < 0 || recNo >= rows->Count())
     throw EDatabaseError(Say("Quillet", "%1: レコードが範囲外です").arg(name_));
   return rows->RowId(recNo);
 }
 
 int TQuery::RecNoOfRowId(int64_t rowid) const {
+  if (active_)
+    ReadAll();
   const TRowSet* rows = active_ ? Rows() : nullptr;
   for (int i = 0; rows && i < rows->Count(); ++i)
     if (rows->RowId(i) == rowid)

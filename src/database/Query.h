@@ -2,7 +2,8 @@
 // TQuery: a query component over SQLite — an ordered snapshot of a statement's rows with a current
 // row, field access by name (NULL reads as 0 or ""), and Edit/Post/Cancel/Append that write back
 // by rowid. Moving to another row posts a pending edit. The rows are held compactly (a 32-bit
-// cell per field) with an index per located field, so a jump costs O(log n).
+// cell per field) with an index per located field, so a jump costs O(log n). A long table's rows
+// are read from the snapshot a page at a time as they are reached (TRowReader).
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class TDatabase;
+class TRowReader;
 class TRowSet;
 
 /// A large byte field (a stored picture), kept apart from text so it goes back as a blob.
@@ -29,6 +31,10 @@ public:
   const std::string& Name() const { return name_; }
   /// The statement's lines, joined with a line break when opened.
   std::vector<std::string> SQL;
+  /// Open reads a long table's rows a page at a time as they are reached (TRowReader) instead of
+  /// all at once. For the player's running script: a row that cannot be read then fails where
+  /// it is reached, in the run, which reports it; views that must show every row read them all.
+  bool ReadAsReached = false;
   /// The attached database the statement reads ("" = the connection's own file): a query moved
   /// to another file keeps its statement and reads the same table names there.
   std::string Schema;
@@ -44,8 +50,12 @@ public:
   bool ShareRowsOf(const TQuery& other);
   /// Changes at every Open, so callers that keep field indices know when to look them up again.
   uint64_t Generation() const { return generation_; }
+  /// Reads one more page of rows not yet read, if any: called between loop passes, so the
+  /// snapshot is let go soon after the run starts. A row that cannot be read is reported when
+  /// it is reached, not here.
+  void ReadAhead();
 
-  bool Eof() const { return !active_ || recNo_ >= RecordCount(); }
+  bool Eof() const { return !active_ || !Reach(recNo_); }
   bool Bof() const { return !active_ || recNo_ <= 0; }
   void First();
   void Last();
@@ -100,11 +110,19 @@ public:
 private:
   std::string Statement() const;
   std::shared_ptr<TRowSet> Read(const std::string& sql) const;
-  void Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows);
+  void Begin(std::string statement, std::string table, std::shared_ptr<TRowSet> rows,
+             std::shared_ptr<TRowReader> reader = nullptr);
   /// Rows that other queries share are copied before this one changes their number.
   void OwnRows();
-  /// The rows, read first when the opening was deferred; null while closed.
+  /// The rows, read first when the opening was deferred; null while closed. Rows past the
+  /// reader's page may not be read yet: Reach and ReadAll read them.
   TRowSet* Rows() const;
+  /// Whether row recNo exists, read first if it has not been.
+  bool Reach(int recNo) const;
+  /// Reads every row still to come, so the rows can change in number or be searched whole.
+  void ReadAll() const;
+  /// Whether no row after the last one read can hold `value` in the order column.
+  bool PastInOrder(int field, int64_t value) const;
   void CheckCurrent() const;
   void CheckField(int field) const;
   void Restore();
@@ -118,7 +136,9 @@ private:
   bool active_ = false;
   uint64_t generation_ = 0;
   mutable std::shared_ptr<TRowSet> rows_;
-  mutable bool pending_ = false; // opened deferred, rows not read yet
+  mutable std::shared_ptr<TRowReader> reader_; // while rows remain to read; shared with rows_
+  std::string orderColumn_;                    // the column the statement orders by, lower case
+  mutable bool pending_ = false;               // opened deferred, rows not read yet
   int recNo_ = 0;
   bool editing_ = false;
   bool appending_ = false;

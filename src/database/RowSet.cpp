@@ -45,8 +45,7 @@ TRowSet::TRowSet(std::vector<std::string> columns) : columns_(std::move(columns)
 
 void TRowSet::AppendRow(int64_t rowid) {
   rowids_.push_back(rowid);
-  cells_.resize(cells_.size() + columns_.size(), 0u);
-  DropIndexes();
+  cells_.resize(cells_.size() + columns_.size(), 0u); // no index covers it yet
 }
 
 void TRowSet::PopRow() {
@@ -105,7 +104,7 @@ TFieldValue TRowSet::Value(int rec, int field) const {
 
 void TRowSet::SetText(int rec, int field, std::string_view text) {
   uint32_t& cell = CellAt(rec, field);
-  indexes_[field].valid = false;
+  Invalidate(rec, field);
   uint32_t number;
   if (IsText(cell)) {
     number = TextNo(cell);
@@ -134,7 +133,7 @@ void TRowSet::Set(int rec, int field, TFieldValue value) {
   if (const auto* s = std::get_if<std::string>(&value))
     return SetText(rec, field, *s);
   uint32_t& cell = CellAt(rec, field);
-  indexes_[field].valid = false;
+  Invalidate(rec, field);
   const auto* n = std::get_if<int64_t>(&value);
   if (std::holds_alternative<std::monostate>(value) ||
       (n && *n >= kInlineMin && *n <= kInlineMax)) {
@@ -185,26 +184,37 @@ void TRowSet::CompactArena() {
 }
 
 void TRowSet::DropIndexes() {
-  for (Index& i : indexes_)
+  for (Index& i : indexes_) {
     i.valid = false;
+    i.rows = 0;
+  }
+}
+
+// Adds the rows appended since the index was last used; a new index covers every row.
+void TRowSet::Extend(Index& index, int field) {
+  if (!index.valid) {
+    index.keys.clear();
+    index.rows = 0;
+  }
+  const auto old = static_cast<std::ptrdiff_t>(index.keys.size());
+  for (int rec = index.rows; rec < Count(); ++rec) {
+    const TCell c = Cell(rec, field);
+    int64_t key = c.integer;
+    if (c.kind == TCell::Integer ||
+        (c.kind == TCell::Other && std::holds_alternative<double>(*c.other) &&
+         IntegralReal(std::get<double>(*c.other), key)))
+      index.keys.emplace_back(key, rec);
+  }
+  std::sort(index.keys.begin() + old, index.keys.end());
+  std::inplace_merge(index.keys.begin(), index.keys.begin() + old, index.keys.end());
+  index.rows = Count();
+  index.valid = true;
 }
 
 int TRowSet::Find(int field, int64_t value) {
   Index& index = indexes_[field];
-  if (!index.valid) {
-    index.keys.clear();
-    for (int rec = 0; rec < Count(); ++rec) {
-      const TCell c = Cell(rec, field);
-      int64_t key = c.integer;
-      if (c.kind == TCell::Integer ||
-          (c.kind == TCell::Other && std::holds_alternative<double>(*c.other) &&
-           IntegralReal(std::get<double>(*c.other), key)))
-        index.keys.emplace_back(key, rec);
-    }
-    std::sort(index.keys.begin(), index.keys.end());
-    index.keys.shrink_to_fit();
-    index.valid = true;
-  }
+  if (!index.valid || index.rows < Count())
+    Extend(index, field);
   const auto it = std::lower_bound(index.keys.begin(), index.keys.end(),
                                    std::pair{value, std::numeric_limits<int32_t>::min()});
   return it != index.keys.end() && it->first == value ? it->second : -1;

@@ -3,7 +3,7 @@
 // integer of up to 31 bits inline, the number of a text kept in one shared character arena, or
 // the number of a pooled value (a wider integer, a real, a blob). A script of 100,000 rows thus
 // takes a few megabytes. An index per field, built when the field is first located and dropped when
-// it changes, finds rows in O(log n).
+// it changes, finds rows in O(log n); rows appended later join it at the next search.
 
 #include <cstdint>
 #include <string>
@@ -77,7 +77,13 @@ private:
   void CompactArena();
   struct Index {
     bool valid = false;
+    int rows = 0;                                  // the rows it covers, from the first
     std::vector<std::pair<int64_t, int32_t>> keys; // (value, row), sorted
   };
+  void Extend(Index& index, int field);
+  void Invalidate(int rec, int field) {
+    if (rec < indexes_[field].rows)
+      indexes_[field].valid = false;
+  }
   std::vector<Index> indexes_;
 };

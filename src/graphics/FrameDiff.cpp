@@ -1,5 +1,7 @@
 #include "graphics/FrameDiff.h"
 
+#include "graphics/FrameDiffRows.h"
+
 #include <algorithm>
 
 #if defined(__SSE2__)
@@ -30,7 +32,6 @@ bool Same16(const uint32_t* in, const uint32_t* out) {
 }
 #endif
 
-// The first index in [from, n) where in, made opaque, differs from out, or n.
 int FirstChange(const uint32_t* in, const uint32_t* out, int from, int n) {
   int i = from;
   while (i + 16 <= n && Same16(in + i, out + i))
@@ -41,7 +42,6 @@ int FirstChange(const uint32_t* in, const uint32_t* out, int from, int n) {
   return n;
 }
 
-// One past the last index in [from, n) that differs (from when none does).
 int LastChange(const uint32_t* in, const uint32_t* out, int from, int n) {
   int i = n;
   while (i - 16 >= from && Same16(in + i - 16, out + i - 16))
@@ -52,9 +52,7 @@ int LastChange(const uint32_t* in, const uint32_t* out, int from, int n) {
   return from;
 }
 
-} // namespace
-
-void CopyOpaqueRow(const uint32_t* in, uint32_t* out, int n) {
+void CopyRow(const uint32_t* in, uint32_t* out, int n) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i o = _mm_set1_epi32(static_cast<int>(kOpaque));
@@ -65,17 +63,32 @@ void CopyOpaqueRow(const uint32_t* in, uint32_t* out, int n) {
     out[i] = in[i] | kOpaque;
 }
 
-TSpanRect CopyChangedOpaque(const TPixels32& in, const TPixels32& out) {
+constexpr TDiffRows kSse2Rows{FirstChange, LastChange, CopyRow};
+
+const TDiffRows& DiffRows(KernelPath path) {
+  if (path == KernelPath::Avx512 && KernelPathSupported(path) && Avx512DiffRows())
+    return *Avx512DiffRows();
+  return kSse2Rows;
+}
+
+} // namespace
+
+void CopyOpaqueRow(const uint32_t* in, uint32_t* out, int n) {
+  DiffRows(BestKernelPath()).copy(in, out, n);
+}
+
+TSpanRect CopyChangedOpaque(const TPixels32& in, const TPixels32& out, KernelPath path) {
+  const TDiffRows& rows = DiffRows(path);
   const int w = std::min(in.width, out.width), h = std::min(in.height, out.height);
   TSpanRect changed{w, -1, 0, -1};
   for (int y = 0; y < h; ++y) {
     const uint32_t* s = in.Row(y);
     uint32_t* d = out.Row(y);
-    const int first = FirstChange(s, d, 0, w);
+    const int first = rows.first(s, d, 0, w);
     if (first == w)
       continue;
-    const int last = LastChange(s, d, first, w);
-    CopyOpaqueRow(s + first, d + first, last - first);
+    const int last = rows.last(s, d, first, w);
+    rows.copy(s + first, d + first, last - first);
     changed.left = std::min(changed.left, first);
     changed.right = std::max(changed.right, last);
     if (changed.top < 0)

@@ -1,14 +1,15 @@
 #pragma once
 // The blend kernels behind TWImage's methods: one row function per kernel in a scalar reference
-// and in vector code (SSE2, AVX2), the choice of path, and the rectangle walk they share.
+// and in vector code (SSE2, AVX2, AVX-512), the choice of path, and the rectangle walk they share.
 
 #include <array>
 #include <cstdint>
 
+class TAlphaRuns;
 class TWImage;
 
 /// Which code draws the rows. Scalar is the reference the vector paths must equal byte for byte.
-enum class KernelPath { Scalar, Sse2, Avx2 };
+enum class KernelPath { Scalar, Sse2, Avx2, Avx512 };
 
 enum class KernelId {
   ScrollAlpha,
@@ -44,6 +45,7 @@ const TRowKernelTable& ScalarRowKernels();
 /// Null where the build or the processor has no such code.
 const TRowKernelTable* Sse2RowKernels();
 const TRowKernelTable* Avx2RowKernels();
+const TRowKernelTable* Avx512RowKernels();
 
 /// Clips, checks the pixel formats and draws one kernel with the given path's row functions,
 /// rows top to bottom and pixels left to right as if one at a time. AlphaBMP is the mask of
@@ -52,3 +54,17 @@ const TRowKernelTable* Avx2RowKernels();
 void RunKernel(KernelPath path, KernelId id, const TWImage& src, uint32_t dwAlpha, int SorceLeft,
                int SourceTop, int Width, int Height, int Left, int Top, TWImage& imag2,
                TWImage* AlphaBMP = nullptr);
+/// A vector path's AlphaCh for partly transparent runs: `steps` draws a multiple of `pixels`
+/// pixels with no scalar head or tail, `row` any number.
+struct TRunBlend {
+  TRowKernel steps = nullptr;
+  int pixels = 0;
+  TRowKernel row = nullptr;
+};
+TRunBlend Sse2RunBlend();
+TRunBlend Avx2RunBlend();
+TRunBlend Avx512RunBlend();
+/// AlphaCh over a clipped rectangle by the source's runs; the same bytes as the row kernel.
+void DrawAlphaRuns(const TRunBlend& blend, const TAlphaRuns& runs, const TWImage& src,
+                   int SorceLeft, int SourceTop, int Width, int Height, int Left, int Top,
+                   TWImage& imag2);

@@ -63,9 +63,11 @@ struct Avx2 {
 #include "graphics/KernelsVector.h"
 
 const TRowKernelTable* Avx2RowKernels() { return &VectorTable<Avx2>; }
+TRunBlend Avx2RunBlend() { return {AlphaChStepsRow<Avx2>, Avx2::Pixels}; }
 
 #else
 
 const TRowKernelTable* Avx2RowKernels() { return nullptr; }
+TRunBlend Avx2RunBlend() { return {}; }
 
 #endif

@@ -1,6 +1,7 @@
 // Picks the kernels' vector path and walks a clipped rectangle row by row.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -16,18 +17,23 @@ bool KernelPathSupported(KernelPath path) {
     return Sse2RowKernels() != nullptr;
   case KernelPath::Avx2:
     return Avx2RowKernels() != nullptr && CpuHasAvx2();
+  case KernelPath::Avx512:
+    return Avx512RowKernels() != nullptr && CpuHasAvx512();
   }
   return false;
 }
 
 KernelPath BestKernelPath() {
-  static const KernelPath best = KernelPathSupported(KernelPath::Avx2)   ? KernelPath::Avx2
+  static const KernelPath best = KernelPathSupported(KernelPath::Avx512) ? KernelPath::Avx512
+                                 : KernelPathSupported(KernelPath::Avx2) ? KernelPath::Avx2
                                  : KernelPathSupported(KernelPath::Sse2) ? KernelPath::Sse2
                                                                          : KernelPath::Scalar;
   return best;
 }
 
 const TRowKernelTable& RowKernels(KernelPath path) {
+  if (path == KernelPath::Avx512 && KernelPathSupported(path))
+    return *Avx512RowKernels();
   if (path == KernelPath::Avx2 && KernelPathSupported(path))
     return *Avx2RowKernels();
   if (path == KernelPath::Sse2 && KernelPathSupported(path))
@@ -111,6 +117,18 @@ void RunKernel(KernelPath path, KernelId id, const TWImage& src, uint32_t dwAlph
   Require32(imag2, id, "destination");
   const uint32_t key = UsesKey(id) ? KeyOf(src) : 0;
   const TRowKernel row = RowKernels(path)[static_cast<int>(id)];
+  // The scalar path stays the reference that the runs are checked against. A picture drawn
+  // onto itself has runs that its own writes may outdate.
+  if (id == KernelId::AlphaCh && path != KernelPath::Scalar && &src != &imag2)
+    if (const std::shared_ptr<const TAlphaRuns> runs = src.AlphaRuns()) {
+      TRunBlend blend = !KernelPathSupported(path)   ? TRunBlend{}
+                        : path == KernelPath::Avx512 ? Avx512RunBlend()
+                        : path == KernelPath::Avx2   ? Avx2RunBlend()
+                                                     : Sse2RunBlend();
+      blend.row = row;
+      DrawAlphaRuns(blend, *runs, src, SorceLeft, SourceTop, Width, Height, Left, Top, imag2);
+      return;
+    }
   for (int h = 0; h < Height; ++h) {
     if (AlphaBMP && id == KernelId::ScrollTrans)
       maskRow = AlphaBMP->ScanLine(h);

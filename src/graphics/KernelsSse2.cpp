@@ -62,9 +62,11 @@ struct Sse2 {
 #include "graphics/KernelsVector.h"
 
 const TRowKernelTable* Sse2RowKernels() { return &VectorTable<Sse2>; }
+TRunBlend Sse2RunBlend() { return {AlphaChStepsRow<Sse2>, Sse2::Pixels}; }
 
 #else
 
 const TRowKernelTable* Sse2RowKernels() { return nullptr; }
+TRunBlend Sse2RunBlend() { return {}; }
 
 #endif

@@ -225,6 +225,18 @@ template <class I> inline int AlignHead(const uint8_t* d, int n) {
   return head < n ? head : n;
 }
 
+// One step of AlphaCh over I::Pixels pixels of any kinds, blending every one.
+template <class I> QK_TARGET inline void AlphaChBlendStep(const uint8_t* s, uint8_t* d) {
+  const auto clear = I::Splat32(0xFF000000);
+  const auto sv = I::Load(s), dv = I::Load(d);
+  const auto tBits = I::And(sv, clear);
+  const auto isClear = I::Eq32(tBits, clear), isOpaque = I::Eq32(tBits, I::Zero());
+  // s × (255 − t) + d × t: the destination weighted by the transparency t.
+  const auto mixed = Blend<I, 255>(dv, sv, I::FourthBytes16(sv));
+  const auto out = Select<I>(isOpaque, sv, mixed);
+  I::Store(d, Select<I>(isClear, dv, out));
+}
+
 // One step of AlphaCh over I::Pixels pixels. One test tells a step with any partly transparent
 // pixel, which blends at once, from one of only clear and opaque pixels.
 template <class I> QK_TARGET inline void AlphaChStep(const uint8_t* s, uint8_t* d) {
@@ -271,6 +283,16 @@ QK_TARGET void AlphaChRow(const uint8_t* s, uint8_t* d, const uint8_t* m, int n,
   for (; x + P <= n; x += P)
     AlphaChStep<I>(s + 4 * x, d + 4 * x);
   Tail<I>(KernelId::AlphaCh, s, d, m, x, n, a, key);
+}
+
+// AlphaCh over a whole number of vector steps, with no scalar head or tail: for the partly
+// transparent runs of a picture, widened over the clear or opaque pixels around them (which a
+// step draws as their own runs would).
+template <class I>
+QK_TARGET void AlphaChStepsRow(const uint8_t* s, uint8_t* d, const uint8_t*, int n, uint32_t,
+                               uint32_t) {
+  for (int x = 0; x < n; x += I::Pixels)
+    AlphaChBlendStep<I>(s + 4 * x, d + 4 * x);
 }
 
 // Here a clear pixel gets weight 0, that is d × 255 div 256 = d − 1 (0 stays 0), and an opaque

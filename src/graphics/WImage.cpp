@@ -21,6 +21,7 @@ void TWImage::SetSize(int width, int height) {
   if (width < 0 || height < 0 || width > kMaxPicturePixels || height > kMaxPicturePixels ||
       static_cast<int64_t>(width) * height > kMaxPicturePixels)
     throw std::runtime_error("picture size out of range");
+  Touch();
   width_ = width;
   height_ = height;
   pixels_.assign(static_cast<size_t>(Stride()) * height_, 0);
@@ -29,7 +30,8 @@ void TWImage::SetSize(int width, int height) {
 void TWImage::SetPixelFormat(TPixelFormat format) {
   if (format == format_)
     return;
-  std::vector<uint8_t> out;
+  Touch();
+  TPixelBytes out;
   if (format == TPixelFormat::pf32bit) {
     out.resize(static_cast<size_t>(width_) * height_ * 4);
     for (size_t i = 0; i < pixels_.size(); ++i) {
@@ -90,6 +92,11 @@ void TWImage::SetPixel(int x, int y, TColor color) {
   p[1] = G(color);
   p[2] = R(color);
   p[3] = 0;
+}
+
+void TWImage::FindAlphaRuns() {
+  auto runs = std::make_shared<const TAlphaRuns>(*this);
+  runs_ = runs->Empty() ? nullptr : std::move(runs);
 }
 
 TColor TWImage::EffectiveTransparentColor() const {

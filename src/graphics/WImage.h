@@ -3,11 +3,40 @@
 // script's image number and file name. The blend kernels are its methods (WImageKernels.cpp, rows
 // in Kernels*.cpp); the platform-style draws are in WImageBlit.cpp.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "graphics/AlphaRuns.h"
+
 enum class TPixelFormat { pf8bit, pf32bit };
+
+/// Allocates pictures of some size on cache-line bounds: their rows of whole cache lines then start
+/// on one, and a 64-byte vector store never straddles two lines. Small ones, which would gain
+/// nothing, are allocated as usual (deallocate is told the same size, so it knows which).
+template <class T> struct TCacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlign{64};
+  static constexpr size_t kAlignFrom = 4096; // bytes
+  TCacheLineAllocator() = default;
+  template <class U> TCacheLineAllocator(const TCacheLineAllocator<U>&) {}
+  T* allocate(size_t n) {
+    if (n * sizeof(T) < kAlignFrom)
+      return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T), kAlign));
+  }
+  void deallocate(T* p, size_t n) {
+    if (n * sizeof(T) < kAlignFrom)
+      ::operator delete(p);
+    else
+      ::operator delete(p, kAlign);
+  }
+  friend bool operator==(const TCacheLineAllocator&, const TCacheLineAllocator&) { return true; }
+};
+using TPixelBytes = std::vector<uint8_t, TCacheLineAllocator<uint8_t>>;
 
 /// A colour as the scripts give it: lowest byte red, then green, then blue.
 using TColor = uint32_t;
@@ -38,11 +67,18 @@ public:
   /// Converts the pixels: to 32 bits with a fourth byte of 0, or to 8 bits as grey level.
   void SetPixelFormat(TPixelFormat format);
 
-  uint8_t* ScanLine(int y) { return pixels_.data() + static_cast<size_t>(y) * Stride(); }
+  // Writable pixels may change: the alpha runs found for them go.
+  uint8_t* ScanLine(int y) {
+    Touch();
+    return pixels_.data() + static_cast<size_t>(y) * Stride();
+  }
   const uint8_t* ScanLine(int y) const {
     return pixels_.data() + static_cast<size_t>(y) * Stride();
   }
-  uint8_t* Bits() { return pixels_.data(); }
+  uint8_t* Bits() {
+    Touch();
+    return pixels_.data();
+  }
   const uint8_t* Bits() const { return pixels_.data(); }
 
   /// Solid fill with a colour (fourth byte 0); an 8-bit picture takes the colour's grey level.
@@ -101,9 +137,20 @@ public:
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
+  /// Works out the runs of clear, opaque and partly transparent pixels of every row, for the
+  /// alpha-channel kernel; kept until the pixels are next reached for writing.
+  void FindAlphaRuns();
+  /// The runs, or null when none were found or the pixels changed since.
+  const std::shared_ptr<const TAlphaRuns>& AlphaRuns() const { return runs_; }
+
 private:
+  void Touch() {
+    if (runs_)
+      runs_.reset();
+  }
+  std::shared_ptr<const TAlphaRuns> runs_; // shared by copies, which have the same pixels
   int width_ = 0;
   int height_ = 0;
   TPixelFormat format_ = TPixelFormat::pf32bit;
-  std::vector<uint8_t> pixels_;
+  TPixelBytes pixels_;
 };

@@ -32,15 +32,14 @@ TImageID& BindLayer(TRunContext& F, const TScriptRow& r) {
   TImageID* layer = nullptr;
   if (F.Scene.CreateImageID(r.w_id, layer)) {
     layer->win_mode = r.Com_mode;
-    layer->File_id = r.ID1;
+    layer->Bind(r.ID1, layer->SrcImage);
     TWImage& image = RequireImage(F, r.ID1);
     layer->Settext(image.FileName());
-    layer->SrcImage = &image;
+    layer->Bind(r.ID1, &image);
   } else {
     if (r.Com_mode == 8) {
       layer->win_mode = 8;
-      layer->File_id = r.ID1;
-      layer->SrcImage = nullptr;
+      layer->Bind(r.ID1, nullptr);
     }
     layer->Settext(RequireImage(F, layer->File_id).FileName());
   }
@@ -113,11 +112,11 @@ void TScript::cmdLoadImage(TRunContext& F, const TScriptRow& r, bool bCorvina) {
     budget.Change(loadedBytes, PictureBytes(*image));
     if (r.Com_mode == 3)
       return;
+    image->FindAlphaRuns();
     TImageID* layer = nullptr;
     F.Scene.CreateImageID(r.w_id, layer);
     layer->Settext(image->FileName());
-    layer->File_id = r.ID1;
-    layer->SrcImage = image;
+    layer->Bind(r.ID1, image);
     layer->win_mode = r.Com_mode;
     if (layer->visible())
       layer->Setwait(true);
@@ -137,8 +136,7 @@ void TScript::cmdAssignImage(TRunContext& F, const TScriptRow& r) {
   TImageID* layer = nullptr;
   F.Scene.CreateImageID(r.w_id, layer);
   layer->Settext(image->FileName());
-  layer->File_id = r.ID1;
-  layer->SrcImage = image;
+  layer->Bind(r.ID1, image);
   if (layer->visible())
     layer->Setwait(true);
   if (r.Com_mode != 10) {

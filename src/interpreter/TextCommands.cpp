@@ -126,8 +126,7 @@ bool cmdCreateTextWindow(TScene& scene, const TScriptRow& row, const TReport& /*
   layer->time = row.ExecTime;
   layer->win_mode = row.c6;
   layer->Transparent = true;
-  layer->File_id = row.c7;
-  layer->SrcImage = picture;
+  layer->Bind(row.c7, picture);
   RunEffect(scene, row, *layer);
   layer->top = ToFixed(row.c1);
   layer->left = ToFixed(row.c2);

@@ -20,9 +20,19 @@ void StepList(std::vector<std::unique_ptr<TVarData>>& list, int32_t d_time) {
 TImageID::TImageID(TScene& scene, int32_t ID) : FID(ID), scene_(&scene) {
   AddTreeView(*this, scene.Views.trvInVisible);
   DstImage = scene.FinalEfxID.get();
+  scene.Bindings.Add(*this, File_id, SrcImage);
 }
 
-TImageID::~TImageID() { ForgetLayer(*this, scene_->Views); }
+TImageID::~TImageID() {
+  ForgetLayer(*this, scene_->Views);
+  scene_->Bindings.Remove(*this, File_id, SrcImage);
+}
+
+void TImageID::Bind(int32_t fileId, TWImage* image) {
+  scene_->Bindings.Move(*this, File_id, SrcImage, fileId, image);
+  File_id = fileId;
+  SrcImage = image;
+}
 
 void TImageID::Setvisible(bool Value) {
   if (Value != Fvisible) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/LayerFrame.h"
+#include "scene/LayerBindings.h"
 #include "scene/VarData.h"
 
 class TWImage;
@@ -28,7 +29,7 @@ public:
   int32_t time = 0;
   int32_t win_mode = 0;
   bool Transparent = false;
-  TWImage* SrcImage = nullptr;  // not owned
+  TWImage* SrcImage = nullptr;  // not owned; set with File_id through Bind
   TImageID* DstImage = nullptr; // not owned
   bool TextOut = false;
   int32_t Text_ID = 0;
@@ -42,6 +43,8 @@ public:
   int32_t ID() const { return FID; }
   void Setvisible(bool Value);
   void Settext(const std::string& Value);
+  /// Sets File_id and SrcImage together, so the scene knows the layers of each picture.
+  void Bind(int32_t fileId, TWImage* image);
 
   /// Draws the layer once: Advance, then Output.
   void Draw();
@@ -61,6 +64,7 @@ public:
   void EFX_Individual_Output();
 
   TScene& Scene() const { return *scene_; }
+  TBindingLinks Links; // kept by the scene's TLayerBindings
 
 private:
   /// The picture of DstImage, or nothing when there is none; raises when it is not 32 bits.

@@ -8,26 +8,23 @@
 int TreeViewSortProc(const TLayerTreeView::Node& Node1, const TLayerTreeView::Node& Node2,
                      intptr_t /*Data*/) {
   // Compared without subtracting, so extreme IDs cannot overflow the difference.
-  const int32_t a = Node1.Layer->ID();
-  const int32_t b = Node2.Layer->ID();
+  const int32_t a = Node1.ID;
+  const int32_t b = Node2.ID;
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
 bool TLayerTreeView::ByLayerID::operator()(const Node& a, const Node& b) const {
   return TreeViewSortProc(a, b, 0) < 0;
 }
-bool TLayerTreeView::ByLayerID::operator()(const Node& a, int32_t id) const {
-  return a.Layer->ID() < id;
-}
-bool TLayerTreeView::ByLayerID::operator()(int32_t id, const Node& b) const {
-  return id < b.Layer->ID();
-}
+bool TLayerTreeView::ByLayerID::operator()(const Node& a, int32_t id) const { return a.ID < id; }
+bool TLayerTreeView::ByLayerID::operator()(int32_t id, const Node& b) const { return id < b.ID; }
 
 bool AddTreeView(const TImageID& layer, TLayerTreeView& view) {
   try {
     // A multiset inserts after the nodes of the same ID: where a stable sort would put a node
     // appended last.
-    view.MutableNodes().insert({std::to_string(layer.ID()) + ": " + layer.text(), &layer});
+    view.MutableNodes().insert(
+        {std::to_string(layer.ID()) + ": " + layer.text(), &layer, layer.ID()});
     view.Touch();
     return true;
   } catch (const std::exception&) {

@@ -17,6 +17,7 @@ public:
   struct Node {
     std::string Text;
     const TImageID* Layer = nullptr;
+    int32_t ID = 0; // the layer's, kept here so a search does not visit every layer on its way
   };
   struct ByLayerID {
     using is_transparent = void;

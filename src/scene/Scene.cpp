@@ -98,27 +98,19 @@ bool TScene::CreateWImage(int32_t ID, TWImage*& out) {
 
 bool TScene::FreeWImage(int32_t ID) {
   try {
-    std::vector<const TWImage*> freed;
-    for (size_t i = ImageFileList.size(); i-- > 0;) {
-      if (ImageFileList[i]->ID != ID)
-        continue;
-      freed.push_back(ImageFileList[i].get());
-      PictureBudget.Change(PictureBytes(*ImageFileList[i]), 0);
-      ImageFileList.erase(ImageFileList.begin() + static_cast<ptrdiff_t>(i));
+    for (const auto& image : ImageFileList.Release(ID)) {
+      PictureBudget.Change(PictureBytes(*image), 0);
+      // No layer may keep drawing from a released picture, also one bound under another number.
+      for (TImageID* layer : {PastEfxID.get(), FinalEfxID.get()})
+        if (layer != nullptr && layer->SrcImage == image.get())
+          layer->SrcImage = nullptr;
+      for (TImageID* layer : Bindings.ByImage(image.get()))
+        layer->Bind(layer->File_id, nullptr);
     }
-    // No layer may keep drawing from a released picture, also one bound under another number.
-    const auto released = [&](const TWImage* image) {
-      return std::find(freed.begin(), freed.end(), image) != freed.end();
-    };
-    for (TImageID* layer : {PastEfxID.get(), FinalEfxID.get()})
-      if (layer != nullptr && released(layer->SrcImage))
-        layer->SrcImage = nullptr;
-    for (auto& layer : ImageIDList) {
-      if (released(layer->SrcImage))
-        layer->SrcImage = nullptr;
-      if (layer->File_id != ID)
+    for (TImageID* layer : Bindings.ByFile(ID)) {
+      if (layer == PastEfxID.get() || layer == FinalEfxID.get())
         continue;
-      layer->SrcImage = nullptr;
+      layer->Bind(ID, nullptr);
       layer->Setvisible(false);
       layer->Setwait(true);
     }

@@ -10,6 +10,7 @@
 
 #include "graphics/WImage.h"
 #include "scene/ImageID.h"
+#include "scene/LayerBindings.h"
 #include "scene/LayerViews.h"
 #include "scene/PictureBudget.h"
 #include "scene/Registry.h"
@@ -37,6 +38,9 @@ public:
   ~TScene();
   TScene(const TScene&) = delete;
   TScene& operator=(const TScene&) = delete;
+
+  /// The layers of each picture; declared before the lists, so it outlives every layer.
+  TLayerBindings Bindings;
 
   TRegistry<TWImage, ImageFileKey> ImageFileList;       // ascending ID
   TRegistry<TImageID, LayerKey> ImageIDList;            // ascending FID

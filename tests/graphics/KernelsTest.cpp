@@ -125,7 +125,7 @@ const TRect6 Rects[] = {
 
 std::vector<KernelPath> VectorPaths() {
   std::vector<KernelPath> paths;
-  for (KernelPath p : {KernelPath::Sse2, KernelPath::Avx2})
+  for (KernelPath p : {KernelPath::Sse2, KernelPath::Avx2, KernelPath::Avx512})
     if (KernelPathSupported(p))
       paths.push_back(p);
   return paths;
@@ -431,18 +431,26 @@ TEST(KernelPaths, VectorEqualsScalarOnRunsOfClearAndOpaquePixels) {
     GTEST_SKIP() << "no vector path on this processor";
   std::mt19937 rng(4242);
   const TWImage src = RunPicture(301, 40, rng), dst0 = RandomPicture(320, 48, rng);
+  // The same picture with its runs worked out, as a loaded one has them.
+  TWImage withRuns = src;
+  withRuns.FindAlphaRuns();
+  ASSERT_NE(withRuns.AlphaRuns(), nullptr);
   // 0 and 255 give the opaque runs the weights 0 and 255; 70000 wraps.
   for (KernelId id : {KernelId::AlphaCh, KernelId::AlphaChAlpha})
     for (uint32_t a : {0u, 1u, 100u, 254u, 255u, 256u, 70000u})
-      for (const TRect6& r : {TRect6{0, 0, 301, 40, 0, 0}, TRect6{3, 1, 290, 30, 17, 5}}) {
+      for (const TRect6& r :
+           {TRect6{0, 0, 301, 40, 0, 0}, TRect6{3, 1, 290, 30, 17, 5}, TRect6{0, 0, 301, 40, -7, 2},
+            TRect6{296, 0, 5, 40, 0, 0}, TRect6{100, 5, 3, 20, 1, 1}}) {
         TWImage want = dst0;
         RunKernel(KernelPath::Scalar, id, src, a, r.sl, r.st, r.w, r.h, r.l, r.t, want);
-        for (KernelPath path : paths) {
-          TWImage got = dst0;
-          RunKernel(path, id, src, a, r.sl, r.st, r.w, r.h, r.l, r.t, got);
-          ASSERT_EQ(Bytes(got), Bytes(want))
-              << Describe(id, a, r) << " path " << static_cast<int>(path);
-        }
+        for (KernelPath path : paths)
+          for (const TWImage* from : {&src, static_cast<const TWImage*>(&withRuns)}) {
+            TWImage got = dst0;
+            RunKernel(path, id, *from, a, r.sl, r.st, r.w, r.h, r.l, r.t, got);
+            ASSERT_EQ(Bytes(got), Bytes(want))
+                << Describe(id, a, r) << " path " << static_cast<int>(path) << " runs "
+                << (from == &withRuns);
+          }
       }
   // Inside one picture, where a skipped step must not change what later steps read.
   for (KernelId id : {KernelId::AlphaCh, KernelId::AlphaChAlpha})
@@ -455,6 +463,26 @@ TEST(KernelPaths, VectorEqualsScalarOnRunsOfClearAndOpaquePixels) {
         ASSERT_EQ(Bytes(got), Bytes(want)) << static_cast<int>(id) << " shift " << dx;
       }
     }
+}
+
+// Runs that no longer match the pixels must not be drawn by: any write drops them. A picture
+// broken into very short runs keeps none, so its runs never outgrow it.
+TEST(KernelPaths, AlphaRunsFollowThePixels) {
+  std::mt19937 rng(77);
+  TWImage src = RunPicture(64, 8, rng);
+  const TWImage dst0 = RandomPicture(64, 8, rng);
+  src.FindAlphaRuns();
+  ASSERT_NE(src.AlphaRuns(), nullptr);
+  for (int x = 0; x < 64; x += 3)
+    src.ScanLine(4)[4 * x + 3] = static_cast<uint8_t>(x * 4); // partly transparent now
+  EXPECT_EQ(src.AlphaRuns(), nullptr);
+  TWImage want = dst0, got = dst0;
+  RunKernel(KernelPath::Scalar, KernelId::AlphaCh, src, 0, 0, 0, 64, 8, 0, 0, want);
+  RunKernel(BestKernelPath(), KernelId::AlphaCh, src, 0, 0, 0, 64, 8, 0, 0, got);
+  EXPECT_EQ(Bytes(got), Bytes(want));
+  TWImage uniform = RandomPicture(64, 8, rng);
+  uniform.FindAlphaRuns();
+  EXPECT_EQ(uniform.AlphaRuns(), nullptr);
 }
 
 TEST(KernelPaths, SamePictureAsSourceAndDestination) {
@@ -512,6 +540,7 @@ TEST(Cpu, MMXCheckAnswersOnThisProcessor) {
 #if defined(__x86_64__)
   EXPECT_TRUE(MMXCheck()); // every x86-64 processor has MMX
   EXPECT_EQ(KernelPathSupported(KernelPath::Avx2), CpuHasAvx2());
+  EXPECT_EQ(KernelPathSupported(KernelPath::Avx512), CpuHasAvx512());
   EXPECT_TRUE(KernelPathSupported(KernelPath::Sse2));
 #else
   EXPECT_TRUE(MMXCheck());

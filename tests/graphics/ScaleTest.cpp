@@ -129,18 +129,24 @@ TEST(FrameDiff, CopiesOnlyChangedWordsAndReportsTheirBounds) {
       {{{33, 1}, {5, 7}, {60, 4}}, {5, 1, 61, 8}}, // several rows
       {{{16, 2}, {31, 2}, {47, 2}}, {16, 2, 48, 3}},
   };
-  for (const Case& c : cases) {
+  for (KernelPath path :
+       {KernelPath::Scalar, KernelPath::Sse2, KernelPath::Avx2, KernelPath::Avx512}) {
+    if (!KernelPathSupported(path))
+      continue;
+    for (const Case& c : cases) {
+      TPicture in = frame, shown = opaque(frame);
+      for (auto [x, y] : c.changed)
+        in.At(x, y) ^= 0x00808080;
+      EXPECT_EQ(CopyChangedOpaque(in.View(), shown.View(), path), c.want)
+          << c.changed.size() << " path " << static_cast<int>(path);
+      EXPECT_EQ(shown.words, opaque(in).words);
+    }
+    // Only the fourth byte differs: nothing to show.
     TPicture in = frame, shown = opaque(frame);
-    for (auto [x, y] : c.changed)
-      in.At(x, y) ^= 0x00808080;
-    EXPECT_EQ(CopyChangedOpaque(in.View(), shown.View()), c.want) << c.changed.size();
-    EXPECT_EQ(shown.words, opaque(in).words);
+    for (uint32_t& v : in.words)
+      v &= 0x00FFFFFF;
+    EXPECT_TRUE(CopyChangedOpaque(in.View(), shown.View(), path).Empty());
   }
-  // Only the fourth byte differs: nothing to show.
-  TPicture in = frame, shown = opaque(frame);
-  for (uint32_t& v : in.words)
-    v &= 0x00FFFFFF;
-  EXPECT_TRUE(CopyChangedOpaque(in.View(), shown.View()).Empty());
 }
 
 } // namespace

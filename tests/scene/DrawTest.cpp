@@ -45,8 +45,7 @@ protected:
   TImageID* Layer(int32_t id, TWImage* image, int x, int y, bool visible = true) {
     TImageID* layer = nullptr;
     scene.CreateImageID(id, layer);
-    layer->File_id = image->ID;
-    layer->SrcImage = image;
+    layer->Bind(image->ID, image);
     layer->left = x * 1024;
     layer->top = y * 1024;
     layer->width = image->Width() * 1024;
@@ -478,7 +477,7 @@ TEST_F(DrawTest, LayersWithoutAPictureMaskWindowOrTargetAreSkipped) {
   Background(kBg);
   TImageID* unloaded = nullptr;
   scene.CreateImageID(20, unloaded);
-  unloaded->File_id = 77;
+  unloaded->Bind(77, nullptr);
   unloaded->width = unloaded->height = 8 * 1024;
   unloaded->Setvisible(true);
   EFX_Setup(scene, 2, 3, 1, 0, 255, 0, *unloaded);

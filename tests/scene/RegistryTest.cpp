@@ -84,7 +84,7 @@ TEST(Registry, CreateImageIdOnAnExistingIdHandsItBackUnchanged) {
   ASSERT_TRUE(scene.CreateImageID(4, layer));
   layer->win_mode = 2;
   layer->left = 123;
-  layer->File_id = 9;
+  layer->Bind(9, nullptr);
   layer->Setvisible(true);
   layer->Setwait(false);
   TImageID* again = nullptr;
@@ -130,8 +130,7 @@ protected:
   TImageID* Layer(int32_t id, int32_t fileId, TWImage* image) {
     TImageID* layer = nullptr;
     scene.CreateImageID(id, layer);
-    layer->File_id = fileId;
-    layer->SrcImage = image;
+    layer->Bind(fileId, image);
     layer->Setvisible(true);
     layer->Setwait(false);
     return layer;
@@ -180,6 +179,60 @@ TEST_F(FreeWImageTest, AnIdNoImageHasStillHidesItsLayers) {
   EXPECT_TRUE(scene.FreeWImage(8));
   EXPECT_FALSE(layer->visible());
   EXPECT_TRUE(layer->wait());
+}
+
+// A layer rebound to another picture is that picture's from then on, and a freed layer is no
+// one's: freeing finds exactly the layers bound at that moment.
+TEST_F(FreeWImageTest, FollowsLayersAsTheyAreReboundAndFreed) {
+  TWImage* four = Image(4);
+  TWImage* five = Image(5);
+  TImageID* moved = Layer(10, 4, four);
+  TImageID* staying = Layer(11, 4, four);
+  moved->Bind(5, five);
+  EXPECT_TRUE(scene.FreeWImage(4));
+  EXPECT_TRUE(moved->visible());
+  EXPECT_EQ(moved->SrcImage, five);
+  EXPECT_FALSE(staying->visible());
+  scene.ResetObjects(); // frees every layer; none may be reached through the old bindings
+  TWImage* six = Image(6);
+  TImageID* fresh = Layer(10, 6, six);
+  EXPECT_TRUE(scene.FreeWImage(5));
+  EXPECT_TRUE(fresh->visible());
+  EXPECT_EQ(fresh->SrcImage, six);
+  EXPECT_TRUE(scene.FreeWImage(6));
+  EXPECT_FALSE(fresh->visible());
+  EXPECT_EQ(fresh->SrcImage, nullptr);
+}
+
+// Entries freed between walks leave gaps that lookups step over and the next walk closes, also
+// when some of the key still wait to be merged in.
+TEST(Registry, ReleasedEntriesAreGoneFromLookupsAndWalks) {
+  TRegistry<TWImage, ImageFileKey> list;
+  const auto add = [&](int32_t id) {
+    auto image = std::make_unique<TWImage>();
+    image->ID = id;
+    return list.Insert(std::move(image));
+  };
+  for (int32_t id : {5, 1, 3, 2, 4})
+    add(id);
+  const TWImage* merged = list.Find(3);
+  ASSERT_EQ(list[2].get(), merged); // merged into key order
+  const TWImage* waiting = add(3);
+  const auto released = list.Release(3);
+  ASSERT_EQ(released.size(), 2u);
+  EXPECT_EQ(released[0].get(), merged); // walk order: the older one first
+  EXPECT_EQ(released[1].get(), waiting);
+  EXPECT_EQ(list.size(), 4u);
+  EXPECT_EQ(list.Find(3), nullptr);
+  ASSERT_NE(list.Find(4), nullptr);
+  EXPECT_EQ(list.Find(4)->ID, 4);
+  EXPECT_TRUE(list.Release(3).empty());
+  const TWImage* again = add(3);
+  EXPECT_EQ(list.Find(3), again);
+  std::vector<int32_t> walked;
+  for (const auto& image : list)
+    walked.push_back(image->ID);
+  EXPECT_EQ(walked, (std::vector<int32_t>{1, 2, 3, 4, 5}));
 }
 
 TEST(Scene, StartsWithTheEffectLayersAndWorkSurfacesUnbound) {

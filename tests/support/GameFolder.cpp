@@ -67,7 +67,9 @@ TGame::TGame(TGameFolder& folder, bool bCorvina, TGlyphRenderer* glyphs, TSoundS
   form = std::make_unique<TMainForm>(host, sound, glyphs,
                                      TMainForm::Options{folder.Path().string() + "/", bCorvina});
   form->FormCreate();
-  data = std::make_unique<TDataModule1>(folder.DatabasePath());
+  // As the program does: the player reads the running script as the run reaches it.
+  data =
+      std::make_unique<TDataModule1>(folder.DatabasePath(), TOpenMode::ReadWrite, false, !bCorvina);
   form->SetDataModule(data.get());
   host.onClick = [this](int x, int y) { Click(x, y); };
 }
