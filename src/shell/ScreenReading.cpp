@@ -86,7 +86,7 @@ std::vector<TScreenEvent> TScreenWatch::Update(const TScreenText& now) {
   const bool newChoices = !now.choices.empty() && now.choices != before.choices && !grew;
   const bool newPage =
       now.waiting && !now.page.empty() && (!before.waiting || before.page != now.page);
-  if ((before.waiting && (!now.waiting || newPage)) ||
+  if ((before.waiting && !before.page.empty() && (!now.waiting || newPage)) ||
       (!before.choices.empty() && now.choices != before.choices && !grew))
     events.push_back(TScreenEvent::WentOn);
   if (newPage)

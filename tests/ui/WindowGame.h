@@ -2,7 +2,8 @@
 // The game core on the real Qt main window, as the program makes it, over a throw-away game
 // folder whose first row waits for a click; the player's settings come from a throw-away XDG
 // config folder. With `withSound` set before Start, the game has a sound system on whatever
-// device SDL's driver gives; its reports are kept in soundMessages.
+// device SDL's driver gives; its reports are kept in soundMessages. With `withGlyphs`, text
+// windows type with the real font.
 
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "app/MainForm.h"
 #include "database/DataModule.h"
 #include "sound/SoundSystem.h"
+#include "text/GlyphRenderer.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayerSettingsStore.h"
 
@@ -36,7 +38,9 @@ struct TWindowGame {
       sound = std::make_unique<TSoundSystem>(
           folder.Path().string() + "/",
           [this](const std::string& m) { soundMessages.push_back(m); });
-    form = std::make_unique<TMainForm>(*window, sound.get(), nullptr,
+    if (withGlyphs)
+      glyphs = TGlyphRenderer::Create();
+    form = std::make_unique<TMainForm>(*window, sound.get(), glyphs.get(),
                                        TMainForm::Options{folder.Path().string() + "/", false});
     form->FormCreate();
     data = std::make_unique<TDataModule1>(folder.DatabasePath());
@@ -54,6 +58,7 @@ struct TWindowGame {
     form.reset();
     sound.reset();
     data.reset();
+    glyphs.reset();
     window.reset();
   }
   QWidget* Screen() const { return window->focusProxy(); }
@@ -61,6 +66,8 @@ struct TWindowGame {
   TConfigFolder config;
   TGameFolder folder;
   bool withSound = false;
+  bool withGlyphs = false;
+  std::unique_ptr<TGlyphRenderer> glyphs;
   std::unique_ptr<TMainWindow> window;
   std::unique_ptr<TSoundSystem> sound;
   std::vector<std::string> soundMessages;
