@@ -985,7 +985,8 @@ void TMainWindow::ToggleSelfVoicing() {
 void TMainWindow::ScreenChanged() {
   if (!form_ || closed_)
     return;
-  const bool ended = !bCorvina_ && form_->bRunEnded;
+  // A last page that waits for a click stays until the player has read it.
+  const bool ended = !bCorvina_ && form_->bRunEnded && !form_->key_wait;
   TScreenText now = ReadScreen(*form_, backlog_, ended);
   if (now == watch_.Now())
     return;
