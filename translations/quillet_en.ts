@@ -976,7 +976,7 @@ will deliver.</translation>
     </message>
     <message>
         <source>列 &apos;%1&apos; がありません</source>
-        <translation>There is no column '%1'</translation>
+        <translation>There is no column &apos;%1&apos;</translation>
     </message>
     <message>
         <source>フォルダはプレイヤーと同じように開く。プレイヤーが拒むフォルダは、
@@ -992,7 +992,7 @@ standard error with what is wrong.</translation>
     </message>
     <message>
         <source>メッセージボックスは標準エラーに &quot;message: &lt;text&gt;&quot; と表示し、そのまま答える。失敗した行の原因は &quot;cause: &lt;reason&gt;&quot; として続く。</source>
-        <translation>Message boxes are printed on standard error as "message: &lt;text&gt;" and answered; a failed row's cause follows as "cause: &lt;reason&gt;".</translation>
+        <translation>Message boxes are printed on standard error as &quot;message: &lt;text&gt;&quot; and answered; a failed row&apos;s cause follows as &quot;cause: &lt;reason&gt;&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +1857,10 @@ standard error with what is wrong.</translation>
     <message>
         <source>ゲーム中は V キーでも切り替わります</source>
         <translation>In the game, the V key turns it on and off too</translation>
+    </message>
+    <message>
+        <source>音声サービスに問い合わせています…</source>
+        <translation>Asking the speech service…</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,7 @@ void TMainWindow::MI_CFGEasyClick() {
     EnsureSpeech(); // the settings say whether the desktop can speak
     TMachineInfo machine = ThisMachine(sound);
     machine.SpeechPresent = desktopSpeech_ ? desktopSpeech_->Present() : speech_ != nullptr;
+    machine.SpeechAsked = desktopSpeech_ && !desktopSpeech_->Answered();
     if (desktopSpeech_)
       machine.Voices = desktopSpeech_->VoiceNames();
     cfgForm_ = new TCFGForm(this, settings_, machine);
@@ -957,10 +958,20 @@ void TMainWindow::ApplySpeech() {
 void TMainWindow::EnsureSpeech() {
   if (speech_)
     return;
-  auto desktop = std::make_unique<TQtSpeech>();
+  auto desktop = std::make_unique<TQtSpeech>([this] { SpeechAnswered(); });
   desktopSpeech_ = desktop.get();
   speech_ = std::move(desktop);
   voicing_ = std::make_unique<TSelfVoicing>(*speech_);
+}
+
+// The service may answer long after it was asked: the voice starts then, and the settings, if
+// open, say what it offers.
+void TMainWindow::SpeechAnswered() {
+  ApplySpeech();
+  if (settings_.CBox_SelfVoicing && !desktopSpeech_->Present())
+    note_->Show(tr("読み上げに使える音声サービスがありません"));
+  if (cfgForm_)
+    cfgForm_->SetSpeech(desktopSpeech_->Present(), desktopSpeech_->VoiceNames());
 }
 
 // V turns the voice on or off and keeps the choice, as the settings' check box does.
@@ -970,6 +981,10 @@ void TMainWindow::ToggleSelfVoicing() {
   if (store_)
     store_->Save(s);
   ApplySettings(s);
+  if (s.CBox_SelfVoicing && desktopSpeech_ && !desktopSpeech_->Answered()) {
+    note_->Show(tr("読み上げ：オン"));
+    return; // it speaks once the service has answered
+  }
   if (s.CBox_SelfVoicing && (!voicing_ || !voicing_->On())) {
     note_->Show(tr("読み上げに使える音声サービスがありません"));
     return;

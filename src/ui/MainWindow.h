@@ -167,6 +167,7 @@ private:
   void ToggleSelfVoicing();
   void ApplySpeech();
   void EnsureSpeech();
+  void SpeechAnswered();
   void ShowEndScreen();
   void TitleFromEnd();
   void ChoiceByReader(int index);

@@ -1,28 +1,33 @@
 #pragma once
-// TQtSpeech: self-voicing's voice on the desktop — Qt TextToSpeech over speech-dispatcher. It
-// says whether a speech service answers at all, lists the voices found, and speaks with the one
-// the player chose or else the first voice of the game's language.
+// TQtSpeech: self-voicing's voice on the desktop — Qt TextToSpeech over speech-dispatcher. The
+// speech service is asked in a thread of its own, since a service that hangs (a synthesizer
+// stuck on its sound output) would otherwise hang the game: it says whether the service
+// answered, lists the voices found, and speaks with the one the player chose or else the first
+// voice of the game's language.
 
+#include <functional>
 #include <memory>
 
-#include <QList>
 #include <QLocale>
 #include <QStringList>
-#include <QVoice>
 
 #include "shell/SelfVoicing.h"
 
-class QTextToSpeech;
+class QThread;
+class TSpeechWorker;
 
 class TQtSpeech : public TSpeechEngine {
 public:
-  TQtSpeech();
+  /// Starts asking the service; `answered` runs (in the window's thread) once it has answered.
+  explicit TQtSpeech(std::function<void()> answered = {});
   ~TQtSpeech() override;
 
-  /// A speech service answered and has at least one voice.
-  bool Present() const;
+  /// The service has answered (whether it can speak or not).
+  bool Answered() const { return answered_; }
+  /// The service answered and has at least one voice. False while it has not answered yet.
+  bool Present() const { return present_; }
   /// Every voice found, as the settings list them: name and language.
-  QStringList VoiceNames() const;
+  const QStringList& VoiceNames() const { return voices_; }
   /// Speaks with voice `index` of VoiceNames, or with `language`'s first voice when it is -1 or
   /// out of range (a voice the desktop no longer has).
   void Choose(int index, const QLocale& language);
@@ -32,8 +37,14 @@ public:
   void Stop() override;
 
 private:
-  std::unique_ptr<QTextToSpeech> tts_;
-  QList<QVoice> voices_;
-  QList<QLocale> voiceLocales_; // the language each of voices_ speaks
-  QStringList queue_;           // said one by one as the voice becomes ready
+  void TakeAnswer(bool present, const QStringList& voices);
+
+  QObject* guard_ = nullptr; // carries the answer to the window's thread while this lives
+  QThread* thread_;
+  TSpeechWorker* worker_; // lives in thread_
+  bool answered_ = false;
+  bool present_ = false;
+  QStringList voices_;
+  int chosen_ = -1;
+  QLocale language_;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -194,6 +195,11 @@ public:
         &QComboBox::currentIndexChanged);
     return combo;
   }
+  /// The controls that the speech service's answer enables or disables.
+  void SpeechControls(std::vector<QWidget*> controls, QComboBox* voice, QLabel* note) {
+    f.speech_ = {std::move(controls), voice, note};
+  }
+  TCFGForm& Form() { return f; }
   QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text);
     l->setObjectName(name);
@@ -359,12 +365,10 @@ void BuildSpeechGroup(TCFGBuilder& b, const TMachineInfo& m) {
   QComboBox* voice = b.VoiceCombo(speech, m.Voices);
   b.Label(speech, "Label_SpeechKey", TCFGForm::tr("ゲーム中は V キーでも切り替わります"))
       ->setWordWrap(true);
-  if (!m.SpeechPresent) {
-    for (QWidget* w : std::initializer_list<QWidget*>{on, voiced, voice})
-      w->setEnabled(false);
-    b.Label(speech, "Label_NoSpeech", TCFGForm::tr("読み上げに使える音声サービスがありません"))
-        ->setWordWrap(true);
-  }
+  QLabel* none = b.Label(speech, "Label_NoSpeech", QString());
+  none->setWordWrap(true);
+  b.SpeechControls({on, voiced, voice}, voice, none);
+  b.Form().SetSpeech(m.SpeechPresent, m.Voices, m.SpeechAsked);
 }
 
 void BuildSystem2Sheet(TCFGBuilder& b, const TMachineInfo& m) {
@@ -558,6 +562,28 @@ TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachi
   // The old dialog's size, unless a language's texts need more than its pages leave them.
   resize(std::max(kClientWidth, minimumSizeHint().width()),
          std::max(kClientHeight, minimumSizeHint().height()));
+}
+
+void TCFGForm::SetSpeech(bool present, const QStringList& voices, bool asking) {
+  if (!speech_.voice)
+    return;
+  const int32_t chosen = bound_.at("ComBox_SpeechVoice").front().Get();
+  {
+    const QSignalBlocker quiet(speech_.voice);
+    while (speech_.voice->count() > 1)
+      speech_.voice->removeItem(1);
+    speech_.voice->addItems(voices);
+  }
+  for (TBound& b : bound_.at("ComBox_SpeechVoice"))
+    b.Set(chosen); // now perhaps among the voices listed
+  for (QWidget* w : speech_.controls)
+    w->setEnabled(present);
+  const QString note = asking    ? tr("音声サービスに問い合わせています…")
+                       : present ? QString()
+                                 : tr("読み上げに使える音声サービスがありません");
+  speech_.note->setText(note);
+  speech_.note->setAccessibleName(note);
+  speech_.note->setVisible(!note.isEmpty());
 }
 
 void TCFGForm::Bind(const char* name, TBound bound) { bound_[name].push_back(std::move(bound)); }

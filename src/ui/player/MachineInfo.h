@@ -9,6 +9,7 @@ struct TMachineInfo {
   bool MmxPresent = false;
   /// The desktop's speech service and the voices it offers, for self-voicing.
   bool SpeechPresent = false;
+  bool SpeechAsked = false; // asked, not answered yet
   QStringList Voices;
 };
 
