@@ -35,29 +35,9 @@ TRowSpec Row(int64_t seq, int64_t command, int64_t id = 0) {
   return {{"seq_no", seq}, {"command", command}, {"ID1", id}};
 }
 
-// Each call with the moment it came at: the row the run stands on, and whether the page was
-// typed in full and waiting.
-struct TRecordingVoice : TSpeechEngine {
-  struct TSaid {
-    std::string how, text;
-    int64_t row;
-    bool pageWaiting;
-  };
-  explicit TRecordingVoice(TWindowGame& game) : game(game) {}
-  void Say(const std::string& text) override { Note("say", text); }
-  void Queue(const std::string& text) override { Note("queue", text); }
-  void Stop() override { Note("stop", {}); }
-  void Note(const char* how, const std::string& text) {
-    const TMainForm& f = *game.form;
-    said->push_back({how, text, game.data->adoMAIN.AsInteger("seq_no"), f.key_wait && !f.Typing()});
-  }
-  TWindowGame& game;
-  std::shared_ptr<std::vector<TSaid>> said = std::make_shared<std::vector<TSaid>>();
-};
-
 struct SelfVoicing : ::testing::Test {
   TWindowGame game;
-  std::shared_ptr<std::vector<TRecordingVoice::TSaid>> said;
+  std::vector<TSpoken>* said = &game.spoken;
 
   void SetUp() override {
     // Rows 1 and 3 of the game wait; the story proper starts at 10.
@@ -70,9 +50,6 @@ struct SelfVoicing : ::testing::Test {
                          TextRow(230, "家に着いた。", 0), Row(240, 84)});
     game.withGlyphs = true;
     game.Start();
-    auto voice = std::make_unique<TRecordingVoice>(game);
-    said = voice->said;
-    game.window->SetSpeechEngine(std::move(voice));
     game.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(game.window.get()));
     // A script error's box would hold the story: it is closed and remembered.

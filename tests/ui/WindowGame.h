@@ -3,8 +3,10 @@
 // folder whose first row waits for a click; the player's settings come from a throw-away XDG
 // config folder. With `withSound` set before Start, the game has a sound system on whatever
 // device SDL's driver gives; its reports are kept in soundMessages. With `withGlyphs`, text
-// windows type with the real font.
+// windows type with the real font. Self-voicing speaks into `spoken`, never to the desktop's
+// speech service: each call with the row the run stood on and whether the page waited, typed.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,31 @@
 #include "text/GlyphRenderer.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayerSettingsStore.h"
+
+struct TSpoken {
+  std::string how, text; // how: "say", "queue" or "stop"
+  int64_t row;
+  bool pageWaiting;
+};
+
+class TRecordingVoice : public TSpeechEngine {
+public:
+  TRecordingVoice(std::vector<TSpoken>& log, std::function<TSpoken()> moment)
+      : log_(log), moment_(std::move(moment)) {}
+  void Say(const std::string& text) override { Note("say", text); }
+  void Queue(const std::string& text) override { Note("queue", text); }
+  void Stop() override { Note("stop", {}); }
+
+private:
+  void Note(const char* how, const std::string& text) {
+    TSpoken s = moment_();
+    s.how = how;
+    s.text = text;
+    log_.push_back(s);
+  }
+  std::vector<TSpoken>& log_;
+  std::function<TSpoken()> moment_;
+};
 
 struct TWindowGame {
   TWindowGame() {
@@ -34,6 +61,13 @@ struct TWindowGame {
     if (stored)
       TPlayerSettingsStore(GameDir()).Save(*stored);
     window = std::make_unique<TMainWindow>(false);
+    window->SetSpeechEngine(std::make_unique<TRecordingVoice>(spoken, [this] {
+      TSpoken at{};
+      if (form && data && data->adoMAIN.Active() && !data->adoMAIN.Eof())
+        at.row = data->adoMAIN.AsInteger("seq_no");
+      at.pageWaiting = form && form->key_wait && !form->Typing();
+      return at;
+    }));
     if (withSound)
       sound = std::make_unique<TSoundSystem>(
           folder.Path().string() + "/",
@@ -71,6 +105,7 @@ struct TWindowGame {
   std::unique_ptr<TMainWindow> window;
   std::unique_ptr<TSoundSystem> sound;
   std::vector<std::string> soundMessages;
+  std::vector<TSpoken> spoken;
   std::unique_ptr<TMainForm> form;
   std::unique_ptr<TDataModule1> data;
 };

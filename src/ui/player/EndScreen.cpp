@@ -37,8 +37,10 @@ TEndScreen::TEndScreen(QWidget* screen, const QRect& area) : QWidget(screen) {
   column->addStretch(1);
   title_ = Button(this, "btnTitle", tr("タイトルへ"));
   exit_ = Button(this, "btnExit", tr("終了"));
-  for (QPushButton* b : {title_, exit_})
+  for (QPushButton* b : {title_, exit_}) {
+    b->setAccessibleDescription(Words()); // a screen reader says why the buttons are there
     column->addWidget(b, 0, Qt::AlignHCenter);
+  }
   column->addStretch(2);
   connect(title_, &QPushButton::clicked, this, &TEndScreen::titleRequested);
   connect(exit_, &QPushButton::clicked, this, &TEndScreen::exitRequested);
