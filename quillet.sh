@@ -18,7 +18,7 @@ PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-tools-dev qt6
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
   speech-dispatcher-espeak-ng at-spi2-core)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-  xvfb xauth dbus python3-pyatspi gir1.2-atspi-2.0 python3-gi)
+  xvfb dbus gir1.2-atspi-2.0 python3-gi)
 BUILD=${QUILLET_BUILD_DIR:-build}
 SANITIZE_BUILD=${QUILLET_SANITIZE_BUILD_DIR:-build-asan}
 

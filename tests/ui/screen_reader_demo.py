@@ -112,8 +112,8 @@ def start(argv):
     env.update(DISPLAY=display, XDG_CONFIG_HOME=os.path.join(work, "config"),
                XDG_DATA_HOME=os.path.join(work, "data"),
                XDG_RUNTIME_DIR=os.path.join(work, "runtime"), QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy", LANG="ja_JP.UTF-8",
-               LC_ALL="")
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
+               LC_ALL="ja_JP.UTF-8")  # the names looked for are the Japanese interface's
     os.environ["DISPLAY"] = display
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                            stderr=subprocess.DEVNULL)
