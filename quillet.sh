@@ -7,13 +7,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What the player and the demo need, and what only the tests and benchmarks need.
+# What the player and the demo need, and what only the tests and benchmarks need. (Qt
+# TextToSpeech's CMake files need qt6-declarative-dev's QmlIntegration, which Debian does not
+# pull in.)
 PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n
   libsqlite3-dev libjpeg62-turbo-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-mincho fonts-ipafont-gothic
-  libsdl2-dev libsdl2-mixer-dev mdbtools-dev libgraphviz-dev qt6-svg-dev)
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev)
+  libsdl2-dev libsdl2-mixer-dev mdbtools-dev libgraphviz-dev qt6-svg-dev
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+  speech-dispatcher-espeak-ng at-spi2-core)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+  xvfb dbus gir1.2-atspi-2.0 python3-gi)
 BUILD=${QUILLET_BUILD_DIR:-build}
 SANITIZE_BUILD=${QUILLET_SANITIZE_BUILD_DIR:-build-asan}
 

@@ -1931,6 +1931,14 @@ read, 2 bad usage.</translation>
         <source>ここに戻る</source>
         <translation>Return here</translation>
     </message>
+    <message>
+        <source>選んだ選択肢：%1</source>
+        <translation>Choice taken: %1</translation>
+    </message>
+    <message>
+        <source>選択肢：%1</source>
+        <translation>Choice: %1</translation>
+    </message>
 </context>
 <context>
     <name>TBasicEditPanel</name>
@@ -2740,6 +2748,42 @@ read, 2 bad usage.</translation>
         <source>セーブした位置から再開</source>
         <translation>Resume at the saved page</translation>
     </message>
+    <message>
+        <source>読み上げの声</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>ゲームの言語に合わせる</source>
+        <translation>The game&apos;s language</translation>
+    </message>
+    <message>
+        <source>クリック待ちの印を表示しない</source>
+        <translation>No click-wait mark</translation>
+    </message>
+    <message>
+        <source>読み上げ</source>
+        <translation>Self-voicing</translation>
+    </message>
+    <message>
+        <source>音声付きの行も読み上げる</source>
+        <translation>Read voiced lines too</translation>
+    </message>
+    <message>
+        <source>読み上げに使える音声サービスがありません</source>
+        <translation>No speech service is available for self-voicing</translation>
+    </message>
+    <message>
+        <source>アクセシビリティ</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>ゲーム中は V キーでも切り替わります</source>
+        <translation>In the game, the V key turns it on and off too</translation>
+    </message>
+    <message>
+        <source>音声サービスに問い合わせています…</source>
+        <translation>Asking the speech service…</translation>
+    </message>
 </context>
 <context>
     <name>TCGCollectForm</name>
@@ -2898,6 +2942,27 @@ Unit or values: %3</translation>
     </message>
 </context>
 <context>
+    <name>TEndScreen</name>
+    <message>
+        <source>おしまい</source>
+        <translation>The End</translation>
+    </message>
+    <message>
+        <source>タイトルへ</source>
+        <translation>To the title</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>― おしまい ―
+物語はここで終わりです。</source>
+        <translation>— The End —
+The story ends here.</translation>
+    </message>
+</context>
+<context>
     <name>TFileDialogs</name>
     <message>
         <source>フォルダ (*)</source>
@@ -2960,6 +3025,13 @@ Unit or values: %3</translation>
             <numerusform>%n problem found</numerusform>
             <numerusform>%n problems found</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TGameScreen</name>
+    <message>
+        <source>ゲーム画面</source>
+        <translation>Game screen</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +3351,18 @@ Unit or values: %3</translation>
     <message>
         <source>none</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>読み上げに使える音声サービスがありません</source>
+        <translation>No speech service is available for self-voicing</translation>
+    </message>
+    <message>
+        <source>読み上げ：オン</source>
+        <translation>Self-voicing: on</translation>
+    </message>
+    <message>
+        <source>読み上げ：オフ</source>
+        <translation>Self-voicing: off</translation>
     </message>
 </context>
 <context>

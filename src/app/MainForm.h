@@ -114,6 +114,8 @@ public:
   void SetForcedSkip(bool held);
   bool ForcedSkip() const { return forcedSkip_; }
   bool SelectLabel_Color_ck();
+  /// A text window is still typing its queued text.
+  bool Typing() const;
   void FormPaint();
 
   // Skipping and the menus.
@@ -211,7 +213,6 @@ private:
   void RunDueRows();
   void CancelClickWaits();
   void AutoAdvance();
-  bool Typing() const;
   void DetectChange(bool& bSelectColorChange);
   void PlayTransition();
   void WriteFrameFile(const TWImage& surface);

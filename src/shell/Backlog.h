@@ -67,6 +67,8 @@ public:
   /// The closed pages, oldest first, then the open page when it has lines.
   std::vector<const TBacklogPage*> Pages() const;
   bool Empty() const { return pages_.empty() && open_.lines.empty(); }
+  /// The page being shown: the lines since a window was last cleared.
+  const TBacklogPage& OpenPage() const { return open_; }
 
 private:
   void ClosePage(uint64_t row);

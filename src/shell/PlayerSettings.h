@@ -59,6 +59,10 @@ struct TPlayerSettings {
   int32_t ComBox_MlDisplay = 0;
   int32_t SEdit_HisBuf = 100;
   int32_t CBox_Per_HisVoice = 0;
+  int32_t CBox_SelfVoicing = 0;    // the game reads its pages and choices aloud
+  int32_t CBox_SpeakVoiced = 0;    // … pages with a voice wave too
+  int32_t ComBox_SpeechVoice = -1; // the voice found at this index; -1: the game's language's
+  int32_t CBox_NoClickMark = 0;    // no mark at the end of a page that waits for a click
   // ボタン
   int32_t ComBox_BtnU = 3;     // TButtonAction
   int32_t ComBox_BtnD = 1;     // TButtonAction

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "graphics/Scale.h"
 #include "ui/FrameCopy.h"
+#include "ui/ScreenAccessible.h"
 #include "ui/ScreenScale.h"
 
 namespace {
@@ -24,10 +26,54 @@ TPixels32 View(QImage& image) {
 
 TGameScreen::TGameScreen(QWidget* parent)
     : QWidget(parent), image_(kWidth, kHeight, QImage::Format_RGB32) {
+  InstallScreenAccessibility(); // before anything asks for the screen's interface
   image_.fill(ToQColor(KeyColor));
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  setObjectName(QStringLiteral("GameScreen"));
+  setAccessibleName(tr("ゲーム画面"));
+}
+
+void TGameScreen::SetReading(const TScreenText& now, const std::vector<QRect>& choiceRects,
+                             const std::vector<TScreenEvent>& events) {
+  reading_ = now;
+  choiceRects_ = choiceRects;
+  if (!QAccessible::isActive() || events.empty())
+    return;
+  if (auto* self =
+          dynamic_cast<TGameScreenAccessible*>(QAccessible::queryAccessibleInterface(this)))
+    self->Show(now, choiceRects, events);
+}
+
+QRect TGameScreen::FromGame(const QRect& g) const {
+  if (!fit_)
+    return g;
+  const double sx = double(frame_.width()) / kWidth, sy = double(frame_.height()) / kHeight;
+  return QRect(frame_.x() + int(g.x() * sx), frame_.y() + int(g.y() * sy),
+               int(std::ceil(g.width() * sx)), int(std::ceil(g.height() * sy)));
+}
+
+void TGameScreen::SetClickMark(std::optional<QRect> place) {
+  if (place == mark_)
+    return;
+  if (mark_)
+    update(FromGame(*mark_));
+  mark_ = place;
+  if (mark_)
+    update(FromGame(*mark_));
+}
+
+// A light triangle with a dark edge reads on any picture behind it.
+void TGameScreen::PaintClickMark(QPainter& painter) {
+  if (!mark_)
+    return;
+  const QRectF r = QRectF(FromGame(*mark_)).adjusted(2, 3, -2, -3);
+  const QPolygonF down{r.topLeft(), r.topRight(), QPointF(r.center().x(), r.bottom())};
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(20, 20, 30), 2));
+  painter.setBrush(QColor(255, 244, 200));
+  painter.drawPolygon(down);
 }
 
 // Only what differs from the picture shown is copied, scaled and repainted: a typed glyph costs
@@ -141,6 +187,7 @@ void TGameScreen::paintEvent(QPaintEvent* event) {
     if (!part.isEmpty())
       painter.drawImage(part.topLeft(), scaled_, part.translated(-frame_.topLeft()));
   }
+  PaintClickMark(painter);
   painting_ = false;
 }
 

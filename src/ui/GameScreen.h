@@ -4,10 +4,14 @@
 // screen it fills its window and shows the picture scaled to fit, aspect kept, with black bars;
 // the scaled picture is kept and rescaled only where a new frame differs.
 
+#include <optional>
+#include <vector>
+
 #include <QImage>
 #include <QWidget>
 
 #include "graphics/WImage.h"
+#include "shell/ScreenReading.h"
 
 class TGameScreen : public QWidget {
   Q_OBJECT
@@ -33,12 +37,26 @@ public:
   QRect FrameRect() const;
   /// A point of the widget in game-screen coordinates (outside the picture it lies off the edge).
   QPoint ToGame(QPointF widgetPoint) const;
+  /// A rectangle of the game screen in widget coordinates.
+  QRect FromGame(const QRect& gameRect) const;
+  /// What the screen shows in words, for the accessibility bus; `events` say what is new.
+  void SetReading(const TScreenText& now, const std::vector<QRect>& choiceRects,
+                  const std::vector<TScreenEvent>& events);
+  /// The click-wait mark over the picture at this game-screen square, or none.
+  void SetClickMark(std::optional<QRect> place);
+  std::optional<QRect> ClickMark() const { return mark_; }
+  const TScreenText& Reading() const { return reading_; }
+  const std::vector<QRect>& ChoiceRects() const { return choiceRects_; }
 
 signals:
   void mousePressed(QPoint pos);
   void mouseMoved(QPoint pos);
   /// A left press and release, both on the game screen.
   void clicked();
+  /// A screen reader took choice `index` (in the order offered) by its action.
+  void choiceActivated(int index);
+  /// A screen reader pressed the page: go on, as a click does.
+  void pageActivated();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,6 +69,7 @@ private:
   void ShowNow(const QRect& area);
   QRect Rescale(const QRect& gameArea);
   void FitChanged();
+  void PaintClickMark(class QPainter& painter);
 
   QImage image_;
   QImage scaled_;      // image_ scaled to frame_ while fitted
@@ -60,4 +79,7 @@ private:
   bool fit_ = false;
   bool smoothOff_ = false;
   QRect frame_{0, 0, kWidth, kHeight};
+  std::optional<QRect> mark_;
+  TScreenText reading_;
+  std::vector<QRect> choiceRects_; // game-screen pixels, in the order of reading_.choices
 };

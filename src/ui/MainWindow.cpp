@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -28,9 +29,11 @@
 #include "ui/DialogPlace.h"
 #include "ui/ErrorReport.h"
 #include "ui/KeyMap.h"
+#include "ui/QtSpeech.h"
 #include "ui/Translation.h"
 #include "ui/player/BacklogView.h"
 #include "ui/player/ConfirmBox.h"
+#include "ui/player/EndScreen.h"
 #include "ui/player/GalleryDialog.h"
 #include "ui/player/SaveLoadDialog.h"
 #include "ui/player/ScreenNote.h"
@@ -133,6 +136,7 @@ template <class Handler> void TMainWindow::Forward(Handler&& handler) {
   } catch (const std::exception& e) {
     Message(e.what());
   }
+  ScreenChanged();
 }
 
 void TMainWindow::Connect(QAction* action, void (TMainForm::*handler)()) {
@@ -149,6 +153,8 @@ void TMainWindow::ConnectScreen() {
     Forward([p](TMainForm& f) { f.FormMouseMove(p.x() + f.Window_Left, p.y() + f.Window_Top); });
   });
   connect(screen_, &TGameScreen::clicked, this, &TMainWindow::ScreenClicked);
+  connect(screen_, &TGameScreen::choiceActivated, this, &TMainWindow::ChoiceByReader);
+  connect(screen_, &TGameScreen::pageActivated, this, &TMainWindow::AdvanceByKey);
 }
 
 void TMainWindow::ConnectMenus() {
@@ -637,6 +643,7 @@ void TMainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void TMainWindow::Attach(TMainForm* form) {
   history_.reset(); // it follows the form attached before
   form_ = form;
+  watch_.Forget();
   if (workbench_)
     workbench_->Attach(form);
   if (!form)
@@ -677,6 +684,7 @@ void TMainWindow::Attach(TMainForm* form) {
 
 void TMainWindow::ApplySettings(const TPlayerSettings& settings) {
   settings_ = settings;
+  ApplySpeech();
   backlog_.SetMaxLines(static_cast<size_t>(std::max(settings_.SEdit_HisBuf, 1)));
   if (history_)
     history_->SetMaxPages(static_cast<size_t>(std::max(settings_.SEdit_HisBuf, 1)));
@@ -695,7 +703,13 @@ void TMainWindow::MI_CFGEasyClick() {
   if (!cfgForm_) {
     const QString sound =
         form_->Sound ? TrCore(form_->Sound->DDSD1.DeviceDescription()) : tr("none");
-    cfgForm_ = new TCFGForm(this, settings_, ThisMachine(sound));
+    EnsureSpeech(); // the settings say whether the desktop can speak
+    TMachineInfo machine = ThisMachine(sound);
+    machine.SpeechPresent = desktopSpeech_ ? desktopSpeech_->Present() : speech_ != nullptr;
+    machine.SpeechAsked = desktopSpeech_ && !desktopSpeech_->Answered();
+    if (desktopSpeech_)
+      machine.Voices = desktopSpeech_->VoiceNames();
+    cfgForm_ = new TCFGForm(this, settings_, machine);
     cfgForm_->setAttribute(Qt::WA_DeleteOnClose);
     connect(cfgForm_, &TCFGForm::applied, this, [this](const TPlayerSettings& s) {
       if (store_)
@@ -713,6 +727,8 @@ void TMainWindow::keyPressEvent(QKeyEvent* event) {
   if (!form_ || closed_)
     return QMainWindow::keyPressEvent(event);
   const int key = event->key();
+  if (key == Qt::Key_V && !(event->modifiers() & ~Qt::KeypadModifier) && !event->isAutoRepeat())
+    return ToggleSelfVoicing();
   if (settings_.CBox_KyeBd == 0 && IsForcedSkipKey(key, settings_)) {
     if (!event->isAutoRepeat())
       Forward([](TMainForm& f) { f.SetForcedSkip(true); });
@@ -869,6 +885,7 @@ void TMainWindow::MessageWithCause(std::string_view text, std::string_view cause
 void TMainWindow::PumpMessages() {
   QCoreApplication::processEvents();
   OpenPendingDialog(); // a pass that shows choices lets the save/load dialog open
+  ScreenChanged();
 }
 
 void TMainWindow::RemoveQueuedMouseMessages() { mouseDrain_.Drain(windowHandle()); }
@@ -913,3 +930,138 @@ void TMainWindow::WaitForEvents(uint32_t max_ms) {
 }
 
 void TMainWindow::Close() { close(); }
+
+void TMainWindow::SetSpeechEngine(std::unique_ptr<TSpeechEngine> engine) {
+  if (voicing_)
+    voicing_->SetOn(false);
+  desktopSpeech_ = nullptr;
+  speech_ = std::move(engine);
+  voicing_ = speech_ ? std::make_unique<TSelfVoicing>(*speech_) : nullptr;
+  ApplySpeech();
+}
+
+// The desktop's speech service is asked for only once the player wants it: starting it costs
+// time, and a player who never turns the voice on never needs it.
+void TMainWindow::ApplySpeech() {
+  if (settings_.CBox_SelfVoicing != 0)
+    EnsureSpeech();
+  if (desktopSpeech_) // the games speak Japanese; a voice of that language where there is one
+    desktopSpeech_->Choose(settings_.ComBox_SpeechVoice, QLocale(QLocale::Japanese));
+  if (voicing_) {
+    voicing_->SetReadVoicedPages(settings_.CBox_SpeakVoiced != 0);
+    voicing_->SetOn(settings_.CBox_SelfVoicing != 0 &&
+                    (!desktopSpeech_ || desktopSpeech_->Present()));
+  }
+  ShowClickMark(watch_.Now());
+}
+
+void TMainWindow::EnsureSpeech() {
+  if (speech_)
+    return;
+  auto desktop = std::make_unique<TQtSpeech>([this] { SpeechAnswered(); });
+  desktopSpeech_ = desktop.get();
+  speech_ = std::move(desktop);
+  voicing_ = std::make_unique<TSelfVoicing>(*speech_);
+}
+
+// The service may answer long after it was asked: the voice starts then, and the settings, if
+// open, say what it offers.
+void TMainWindow::SpeechAnswered() {
+  ApplySpeech();
+  if (settings_.CBox_SelfVoicing && !desktopSpeech_->Present())
+    note_->Show(tr("読み上げに使える音声サービスがありません"));
+  if (cfgForm_)
+    cfgForm_->SetSpeech(desktopSpeech_->Present(), desktopSpeech_->VoiceNames());
+}
+
+// V turns the voice on or off and keeps the choice, as the settings' check box does.
+void TMainWindow::ToggleSelfVoicing() {
+  TPlayerSettings s = settings_;
+  s.CBox_SelfVoicing = s.CBox_SelfVoicing ? 0 : 1;
+  if (store_)
+    store_->Save(s);
+  ApplySettings(s);
+  if (s.CBox_SelfVoicing && desktopSpeech_ && !desktopSpeech_->Answered()) {
+    note_->Show(tr("読み上げ：オン"));
+    return; // it speaks once the service has answered
+  }
+  if (s.CBox_SelfVoicing && (!voicing_ || !voicing_->On())) {
+    note_->Show(tr("読み上げに使える音声サービスがありません"));
+    return;
+  }
+  note_->Show(s.CBox_SelfVoicing ? tr("読み上げ：オン") : tr("読み上げ：オフ"));
+  if (voicing_ && voicing_->On()) {
+    const TScreenText& now = watch_.Now();
+    voicing_->Tell({now.choices.empty() ? TScreenEvent::PageShown : TScreenEvent::ChoicesShown},
+                   now);
+  }
+}
+
+void TMainWindow::ScreenChanged() {
+  if (!form_ || closed_)
+    return;
+  // A last page that waits for a click stays until the player has read it.
+  const bool ended = !bCorvina_ && form_->bRunEnded && !form_->key_wait;
+  TScreenText now = ReadScreen(*form_, backlog_, ended);
+  if (now == watch_.Now())
+    return;
+  if (!ended && endScreen_) { // a load or a restart left the end behind
+    endScreen_->hide();
+    endScreen_->deleteLater();
+    screen_->setFocus();
+  }
+  const std::vector<TScreenEvent> events = watch_.Update(now);
+  std::vector<QRect> rects;
+  for (const auto& c : form_->Scene.SelectIDList)
+    rects.emplace_back(c->SelectRect.Left, c->SelectRect.Top,
+                       c->SelectRect.Right - c->SelectRect.Left,
+                       c->SelectRect.Bottom - c->SelectRect.Top);
+  screen_->SetReading(now, rects, events);
+  if (voicing_)
+    voicing_->Tell(events, now);
+  ShowClickMark(now);
+  if (std::find(events.begin(), events.end(), TScreenEvent::Ended) != events.end())
+    ShowEndScreen();
+}
+
+void TMainWindow::ShowClickMark(const TScreenText& now) {
+  std::optional<QRect> place;
+  if (form_ && now.waiting && settings_.CBox_NoClickMark == 0)
+    if (const auto p = ClickMarkPlace(*form_, backlog_))
+      place = QRect(p->x, p->y, p->size, p->size);
+  screen_->SetClickMark(place);
+}
+
+// A black screen where clicks do nothing would leave the player wondering: the story says it
+// is over and offers the title or the way out.
+void TMainWindow::ShowEndScreen() {
+  if (endScreen_ || closed_)
+    return;
+  form_->CloseSubForm();
+  endScreen_ = new TEndScreen(screen_, screen_->FrameRect());
+  connect(endScreen_, &TEndScreen::titleRequested, this, &TMainWindow::TitleFromEnd);
+  connect(endScreen_, &TEndScreen::exitRequested, this,
+          [this] { Forward(&TMainForm::MI_SysExitClick); });
+  if (voicing_)
+    voicing_->SayNow(
+        (TEndScreen::Words() + '\n' + endScreen_->TitleButton()->text()).toStdString());
+}
+
+// Nothing is lost at the end, so the title comes without the restart's question.
+void TMainWindow::TitleFromEnd() {
+  if (endScreen_) {
+    endScreen_->hide();
+    endScreen_->deleteLater();
+  }
+  screen_->setFocus();
+  ClearBacklog();
+  Forward(&TMainForm::mn_ReturnOpeningClick);
+}
+
+// A screen reader's press takes a choice as a click on it would.
+void TMainWindow::ChoiceByReader(int index) {
+  Forward([index](TMainForm& f) {
+    if (index >= 0 && size_t(index) < f.Scene.SelectIDList.size())
+      f.SelectLabel(*f.Scene.SelectIDList[size_t(index)]);
+  });
+}

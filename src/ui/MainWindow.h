@@ -16,12 +16,15 @@
 #include "shell/Confirmations.h"
 #include "shell/PlayHistory.h"
 #include "shell/SaveLoad.h"
+#include "shell/ScreenReading.h"
+#include "shell/SelfVoicing.h"
 #include "ui/DialogPlace.h"
 #include "ui/GameScreen.h"
 #include "ui/Menus.h"
 #include "ui/MouseDrain.h"
 #include "ui/PlayerSettingsStore.h"
 #include "ui/player/CFGForm.h"
+#include "ui/player/EndScreen.h"
 #include "ui/player/SubForm.h"
 
 class QHBoxLayout;
@@ -51,6 +54,11 @@ public:
   TPlayHistory* History() const { return history_.get(); }
   /// Where the game screen starts in the client area: the left panel's width, or 0.
   int LeftPanelWidth() const;
+  /// Self-voicing speaks through `engine` from now on (a test's recorder) instead of the
+  /// desktop's speech service.
+  void SetSpeechEngine(std::unique_ptr<TSpeechEngine> engine);
+  /// The screen shown when the story is over; nullptr while it runs.
+  TEndScreen* EndScreen() const { return endScreen_; }
 
   void Present(const TWImage& surface) override;
   void FillScreen(TColor color) override;
@@ -153,6 +161,16 @@ private:
   void RunButtonAction(TButtonAction action);
   void FullScreenByKey();
   void ReleaseForcedSkip();
+  // What the screen shows, told to the accessibility bus, to self-voicing and the click mark.
+  void ScreenChanged();
+  void ShowClickMark(const TScreenText& now);
+  void ToggleSelfVoicing();
+  void ApplySpeech();
+  void EnsureSpeech();
+  void SpeechAnswered();
+  void ShowEndScreen();
+  void TitleFromEnd();
+  void ChoiceByReader(int index);
 
   const bool bCorvina_;
   TMainForm* form_ = nullptr;
@@ -186,4 +204,9 @@ private:
   TPlayerSettings settings_;
   QPointer<TCFGForm> cfgForm_;
   int wheelRest_ = 0; // wheel turn not yet acted on, in eighths of a degree
+  TScreenWatch watch_;
+  std::unique_ptr<TSpeechEngine> speech_;
+  class TQtSpeech* desktopSpeech_ = nullptr; // speech_ when it is the desktop's service
+  std::unique_ptr<TSelfVoicing> voicing_;
+  QPointer<TEndScreen> endScreen_;
 };

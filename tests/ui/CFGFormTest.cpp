@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -159,4 +161,25 @@ TEST(StartSettings, FullScreenAtStartAndTheWindowsPlaceKept) {
   game.Stop();
   game.Start(std::nullopt);
   EXPECT_EQ(game.window->pos(), placed);
+}
+
+// The self-voicing controls follow what the desktop's speech service answered: nothing, or its
+// voices, among which the voice chosen stays chosen.
+TEST_F(Dialog, SelfVoicingSaysWhenThereIsNoSpeechServiceAndListsTheVoices) {
+  auto* note = form.findChild<QLabel*>("Label_NoSpeech");
+  auto* voices = Control<QComboBox>("ComBox_SpeechVoice");
+  ASSERT_TRUE(note && voices);
+  form.SetSpeech(false, {});
+  EXPECT_FALSE(Control<QCheckBox>("CBox_SelfVoicing")->isEnabled());
+  EXPECT_FALSE(Control<QCheckBox>("CBox_SpeakVoiced")->isEnabled());
+  EXPECT_EQ(note->text(), QStringLiteral("読み上げに使える音声サービスがありません"));
+  TPlayerSettings s;
+  s.ComBox_SpeechVoice = 1;
+  form.SetSettings(s);
+  form.SetSpeech(true, {QStringLiteral("a (Japanese)"), QStringLiteral("b (English)")});
+  EXPECT_TRUE(Control<QCheckBox>("CBox_SelfVoicing")->isEnabled());
+  EXPECT_TRUE(note->isHidden());
+  EXPECT_EQ(voices->count(), 3);
+  EXPECT_EQ(voices->currentText(), QStringLiteral("b (English)"));
+  EXPECT_EQ(form.Settings().ComBox_SpeechVoice, 1);
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "graphics/Contrast.h"
 #include "text/AntiAlias.h"
 #include "text/FontLookup.h"
 
@@ -17,10 +18,33 @@ constexpr int kLineGap = 4;
 constexpr int kPageGap = 14;
 constexpr int kStep = 40; // pixels a wheel notch or arrow key scrolls
 
+// Opaque, so the page beneath never shows through the lines read back.
+const QColor kBackground(0, 0, 16);
+
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// A line keeps its window's colour where that reads on the backlog; a dark one (black text of a
+// light panel) is lightened until it does.
+QColor ReadableColour(TColor c, double ratio = kReadableContrast) {
+  const QColor q = ToQColor(c);
+  const TRgb r = Readable(
+      {uint8_t(q.red()), uint8_t(q.green()), uint8_t(q.blue())},
+      {uint8_t(kBackground.red()), uint8_t(kBackground.green()), uint8_t(kBackground.blue())},
+      ratio);
+  return QColor(r.r, r.g, r.b);
+}
 
 // Sizes in the rows are points at 96 dpi, as the text windows draw them.
 int PixelSize(int32_t points) { return std::clamp(points > 0 ? points : 16, 8, 48) * 96 / 72; }
+// The choices not taken stand back, yet stay readable.
+QColor Dimmed(const QColor& c) {
+  const auto mix = [](int a, int b) { return uint8_t((a + b) / 2); };
+  const TRgb half{mix(c.red(), kBackground.red()), mix(c.green(), kBackground.green()),
+                  mix(c.blue(), kBackground.blue())};
+  const TRgb r = Readable(half, {uint8_t(kBackground.red()), uint8_t(kBackground.green()),
+                                 uint8_t(kBackground.blue())});
+  return QColor(r.r, r.g, r.b);
+}
 } // namespace
 
 TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log,
@@ -64,8 +88,8 @@ void TBacklogView::Layout(const TBacklog& log) {
       const QRect bound = QFontMetrics(font).boundingRect(QRect(0, 0, width - indent, 10000),
                                                           Qt::TextWrapAnywhere, text);
       items_.push_back({QRect(kMargin + indent, y, width - indent, bound.height()), text,
-                        ToQColor(FontColorToColor(line.FontColor)), font.pixelSize(), line.choice,
-                        line.taken, replayVoices_ ? line.voice : std::nullopt});
+                        ReadableColour(FontColorToColor(line.FontColor)), font.pixelSize(),
+                        line.choice, line.taken, replayVoices_ ? line.voice : std::nullopt});
       y += bound.height() + kLineGap;
     }
   }
@@ -75,7 +99,7 @@ void TBacklogView::Layout(const TBacklog& log) {
 
 void TBacklogView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(0, 0, 16, 215));
+  painter.fillRect(rect(), kBackground);
   const int shift = Shift();
   painter.setPen(QColor(255, 255, 255, 60));
   for (int y : pageRules_)
@@ -102,10 +126,7 @@ void TBacklogView::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(r.left() - 20, r.top(), 18, r.height()), Qt::AlignLeft,
                          QStringLiteral("✔"));
       }
-      QColor c = item.colour;
-      if (!item.taken)
-        c.setAlpha(120);
-      painter.setPen(c);
+      painter.setPen(item.taken ? item.colour : Dimmed(item.colour));
     } else {
       painter.setPen(item.colour);
     }

@@ -1,5 +1,7 @@
 #include "ui/player/CFGForm.h"
 
+#include <memory>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -174,6 +177,29 @@ public:
     g->layout()->addWidget(b);
     return b;
   }
+  /// The voices self-voicing may speak with: the game's language's first, or one of `voices`.
+  /// A voice the desktop no longer lists is kept as chosen (it may come back) until the player
+  /// picks another.
+  QComboBox* VoiceCombo(QGroupBox* g, const QStringList& voices) {
+    QComboBox* combo = UnboundCombo(g, "ComBox_SpeechVoice", TCFGForm::tr("読み上げの声"),
+                                    QStringList{TCFGForm::tr("ゲームの言語に合わせる")} + voices);
+    auto kept = std::make_shared<int32_t>(-1);
+    QObject::connect(combo, &QComboBox::activated, combo, [kept] { *kept = -1; });
+    Add("ComBox_SpeechVoice", combo,
+        {[combo, kept] { return *kept >= 0 ? *kept : combo->currentIndex() - 1; },
+         [combo, kept](int32_t v) {
+           const bool listed = v + 1 < combo->count();
+           *kept = listed ? -1 : v;
+           combo->setCurrentIndex(listed ? v + 1 : 0);
+         }},
+        &QComboBox::currentIndexChanged);
+    return combo;
+  }
+  /// The controls that the speech service's answer enables or disables.
+  void SpeechControls(std::vector<QWidget*> controls, QComboBox* voice, QLabel* note) {
+    f.speech_ = {std::move(controls), voice, note};
+  }
+  TCFGForm& Form() { return f; }
   QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text);
     l->setObjectName(name);
@@ -303,6 +329,7 @@ void BuildDisplaySheet(TCFGBuilder& b) {
            TCFGForm::tr("X軸がたがた"), TCFGForm::tr("Y軸がたがた"), TCFGForm::tr("XY軸がたがた")});
   QGroupBox* effect = b.Group("GroupBox8", TCFGForm::tr("エフェクトの設定"));
   b.Check(effect, "CBox_NOEffect", TCFGForm::tr("エフェクトを利用しない"));
+  b.Check(effect, "CBox_NoClickMark", TCFGForm::tr("クリック待ちの印を表示しない"));
   b.Track(effect, "TrBar_EffectSpeed", TCFGForm::tr("エフェクト速度"), "", "", TCFGForm::tr("%"));
   b.DefaultButton(effect, "Button2", {"CBox_NOEffect", "TrBar_EffectSpeed"});
 }
@@ -330,7 +357,21 @@ void BuildSystemSheet(TCFGBuilder& b) {
   b.Check(simd, "CBox_Per_MMX", TCFGForm::tr("MMXを利用しない"));
 }
 
-void BuildSystem2Sheet(TCFGBuilder& b) {
+// Without a speech service the game cannot read aloud: the setting says so and stays off.
+void BuildSpeechGroup(TCFGBuilder& b, const TMachineInfo& m) {
+  QGroupBox* speech = b.Group("GroupBox_Speech", TCFGForm::tr("アクセシビリティ"));
+  QCheckBox* on = b.Check(speech, "CBox_SelfVoicing", TCFGForm::tr("読み上げ"));
+  QCheckBox* voiced = b.Check(speech, "CBox_SpeakVoiced", TCFGForm::tr("音声付きの行も読み上げる"));
+  QComboBox* voice = b.VoiceCombo(speech, m.Voices);
+  b.Label(speech, "Label_SpeechKey", TCFGForm::tr("ゲーム中は V キーでも切り替わります"))
+      ->setWordWrap(true);
+  QLabel* none = b.Label(speech, "Label_NoSpeech", QString());
+  none->setWordWrap(true);
+  b.SpeechControls({on, voiced, voice}, voice, none);
+  b.Form().SetSpeech(m.SpeechPresent, m.Voices, m.SpeechAsked);
+}
+
+void BuildSystem2Sheet(TCFGBuilder& b, const TMachineInfo& m) {
   b.Page("System2Sheet", TCFGForm::tr("システム"));
   QGroupBox* start = b.Group("DISPLAY_WindowGBox", TCFGForm::tr("起動時の画面設定"));
   b.Check(start, "CBox_FullScreen", TCFGForm::tr("起動時はフルスクリーン"));
@@ -345,6 +386,7 @@ void BuildSystem2Sheet(TCFGBuilder& b) {
   QGroupBox* history = b.Group("GroupBox17", TCFGForm::tr("履歴・バックログ"));
   b.Spin(history, "SEdit_HisBuf", TCFGForm::tr("履歴バッファ保持行数"));
   b.Check(history, "CBox_Per_HisVoice", TCFGForm::tr("履歴で音声再生しない"));
+  BuildSpeechGroup(b, m);
 }
 
 void BuildButtonSheet(TCFGBuilder& b) {
@@ -485,7 +527,7 @@ TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachi
   BuildMediaSheet(b);
   BuildDisplaySheet(b);
   BuildSystemSheet(b);
-  BuildSystem2Sheet(b);
+  BuildSystem2Sheet(b, machine);
   BuildButtonSheet(b);
   BuildInputOutputSheet(b);
   BuildRunEnvironmentSheet(b, machine);
@@ -520,6 +562,28 @@ TCFGForm::TCFGForm(QWidget* owner, const TPlayerSettings& settings, const TMachi
   // The old dialog's size, unless a language's texts need more than its pages leave them.
   resize(std::max(kClientWidth, minimumSizeHint().width()),
          std::max(kClientHeight, minimumSizeHint().height()));
+}
+
+void TCFGForm::SetSpeech(bool present, const QStringList& voices, bool asking) {
+  if (!speech_.voice)
+    return;
+  const int32_t chosen = bound_.at("ComBox_SpeechVoice").front().Get();
+  {
+    const QSignalBlocker quiet(speech_.voice);
+    while (speech_.voice->count() > 1)
+      speech_.voice->removeItem(1);
+    speech_.voice->addItems(voices);
+  }
+  for (TBound& b : bound_.at("ComBox_SpeechVoice"))
+    b.Set(chosen); // now perhaps among the voices listed
+  for (QWidget* w : speech_.controls)
+    w->setEnabled(present);
+  const QString note = asking    ? tr("音声サービスに問い合わせています…")
+                       : present ? QString()
+                                 : tr("読み上げに使える音声サービスがありません");
+  speech_.note->setText(note);
+  speech_.note->setAccessibleName(note);
+  speech_.note->setVisible(!note.isEmpty());
 }
 
 void TCFGForm::Bind(const char* name, TBound bound) { bound_[name].push_back(std::move(bound)); }

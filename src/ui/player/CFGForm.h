@@ -28,6 +28,9 @@ public:
   void SetSettings(const TPlayerSettings& settings);
   /// The values the controls show.
   TPlayerSettings Settings() const;
+  /// What the desktop's speech service offers: nothing (the self-voicing controls are disabled
+  /// and say so), or its voices; `asking` while it has not answered yet.
+  void SetSpeech(bool present, const QStringList& voices, bool asking = false);
 
   QTabWidget* CFGPageControl = nullptr;
   QPushButton* Button_First = nullptr;
@@ -56,5 +59,10 @@ private:
   void Apply();
 
   std::map<std::string, std::vector<TBound>> bound_;
+  struct TSpeechControls {
+    std::vector<QWidget*> controls;
+    QComboBox* voice = nullptr;
+    class QLabel* note = nullptr;
+  } speech_;
   std::map<QWidget*, std::vector<const char*>> pageNames_;
 };
