@@ -38,8 +38,13 @@ TEST(ScreenReader, TheDemoIsReadPlayedAndReadBackOverTheBus) {
     GTEST_SKIP() << "the accessibility bus cannot be started here: " << missing << " is absent";
   char work[] = "/tmp/quillet-screen-reader-XXXXXX";
   ASSERT_NE(mkdtemp(work), nullptr);
+  // A runtime folder of its own: the accessibility bus's socket lies there, and a shared one
+  // (~/.cache/at-spi) would let another session on the machine take it over.
+  const std::string runtime = std::string(work) + "/xdg";
+  ASSERT_TRUE(std::filesystem::create_directory(runtime));
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   const std::string command =
-      "dbus-run-session -- /usr/bin/python3 " +
+      "env XDG_RUNTIME_DIR=" + Quoted(runtime) + " dbus-run-session -- /usr/bin/python3 " +
       Quoted(std::string(QUILLET_SOURCE_DIR) + "/tests/ui/screen_reader_demo.py") + " " +
       Quoted(std::string(QUILLET_BINARY_DIR) + "/quillet") + " " +
       Quoted(std::string(QUILLET_BINARY_DIR) + "/demo") + " " + Quoted(std::string(work) + "/run") +

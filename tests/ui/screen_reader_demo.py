@@ -5,8 +5,10 @@ dbus-run-session. Prints what it saw; exits 1 with the reason when the game does
 
 usage: screen_reader_demo.py QUILLET DEMO_DIR WORK_DIR
 """
+import ctypes
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -15,7 +17,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 warnings.simplefilter("ignore", DeprecationWarning)  # the action calls' old names are the ones 2.46 has
 
@@ -94,7 +96,12 @@ def press(obj):
     obj.do_action(0)
 
 
-def start(argv):
+def die_with_parent():
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def start(argv, procs):
     quillet, demo, work = argv
     game = os.path.join(work, "demo")
     shutil.rmtree(work, ignore_errors=True)
@@ -104,8 +111,12 @@ def start(argv):
         os.makedirs(os.path.join(work, d), mode=0o700)
     # The virtual display picks a free number and says which.
     read, write = os.pipe()
+    # Its output goes nowhere: holding the test's pipe, it would keep the test waiting if this
+    # script died; and it dies with this script.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
+    procs.append(xvfb)
     os.close(write)
     with os.fdopen(read) as f:
         display = ":" + f.readline().strip()
@@ -115,11 +126,21 @@ def start(argv):
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
                LC_ALL="ja_JP.UTF-8")  # the names looked for are the Japanese interface's
     os.environ["DISPLAY"] = display
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                           stderr=subprocess.DEVNULL)
-    game_proc = subprocess.Popen([quillet, "--root", game], env=env,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return [game_proc, bus, xvfb]
+    accessibility_bus_up()
+    procs.insert(0, subprocess.Popen([quillet, "--root", game], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                     preexec_fn=die_with_parent))
+
+
+def accessibility_bus_up():
+    """Starts the session's accessibility bus and its registry, as a desktop does before any
+    program: a program that starts first finds no bus to register on, and two launchers racing
+    for the bus's name may leave the game and the reader on different buses."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                      GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, TIMEOUT * 1000, None)
+    wait_for("the accessibility registry", lambda: Atspi.get_desktop(0) is not None and
+             Atspi.get_desktop(0).get_child_count() >= 0)
 
 
 def play():
@@ -189,8 +210,9 @@ def play():
 
 
 def main(argv):
-    procs = start(argv)
+    procs = []
     try:
+        start(argv, procs)
         play()
         print("screen reader's view: all seen")
         return 0
