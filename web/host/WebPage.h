@@ -1,0 +1,27 @@
+#pragma once
+// Calls from the program into the page's JavaScript (web/host/library.js).
+
+#include <cstdint>
+#include <string>
+
+extern "C" {
+/// Shows 640 × 480 BGRX pixels on the canvas.
+void qw_present(const uint32_t* pixels, int width, int height);
+/// Fills ints[0..3] and text (at most cap bytes, NUL-terminated) with the next queued event;
+/// 0 when the queue is empty.
+int qw_next_event(int32_t* ints, char* text, int cap);
+/// Opens the page's message box; qw_message_open tells whether it is still open.
+void qw_message(const char* text);
+int qw_message_open(void);
+/// Hands the page what it asked for, as JSON: the slots, the backlog, the settings, a note.
+void qw_deliver(const char* kind, const char* json);
+/// Writes the game's storage folder to IndexedDB; qw_sync_pending tells whether it is writing.
+void qw_sync(void);
+int qw_sync_pending(void);
+/// Full screen through the Fullscreen API, and the menu strip over it.
+void qw_fullscreen(int on);
+void qw_menu_strip(int shown);
+}
+
+/// Text as a JSON string literal, quotes included.
+std::string JsonString(const std::string& text);
