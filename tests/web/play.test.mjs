@@ -80,6 +80,22 @@ async function expectFrame(page, name) {
   return frame;
 }
 
+const waits = (page) => page.evaluate(() => Number(document.body.dataset.waits || 0));
+const waitingFor = (page) => page.evaluate(() => document.body.dataset.waiting);
+
+// Until the game waits for the player again after the last look (seen = the waits counted then).
+let seen = 0;
+async function nextWait(page) {
+  await page.waitForFunction((n) => Number(document.body.dataset.waits || 0) > n &&
+    document.body.dataset.waiting !== '0', { timeout: SETTLE_TIMEOUT }, seen);
+  seen = await waits(page);
+}
+
+async function waitAndCompare(page, name) {
+  await nextWait(page);
+  return expectFrame(page, name);
+}
+
 async function clickScreen(page, x, y) {
   const box = await (await page.$('#screen')).boundingBox();
   await page.mouse.click(box.x + (x * box.width) / 640, box.y + (y * box.height) / 480);
@@ -106,9 +122,42 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
   page.on('pageerror', (e) => errors.push(String(e)));
   const url = `http://127.0.0.1:${server.address().port}/`;
   await page.goto(url);
+  seen = 0;
   await page.waitForSelector('body[data-first-frame]', { timeout: SETTLE_TIMEOUT });
 
-  await expectFrame(page, '1-title');
-  // SCENARIO
+  const title = await waitAndCompare(page, '1-title');
+  assert.equal(await page.title(), 'demo');
+
+  await clickScreen(page, 320, 300);
+  const first = await waitAndCompare(page, '2-first-page');
+  assert.notEqual(first, title, 'a click moved the story on');
+
+  // On through the pages to the first choice; it is taken by a click on its first line.
+  let clicks = 0;
+  while ((await waitingFor(page)) !== '2') {
+    assert.ok(++clicks < 40, 'no choice came');
+    await clickScreen(page, 320, 300);
+    await nextWait(page);
+  }
+  await expectFrame(page, '3-choice');
+  await clickScreen(page, 160, 388);
+  const taken = await waitAndCompare(page, '4-choice-taken');
+
+  // A quick save, stored in the browser before the page goes on.
+  const stored = await page.evaluate(() => window.quilletStored || 0);
+  await page.keyboard.press('F6');
+  await page.waitForFunction((n) => (window.quilletStored || 0) > n, { timeout: SETTLE_TIMEOUT }, stored);
+  await clickScreen(page, 320, 300);
+  const later = await waitAndCompare(page, '5-after-save');
+  assert.notEqual(later, taken);
+
+  // After a reload the game starts at its title again; the quick load brings back the page saved.
+  await page.reload();
+  seen = 0;
+  await waitAndCompare(page, '1-title');
+  await page.keyboard.press('F7');
+  await page.waitForSelector('body[data-note="quickloaded"]', { timeout: SETTLE_TIMEOUT });
+  const loaded = await settledFrame(page);
+  assert.equal(await differingPixels(page, loaded, taken), 0, 'the quick load shows the page saved');
   assert.deepEqual(errors, []);
 });

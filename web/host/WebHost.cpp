@@ -137,6 +137,7 @@ void TWebHost::PumpMessages() {
   if (menu_)
     menu_->RunPending();
   SyncStorage(false);
+  TellWaiting(); // choices keep the loop running: it pumps, but does not return
 }
 
 void TWebHost::RemoveQueuedMouseMessages() {
@@ -210,10 +211,22 @@ void TWebHost::RunTimers() {
   }
 }
 
+// The page (and its test) learns when the game waits for the player: a click wait whose page
+// is typed, or choices on a still screen.
+void TWebHost::TellWaiting() {
+  int waiting = 0;
+  if (form_ && !form_->move_ck)
+    waiting = !form_->Scene.SelectIDList.empty() ? 2 : form_->key_wait ? 1 : 0;
+  if (waiting != waiting_)
+    qw_waiting(waiting);
+  waiting_ = waiting;
+}
+
 void TWebHost::Run() {
   for (;;) {
     PumpMessages();
     RunTimers();
+    TellWaiting();
     if (idle_) {
       emscripten_sleep(0);
       continue;

@@ -57,6 +57,7 @@ private:
   void Dispatch(const TWebEvent& e);
   void ShowFrame();
   void RunTimers();
+  void TellWaiting();
 
   TMainForm* form_ = nullptr;
   std::unique_ptr<TWebMenu> menu_;
@@ -68,6 +69,7 @@ private:
   uint32_t nextTick_ = 0;
   bool idle_ = false;
   bool closed_ = false;
+  int waiting_ = 0; // 1 a click wait, 2 choices
   int pumpDepth_ = 0;
   TBacklog backlog_;
   std::unique_ptr<TPlayHistory> history_;

@@ -21,6 +21,8 @@ int qw_sync_pending(void);
 /// Full screen through the Fullscreen API, and the menu strip over it.
 void qw_fullscreen(int on);
 void qw_menu_strip(int shown);
+/// What the game now waits for: 0 nothing, 1 a click on a typed page, 2 a choice.
+void qw_waiting(int waiting);
 }
 
 /// Text as a JSON string literal, quotes included.

@@ -34,6 +34,9 @@ mergeInto(LibraryManager.library, {
   qw_fullscreen: function (on) {
     Module.quillet.fullscreen(!!on);
   },
+  qw_waiting: function (waiting) {
+    Module.quillet.waiting(waiting);
+  },
   qw_menu_strip: function (shown) {
     Module.quillet.menuStrip(!!shown);
   },

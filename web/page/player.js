@@ -263,7 +263,7 @@
       if (!first && $('settings').hidden && $('menu').hidden === false) showSettings(data);
       else if (!first && !$('menu').hidden) showSettings(data);
     } else if (kind === 'state') state = data;
-    else if (kind === 'note') note(T[data] || data);
+    else if (kind === 'note') { document.body.dataset.note = data; note(T[data] || data); }
     else if (kind === 'menu') openMenu();
     else if (kind === 'open') command('slots ' + data);
   }
@@ -284,6 +284,11 @@
       if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
     },
     menuStrip(shown) { $('strip').hidden = !shown; },
+    // Told on the page itself, where a test or an accessibility tool can see it.
+    waiting(what) {
+      document.body.dataset.waiting = String(what);
+      if (what) document.body.dataset.waits = String(Number(document.body.dataset.waits || 0) + 1);
+    },
     // The saves folder goes to IndexedDB as a whole, the database and any journal beside it in
     // one transaction, so what is stored is always a state the database can open.
     sync() {
