@@ -20,7 +20,10 @@ PLAYER_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-tools-dev qt6
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev)
 # The web build: emscripten, the tools that unpack and prepare the libraries' Debian sources
 # (SQLite's one-file source is made with tclsh), and the browser and npm for its test.
-WEB_PACKAGES=(emscripten dpkg-dev tcl nodejs npm)
+WEB_PACKAGES=(emscripten dpkg-dev tcl)
+# A node from elsewhere (NodeSource's nodejs) brings its own npm and refuses Debian's.
+command -v node >/dev/null 2>&1 || WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 WEB_TEST_PACKAGES=(chromium)
 WEB_BUILD=${QUILLET_WEB_BUILD_DIR:-build-web}
 BUILD=${QUILLET_BUILD_DIR:-build}

@@ -667,12 +667,6 @@ is left behind), 2 bad usage.</translation>
         <translation>two folders are needed: SRC_DIR and OUT_DIR</translation>
     </message>
     <message>
-        <source>使い方: quillet-publish --root DIR --out DIST
-</source>
-        <translation>usage: quillet-publish --root DIR --out DIST
-</translation>
-    </message>
-    <message>
         <source>配布用に書き出す書き手のゲームフォルダ</source>
         <translation>the writer&apos;s game folder to publish</translation>
     </message>
@@ -976,7 +970,7 @@ will deliver.</translation>
     </message>
     <message>
         <source>列 &apos;%1&apos; がありません</source>
-        <translation>There is no column '%1'</translation>
+        <translation>There is no column &apos;%1&apos;</translation>
     </message>
     <message>
         <source>フォルダはプレイヤーと同じように開く。プレイヤーが拒むフォルダは、
@@ -992,7 +986,43 @@ standard error with what is wrong.</translation>
     </message>
     <message>
         <source>メッセージボックスは標準エラーに &quot;message: &lt;text&gt;&quot; と表示し、そのまま答える。失敗した行の原因は &quot;cause: &lt;reason&gt;&quot; として続く。</source>
-        <translation>Message boxes are printed on standard error as "message: &lt;text&gt;" and answered; a failed row's cause follows as "cause: &lt;reason&gt;".</translation>
+        <translation>Message boxes are printed on standard error as &quot;message: &lt;text&gt;&quot; and answered; a failed row&apos;s cause follows as &quot;cause: &lt;reason&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 を書けません</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>%1 にウェブのプレイヤーがありません (%2 がない)。./quillet.sh web で作ってください</source>
+        <translation>There is no web player in %1 (%2 is missing). Build it with ./quillet.sh web</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウのフォントが見つかりません (fonts-ipafont-mincho を入れてください)</source>
+        <translation>No font for the text windows was found (install fonts-ipafont-mincho)</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-publish --root DIR --out DIST
+       quillet-publish --root DIR --web DIST [--player DIR]
+</source>
+        <translation>usage: quillet-publish --root DIR --out DIST
+       quillet-publish --root DIR --web DIST [--player DIR]
+</translation>
+    </message>
+    <message>
+        <source>代わりにウェブ用のフォルダ DIST を作る: index.html、プレイヤー、フォント入りのゲームパック game.qpk</source>
+        <translation>make the web folder DIST instead: index.html, the player and the game pack game.qpk with its font</translation>
+    </message>
+    <message>
+        <source>--web が写すウェブのプレイヤーのフォルダ (省略時は %1)</source>
+        <translation>the folder of the web player that --web copies (default: %1)</translation>
+    </message>
+    <message>
+        <source>--out か --web のどちらか一つを指定してください</source>
+        <translation>give one of --out and --web</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
   await page.waitForSelector('body[data-first-frame]', { timeout: SETTLE_TIMEOUT });
 
   const title = await waitAndCompare(page, '1-title');
-  assert.equal(await page.title(), 'demo');
+  assert.equal(await page.title(), '灯りの森'); // the game's name, from its game.ini
 
   await clickScreen(page, 320, 300);
   const first = await waitAndCompare(page, '2-first-page');

@@ -9,6 +9,7 @@
 #include "WebEvents.h"
 #include "WebMenu.h"
 #include "WebPage.h"
+#include "app/GameState.h"
 #include "app/MainForm.h"
 #include "scene/Choices.h"
 
@@ -68,6 +69,12 @@ void TWebHost::Attach(TMainForm& form, const std::string& databaseFile) {
                  history_ ? TBacklogMark{history_->RowNow(), history_->PageNow()} : TBacklogMark{});
   };
   menu_ = std::make_unique<TWebMenu>(*this);
+  voiceChannels_ =
+      ParseVoiceChannels(GameIniValue(form.strExecPath, "sound", "VoiceChannels")).value_or(0);
+  backlog_.SetVoiceChannels(voiceChannels_, form.bCorvina);
+  ApplyPlayerSettings(form, settings_, voiceChannels_);
+  // The game's name titles the page, as it titles the desktop's window.
+  qw_deliver("title", JsonString(GameName(form.strExecPath)).c_str());
 }
 
 void TWebHost::Present(const TWImage& surface) {

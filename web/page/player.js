@@ -347,7 +347,6 @@
   async function start() {
     $('status').textContent = T.loading;
     gameName = await unpack();
-    document.title = gameName;
     await startStorage();
     try { settings = JSON.parse(localStorage.getItem('quillet:settings:' + gameName) || '{}'); } catch (e) { settings = {}; }
     const stored = Object.keys(settings).map((k) => k + '=' + settings[k]).join(' ');
