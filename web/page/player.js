@@ -49,6 +49,7 @@
   let gameName = '';
   let frames = 0;
   let state = {};
+  let wantSettings = false; // the settings panel opens when they arrive
 
   const push = (kind, a, b, c, text) => events.push({ kind, a, b, c, text });
   const command = (text) => push(8, 0, 0, 0, text);
@@ -188,7 +189,7 @@
       button(T.backlog, openBacklog, 'm-backlog'),
       button(check(state.readSkip, T.readSkip), () => { command('readskip'); closePanels(); }, 'm-readskip'),
       button(check(state.autoPlay, T.autoPlay), () => { command('autoplay'); closePanels(); }, 'm-autoplay'),
-      button(T.settings, () => command('getsettings'), 'm-settings'),
+      button(T.settings, () => { wantSettings = true; command('getsettings'); }, 'm-settings'),
       button(check(state.fullScreen, T.fullScreen), () => { closePanels(); command('fullscreen'); }, 'm-fullscreen'),
       button(T.restart, async () => { closePanels(); if (await ask(T.restartAsk)) command('restart'); }, 'm-restart'),
       button(T.opening, async () => { closePanels(); if (await ask(T.restartAsk)) command('opening'); }, 'm-opening'),
@@ -257,12 +258,12 @@
     if (kind === 'slots') showSlots(data);
     else if (kind === 'backlog') showBacklog(data);
     else if (kind === 'settings') {
-      const first = !Object.keys(settings).length;
       settings = data;
       try { localStorage.setItem('quillet:settings:' + gameName, JSON.stringify(data)); } catch (e) { /* private mode */ }
-      if (!first && $('settings').hidden && $('menu').hidden === false) showSettings(data);
-      else if (!first && !$('menu').hidden) showSettings(data);
+      if (wantSettings) showSettings(data);
+      wantSettings = false;
     } else if (kind === 'state') state = data;
+    else if (kind === 'title') document.title = data;
     else if (kind === 'note') { document.body.dataset.note = data; note(T[data] || data); }
     else if (kind === 'menu') openMenu();
     else if (kind === 'open') command('slots ' + data);
