@@ -1,6 +1,7 @@
 #include "authoring/GamePack.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
@@ -39,8 +40,13 @@ std::string Header(const std::string& game, const std::vector<TPackEntry>& entri
       throw std::runtime_error(
           Say("Quillet", "%1 を読めません: %2").arg(entries[i].file.string()).arg(ec.message()));
     sizes.push_back(size);
+    // The player tells a new version of the game by its database's size and time, so the
+    // unpacked files keep the times they had.
+    const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(entries[i].file, ec));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
     json += (i ? "," : "") + std::string("{\"path\":") + JsonText(entries[i].path) +
-            ",\"offset\":" + std::to_string(offset) + ",\"size\":" + std::to_string(size) + "}";
+            ",\"offset\":" + std::to_string(offset) + ",\"size\":" + std::to_string(size) +
+            ",\"mtime\":" + std::to_string(ms.count()) + "}";
     offset += size;
   }
   return json + "]}";
@@ -110,7 +116,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ReadGamePack(const fs:
       *game = m[1];
   }
   std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
-  const std::regex entry(R"re(\{"path":"((?:[^"\\]|\\.)*)","offset":(\d+),"size":(\d+)\})re");
+  const std::regex entry(
+      R"re(\{"path":"((?:[^"\\]|\\.)*)","offset":(\d+),"size":(\d+),"mtime":-?\d+\})re");
   for (auto it = std::sregex_iterator(header.begin(), header.end(), entry);
        it != std::sregex_iterator(); ++it) {
     const uint64_t offset = std::stoull((*it)[2]), size = std::stoull((*it)[3]);

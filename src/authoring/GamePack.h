@@ -2,7 +2,8 @@
 // The web player's game pack: a whole game folder (and its fonts) as one file the page fetches
 // and unpacks, so a game of thousands of pictures is one download. Layout: "QPK1", the length
 // of a JSON header (32 bits, little-endian), the header {"game": name, "files": [{"path",
-// "offset", "size"}…]} with offsets from the end of the header, then the files' bytes.
+// "offset", "size", "mtime"}…]} with offsets from the end of the header and times in ms since
+// 1970, then the files' bytes.
 
 #include <cstdint>
 #include <filesystem>

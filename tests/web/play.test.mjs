@@ -101,7 +101,7 @@ async function clickScreen(page, x, y) {
   await page.mouse.click(box.x + (x * box.width) / 640, box.y + (y * box.height) / 480);
 }
 
-test('the demo plays in chromium: title, clicks, a choice, a quick save across a reload', async (t) => {
+test('the demo plays in chromium: title, clicks, a choice, a quick save across a reload, one tab', async (t) => {
   assert.ok(fs.existsSync(path.join(site, 'game.qpk')), `no published demo in ${site}: ./quillet.sh web`);
   const server = await serve(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillet-web-'));
@@ -159,5 +159,11 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
   await page.waitForSelector('body[data-note="quickloaded"]', { timeout: SETTLE_TIMEOUT });
   const loaded = await settledFrame(page);
   assert.equal(await differingPixels(page, loaded, taken), 0, 'the quick load shows the page saved');
+
+  // A second tab of the same game is refused while the first plays: both would write the saves.
+  const second = await browser.newPage();
+  await second.goto(url);
+  await second.waitForSelector('body[data-refused]', { timeout: SETTLE_TIMEOUT });
+  assert.equal(await second.evaluate(() => document.body.dataset.firstFrame), undefined);
   assert.deepEqual(errors, []);
 });

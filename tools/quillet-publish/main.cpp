@@ -80,14 +80,18 @@ std::string NotPublished(const TPublishResult& result) {
 
 int main(int argc, char** argv) {
   TArgs args;
-  if (const std::optional<int> status = Options(args).Parse(argc, argv))
+  const TCommandArgs cli = Options(args);
+  if (const std::optional<int> status = cli.Parse(argc, argv))
     return *status;
-  if (args.out.empty() == args.web.empty()) {
-    std::cerr << "quillet-publish: "
-              << InLocale(Say("Quillet", "--out か --web のどちらか一つを指定してください"))
-              << '\n';
-    return 2;
-  }
+  // One of the two destinations: the player's folder or the web's.
+  if (args.out.empty() && args.web.empty())
+    return cli.Refuse(
+        Say("Quillet", "%1 %2 がありません (%3)")
+            .arg("--out")
+            .arg("DIST")
+            .arg(Say("Quillet", "作る配布用のフォルダ: まだないか、空であること").str()));
+  if (!args.out.empty() && !args.web.empty())
+    return cli.Refuse(Say("Quillet", "--out か --web のどちらか一つを指定してください"));
   const auto tell = [](const TPublishProgress& p) {
     if (const std::string line = Describe(p); !line.empty())
       std::cout << InLocale(line) << std::endl;

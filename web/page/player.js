@@ -309,7 +309,7 @@
 
   // --- loading ------------------------------------------------------------------------------
   // game.qpk: "QPK1", the header's length (4 bytes, little-endian), a JSON header naming the
-  // game and each file's place, then the files' bytes.
+  // game and each file's place and time, then the files' bytes.
   async function unpack() {
     const response = await fetch('game.qpk');
     if (!response.ok) throw new Error('game.qpk: ' + response.status);
@@ -336,6 +336,10 @@
       Module.FS.chmod(path, 0o555);
     };
     lock(folder);
+    // The same pack gives the same times (a change of mode stamps the time, so after it): the
+    // player then knows the game is no new version.
+    for (const f of header.files)
+      Module.FS.utime((f.path.startsWith('fonts/') ? '/' : folder + '/') + f.path, f.mtime, f.mtime);
     return header.game;
   }
 
