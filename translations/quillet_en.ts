@@ -1024,6 +1024,14 @@ standard error with what is wrong.</translation>
         <source>--out か --web のどちらか一つを指定してください</source>
         <translation>give one of --out and --web</translation>
     </message>
+    <message>
+        <source>%1: この版はストーリーマップを描けません (Graphviz なしで作られています)</source>
+        <translation>%1: this build cannot draw the story map (it was built without Graphviz)</translation>
+    </message>
+    <message>
+        <source>この版は古い形式 (Jet) のデータベースを読めません。デスクトップ版の quillet-import で変換してください</source>
+        <translation>This build cannot read old (Jet) databases. Convert the file with quillet-import on the desktop</translation>
+    </message>
 </context>
 <context>
     <name>TBacklogView</name>

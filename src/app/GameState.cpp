@@ -4,6 +4,7 @@
 #include "base/Saying.h"
 #include "database/PlayerState.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,8 +121,12 @@ void ClaimDataFolder(const fs::path& dataFolder, const fs::path& gameFolder) {
 std::string Version(const fs::path& installed) {
   std::error_code ec;
   const auto size = fs::file_size(installed, ec);
-  const auto time = fs::last_write_time(installed, ec).time_since_epoch().count();
-  return std::to_string(size) + " " + std::to_string(time);
+  // In nanoseconds as a 64-bit count: some libraries keep file times in a 128-bit count, which
+  // std::to_string does not take.
+  const auto time = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        fs::last_write_time(installed, ec).time_since_epoch())
+                        .count();
+  return std::to_string(size) + " " + std::to_string(static_cast<long long>(time));
 }
 
 // A database copied to `to` with its write-ahead log, which may still hold the last saves; a

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 /// How a segment ends.
@@ -26,7 +27,10 @@ struct TRowRef {
   std::string table;
   int32_t seq_no = 0;
   bool operator==(const TRowRef&) const = default;
-  auto operator<=>(const TRowRef&) const = default;
+  // Spelt out: libc++ 14's std::string has no operator<=> to default one from.
+  bool operator<(const TRowRef& other) const {
+    return std::tie(table, seq_no) < std::tie(other.table, other.seq_no);
+  }
   /// "table:seq_no"
   std::string Text() const;
 };

@@ -198,10 +198,6 @@ void TMapBuilder::Build() {
 }
 } // namespace
 
-std::string SceneElementId(const std::string& table, int32_t seq_no) {
-  return "scene-" + table + "-" + std::to_string(seq_no);
-}
-
 void WriteStoryMap(const TExploreRun& run, const TExploreReport& report, const std::string& file) {
   std::unique_ptr<GVC_t, int (*)(GVC_t*)> context(gvContext(), gvFreeContext);
   TMapBuilder map(run, report);

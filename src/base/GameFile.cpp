@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ext/stdio_filebuf.h>
 #include <string>
 
+#include "base/FdStreamBuf.h"
 #include "base/HeldFiles.h"
 
 namespace {
@@ -17,12 +17,10 @@ std::string Reason(int error) { return std::strerror(error); }
 // A stream that owns its file buffer (and through it the descriptor).
 class TFdStream : public std::istream {
 public:
-  explicit TFdStream(int fd) : std::istream(nullptr), buf_(fd, std::ios::in | std::ios::binary) {
-    rdbuf(&buf_);
-  }
+  explicit TFdStream(int fd) : std::istream(nullptr), buf_(fd) { rdbuf(&buf_); }
 
 private:
-  __gnu_cxx::stdio_filebuf<char> buf_;
+  TFdStreamBuf buf_;
 };
 } // namespace
 

@@ -261,11 +261,6 @@ private:
   }
 };
 
-bool IsJetHeader(const uint8_t* p, size_t n) {
-  static const char kMagic[] = "\x00\x01\x00\x00Standard Jet DB";
-  return n >= 0x15 && std::memcmp(p, kMagic, sizeof kMagic - 1) == 0 && p[0x14] <= MDB_VER_JET4;
-}
-
 // Reads every ordinary table of the opened file into the new, empty SQLite file at temp.
 std::vector<TJetTableCount> ImportFrom(MdbHandle* opened, const std::string& temp,
                                        const TJetProgress& progress) {
@@ -365,12 +360,6 @@ void CheckTarget(const std::string& sqlitePath) {
 // libmdb reads the code page from the environment. A value the user set is left alone.
 void UseShiftJisForJet3() { setenv("MDB_JET3_CHARSET", "CP932", 0); }
 } // namespace
-
-bool IsJetFile(const std::string& path) {
-  // The game's own database may be the file asked about, open in this very process.
-  const std::vector<uint8_t> head = ReadDatabaseHead(path, 0x15);
-  return head.size() == 0x15 && IsJetHeader(head.data(), head.size());
-}
 
 std::vector<TJetTableCount> ImportJet(const std::string& jetPath, const std::string& sqlitePath) {
   CheckTarget(sqlitePath);

@@ -1,15 +1,18 @@
 #pragma once
 // Reading an old Jet 3 or Jet 4 quillet.dat (through mdbtools' libmdb) into a new SQLite file,
-// and the player's conversion of a game folder whose quillet.dat is still such a file.
+// and the player's conversion of a game folder whose quillet.dat is still such a file. A build
+// without mdbtools (QUILLET_JET=OFF) still knows such a file and refuses to read it.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "database/JetImportValues.h"
 #include "database/JetImportWriter.h"
 
-/// True when the file starts as a Jet 3 or Jet 4 database does.
+/// True when the bytes (or the file) start as a Jet 3 or Jet 4 database does.
+bool IsJetHeader(const uint8_t* p, size_t n);
 bool IsJetFile(const std::string& path);
 
 /// Writes every ordinary table of the Jet file at jetPath, with its rows, into a new SQLite file

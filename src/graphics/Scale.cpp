@@ -7,6 +7,11 @@
 
 #include "graphics/Cpu.h"
 
+// The SSE2 paths wherever the target has SSE2 (x86-64, or WebAssembly built with -msse2), the
+// AVX2 one only on x86-64, where it is chosen at run time; the scalar path everywhere else.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif

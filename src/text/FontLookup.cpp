@@ -1,3 +1,4 @@
+// The desktop's font lookup, through fontconfig (left out with QUILLET_FONTCONFIG=OFF).
 #include "text/FontLookup.h"
 
 #include <fontconfig/fontconfig.h>
@@ -6,7 +7,6 @@
 #include <memory>
 
 namespace {
-constexpr const char* kPreferredFamily = "IPAMincho";
 constexpr const char* kLanguage = "ja";
 
 struct ConfigDeleter {
@@ -128,7 +128,7 @@ std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string>& font
   FontChoice choice = LoadFonts(fontDirs);
   if (!choice.config || choice.fonts == nullptr || choice.fonts->nfont == 0)
     return std::nullopt;
-  if (auto font = FindFamily(choice, kPreferredFamily))
+  if (auto font = FindFamily(choice, std::string(kTextWindowFamily).c_str()))
     return font;
   return FindLanguage(choice, kLanguage);
 }

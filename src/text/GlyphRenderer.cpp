@@ -131,9 +131,15 @@ struct TGlyphRenderer::Impl {
 
 std::unique_ptr<TGlyphRenderer> TGlyphRenderer::Create(const std::vector<std::string>& fontDirs) {
   std::optional<TFontFile> font = FindTextWindowFont(fontDirs);
+#if defined(QUILLET_FONTCONFIG)
   if (!font)
     throw std::runtime_error("No font for the text windows was found. Install IPA Mincho (package "
                              "fonts-ipafont-mincho) or another font that covers Japanese.");
+#else
+  if (!font)
+    throw std::runtime_error("No font for the text windows was found among the packed fonts. "
+                             "Pack IPA Mincho or another font that covers Japanese.");
+#endif
   return std::make_unique<TGlyphRenderer>(font->file, font->index);
 }
 

@@ -14,9 +14,9 @@
 
 class TGlyphRenderer {
 public:
-  /// Finds IPA Mincho through fontconfig, else any installed font that covers Japanese (in the
-  /// system's fonts, or only in fontDirs when given). Throws
-  /// std::runtime_error with a message for the player when there is none.
+  /// Finds IPA Mincho, else another font, with FindTextWindowFont (fontconfig, or the packed fonts;
+  /// only in fontDirs when given). Throws std::runtime_error with a message for the player when
+  /// there is none.
   static std::unique_ptr<TGlyphRenderer> Create(const std::vector<std::string>& fontDirs = {});
   /// Uses the given font file; throws std::runtime_error when FreeType cannot open it.
   explicit TGlyphRenderer(const std::string& fontFile, int faceIndex = 0);

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 #include "GameFolder.h"
@@ -34,6 +35,43 @@ TEST_F(GameFiles, ReadsARegularFileWholeAndAsASeekableStream) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*in), {}), "789");
   in->seekg(0, std::ios::end);
   EXPECT_EQ(in->tellg(), 10);
+}
+
+// The stream buffers a window of the file: seeks and reads across its edges, large reads that go
+// past it, and reads past the end must all see the file's own bytes.
+TEST_F(GameFiles, StreamReadsAndSeeksAcrossItsBuffer) {
+  std::mt19937 random(7); // bytes that never repeat at the buffer's period
+  std::string bytes(300 * 1024, '\0');
+  for (char& byte : bytes)
+    byte = static_cast<char>(random());
+  std::ofstream(At("big.bin"), std::ios::binary) << bytes;
+  auto in = TGameFile(At("big.bin")).Stream();
+  const auto readAt = [&](std::streamoff at, size_t count) {
+    std::string got(count, '\0');
+    in->clear();
+    in->seekg(at);
+    in->read(got.data(), static_cast<std::streamsize>(count));
+    got.resize(static_cast<size_t>(in->gcount()));
+    return got;
+  };
+  for (const auto& [at, count] : std::vector<std::pair<std::streamoff, size_t>>{{0, 10},
+                                                                                {65530, 20},
+                                                                                {70000, 200000},
+                                                                                {3, 300 * 1024 - 3},
+                                                                                {65536, 1},
+                                                                                {65535, 2},
+                                                                                {10, 5}})
+    EXPECT_EQ(readAt(at, count), bytes.substr(static_cast<size_t>(at), count)) << at;
+  EXPECT_EQ(readAt(300 * 1024 - 4, 100), bytes.substr(300 * 1024 - 4)) << "cut at the end";
+  EXPECT_TRUE(in->eof());
+
+  in->clear();
+  in->seekg(100);
+  in->seekg(50, std::ios::cur);
+  EXPECT_EQ(in->tellg(), 150);
+  EXPECT_EQ(in->get(), static_cast<unsigned char>(bytes[150]));
+  in->seekg(-1, std::ios::beg);
+  EXPECT_TRUE(in->fail()) << "a seek before the start";
 }
 
 TEST_F(GameFiles, RefusesWhatIsNotARegularFile) {

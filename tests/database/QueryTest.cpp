@@ -20,8 +20,8 @@ TEST(Query, TableNamesFromDataAreWholeIdentifiersOfScriptTablesOrNothingRuns) {
   TDataModule1 dm(folder.DatabasePath());
   dm.adoMAIN.Next(); // on row 2
   const char* refused[] = {
-      "Script where (with recursive n(v) as (select 1 union all select v+1 from n) "
-      "select count(*) from n) > 0",
+      ("Script where (with recursive n(v) as (select 1 union all select v+1 from n) "
+       "select count(*) from n) > 0"),
       "Script where 0 union all select * from SaveLoad",
       "Script --",
       "\"Script\"",

@@ -53,7 +53,7 @@ TEST(GlyphRendererTest, FallsBackToAnotherJapaneseFontAndFailsClearlyWithoutOne)
     TGlyphRenderer::Create({empty.path().string()});
     FAIL() << "no font, yet a renderer";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("fonts-ipafont-mincho"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("IPA Mincho"), std::string::npos) << e.what();
   }
 }
 

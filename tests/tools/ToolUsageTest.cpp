@@ -71,7 +71,8 @@ TEST(ToolUsage, HelpGoesToStandardOutputAndExplainsEveryOption) {
 TEST(ToolUsage, HelpAndRefusalsFollowTheLocale) {
   TGameFolder here;
   std::vector<std::string> tools(std::begin(kTools), std::end(kTools));
-  tools.push_back("quillet");
+  if (QUILLET_UI_BUILT)
+    tools.push_back("quillet");
   for (const std::string& tool : tools)
     for (const char* locale : {"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8", "LANG=C.UTF-8"}) {
       const bool english = std::string(locale).find("en_US") != std::string::npos;

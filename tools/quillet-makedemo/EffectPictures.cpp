@@ -69,12 +69,12 @@ TWImage Fireflies() {
 }
 
 TWImage LampLight() {
-  const int s = RoomLampLightSize;
+  constexpr int s = RoomLampLightSize;
   TCanvas c(s, s, Hex(0x000000));
   AddGlow(c, s / 2.f, s / 2.f, s * 0.3f, Hex(0xB86A20) * 0.55f);
   AddGlow(c, s / 2.f, s / 2.f, s * 0.1f, Hex(0xFFC070) * 0.6f);
   // Nothing may be left at the picture's edge, or the square would show.
-  c.ForEach(c.Whole(), [s](int x, int y, TRgb& col) {
+  c.ForEach(c.Whole(), [](int x, int y, TRgb& col) {
     const float r = std::hypot(x + 0.5f - s / 2.f, y + 0.5f - s / 2.f) / (s / 2.f);
     col = col * (1 - SmoothStep(0.8f, 1.f, r));
   });
