@@ -3,16 +3,19 @@
 # its end by quillet-render with --auto-click (native, and under node as wasm without and with
 # SIMD), each best of three. Also says how close the wasm frames are to the native ones and
 # checks that the SIMD build's frames are the plain wasm build's byte for byte.
-#   bench/web/headless-run.sh     (after ./quillet.sh web, whose build has SIMD; builds the plain
-#                                  one in build-web-plain the first time)
+#   bench/web/headless-run.sh     (after ./quillet.sh web; builds the renderer with and without
+#                                  SIMD in build-web-render{,-plain} the first time)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export EM_CACHE="$PWD/build-web/em-cache" EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs
-if [ ! -f build-web-plain/quillet-render.js ]; then
-  emcmake cmake -S web -B build-web-plain -DCMAKE_BUILD_TYPE=Release -DQUILLET_WEB_SIMD=OFF \
-    -DQUILLET_WEB_DEPS="$PWD/build-web/deps/prefix" >/dev/null
-  cmake --build build-web-plain -j "$(nproc)" --target quillet-render >/dev/null
-fi
+for simd in ON OFF; do
+  dir=build-web-render$([ "$simd" = ON ] || echo -plain)
+  if [ ! -f "$dir/quillet-render.js" ]; then
+    emcmake cmake -S web -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUILLET_WEB_RENDERER=ON \
+      -DQUILLET_WEB_SIMD=$simd -DQUILLET_WEB_DEPS="$PWD/build-web/deps/prefix" >/dev/null
+    cmake --build "$dir" -j "$(nproc)" >/dev/null
+  fi
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The web player reads the published database (a rollback journal, not a WAL); the native
@@ -41,14 +44,14 @@ best() { # label, then the command; prints the best wall time of three runs in m
 
 run=(--root "$work/game" --auto-click)
 native=$(best "native quillet-render" build/quillet-render "${run[@]}")
-plain=$(best "wasm quillet-render (node)" node build-web-plain/quillet-render.js "${run[@]}")
-simd=$(best "wasm SIMD quillet-render (node)" node build-web/quillet-render.js "${run[@]}")
+plain=$(best "wasm quillet-render (node)" node build-web-render-plain/quillet-render.js "${run[@]}")
+simd=$(best "wasm SIMD quillet-render (node)" node build-web-render/quillet-render.js "${run[@]}")
 echo "wasm / native: $(echo "scale=2; $plain / $native" | bc)x, with SIMD $(echo "scale=2; $simd / $native" | bc)x"
 
 for b in native plain simd; do mkdir -p "$work/$b"; done
 fresh && { build/quillet-render "${run[@]}" --out "$work/native" >/dev/null 2>&1 || true; }
-fresh && { node build-web-plain/quillet-render.js "${run[@]}" --out "$work/plain" >/dev/null 2>&1 || true; }
-fresh && { node build-web/quillet-render.js "${run[@]}" --out "$work/simd" >/dev/null 2>&1 || true; }
+fresh && { node build-web-render-plain/quillet-render.js "${run[@]}" --out "$work/plain" >/dev/null 2>&1 || true; }
+fresh && { node build-web-render/quillet-render.js "${run[@]}" --out "$work/simd" >/dev/null 2>&1 || true; }
 if diff -rq "$work/plain" "$work/simd" >/dev/null; then
   echo "SIMD frames: byte-identical to the plain wasm build's ($(ls "$work/plain" | wc -l) frames)"
 else
