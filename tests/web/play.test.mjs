@@ -127,6 +127,8 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
 
   const title = await waitAndCompare(page, '1-title');
   assert.equal(await page.title(), '灯りの森'); // the game's name, from its game.ini
+  // The page speaks the browser's language (Japanese here, from --lang).
+  assert.equal(await page.$eval('#menu-button', (b) => b.textContent), 'メニュー');
 
   await clickScreen(page, 320, 300);
   const first = await waitAndCompare(page, '2-first-page');
