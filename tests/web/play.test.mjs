@@ -109,7 +109,8 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
     executablePath: process.env.QUILLET_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio', '--lang=ja'],
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio',
+      '--accept-lang=ja'] // a Japanese browser, whatever the machine's locale,
   });
   t.after(async () => {
     await browser.close();
@@ -127,7 +128,7 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
 
   const title = await waitAndCompare(page, '1-title');
   assert.equal(await page.title(), '灯りの森'); // the game's name, from its game.ini
-  // The page speaks the browser's language (Japanese here, from --lang).
+  // The page speaks the browser's language.
   assert.equal(await page.$eval('#menu-button', (b) => b.textContent), 'メニュー');
 
   await clickScreen(page, 320, 300);
