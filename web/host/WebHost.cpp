@@ -147,16 +147,8 @@ void TWebHost::PumpMessages() {
   TellWaiting(); // choices keep the loop running: it pumps, but does not return
 }
 
-void TWebHost::RemoveQueuedMouseMessages() {
-  // Clicks made while the program was busy are dropped; keys and commands stay.
-  std::vector<TWebEvent> kept;
-  while (auto e = NextWebEvent())
-    if (e->kind != TWebEventKind::MouseDown && e->kind != TWebEventKind::Click &&
-        e->kind != TWebEventKind::RightClick)
-      kept.push_back(*e);
-  for (const TWebEvent& e : kept)
-    Dispatch(e);
-}
+// Clicks made while the program was busy are dropped; moves, keys and commands stay queued.
+void TWebHost::RemoveQueuedMouseMessages() { qw_drop_clicks(); }
 
 void TWebHost::SetTimer(bool enabled, int interval_ms) {
   // As on the desktop: an interval of 0 never fires, and enabling the running timer with the

@@ -10,6 +10,8 @@ void qw_present(const uint32_t* pixels, int width, int height);
 /// Fills ints[0..3] and text (at most cap bytes, NUL-terminated) with the next queued event;
 /// 0 when the queue is empty.
 int qw_next_event(int32_t* ints, char* text, int cap);
+/// Drops the presses and clicks still queued.
+void qw_drop_clicks(void);
 /// Opens the page's message box; qw_message_open tells whether it is still open.
 void qw_message(const char* text);
 int qw_message_open(void);

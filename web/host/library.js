@@ -16,6 +16,11 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(e.text || '', text, cap);
     return 1;
   },
+  qw_drop_clicks: function () {
+    var queue = Module.quillet.events;
+    for (var i = queue.length - 1; i >= 0; i--)
+      if (queue[i].kind >= 2 && queue[i].kind <= 4) queue.splice(i, 1);
+  },
   qw_message: function (text) {
     Module.quillet.message(UTF8ToString(text));
   },
