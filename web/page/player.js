@@ -57,12 +57,13 @@
   // --- the screen --------------------------------------------------------------------------
   function fit() {
     const s = Math.min(window.innerWidth / 640, window.innerHeight / 480);
-    // Whole multiples keep every pixel sharp; below one, or on a screen that fits no whole
-    // multiple well, the picture is scaled smoothly to fit.
-    const scale = s >= 1 ? Math.floor(s) : s;
+    // A whole multiple keeps every pixel sharp; where the largest that fits would leave much of
+    // the window empty (or none fits), the picture is scaled smoothly to fill it.
+    const whole = Math.floor(s) >= 1 && Math.floor(s) / s >= 0.85;
+    const scale = whole ? Math.floor(s) : s;
     canvas.style.width = 640 * scale + 'px';
     canvas.style.height = 480 * scale + 'px';
-    canvas.classList.toggle('smooth', s < 1);
+    canvas.classList.toggle('smooth', !whole);
   }
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
@@ -228,7 +229,10 @@
     pages.forEach((page, p) => page.forEach((line, l) => {
       const row = el('div', { className: 'line' + (line.choice ? ' choice' : '') + (line.taken ? ' taken' : ''), textContent: line.text });
       if (line.voice) row.append(' ', button(T.playVoice, () => command('voice ' + p + ' ' + l)));
-      if (line.returnable) row.append(' ', button(T.returnHere, async () => {
+      // One way back a page of the history, under its last line.
+      const next = l + 1 < page.length ? page[l + 1] : (pages[p + 1] || [])[0];
+      const lastOfItsPage = !next || next.page !== line.page;
+      if (line.returnable && lastOfItsPage) row.append(' ', button(T.returnHere, async () => {
         if (await ask(T.loadAsk)) { closePanels(); command('goto ' + line.page); }
       }));
       list.append(row);
