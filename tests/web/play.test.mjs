@@ -147,9 +147,10 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
   const taken = await waitAndCompare(page, '4-choice-taken');
 
   // A quick save, stored in the browser before the page goes on.
-  const stored = await page.evaluate(() => window.quilletStored || 0);
   await page.keyboard.press('F6');
-  await page.waitForFunction((n) => (window.quilletStored || 0) > n, { timeout: SETTLE_TIMEOUT }, stored);
+  await page.waitForSelector('body[data-note="quicksaved"]', { timeout: SETTLE_TIMEOUT });
+  const asked = await page.evaluate(() => Module.quillet.asked);
+  await page.waitForFunction((n) => (window.quilletStored || 0) >= n, { timeout: SETTLE_TIMEOUT }, asked);
   await clickScreen(page, 320, 300);
   const later = await waitAndCompare(page, '5-after-save');
   assert.notEqual(later, taken);

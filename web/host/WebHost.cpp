@@ -184,12 +184,9 @@ void TWebHost::Close() {
 
 void TWebHost::SyncStorage(bool now) {
   const int64_t stamp = ChangeStamp(databaseFile_);
-  if (stamp == storedStamp_ && !now)
+  if (!now && (stamp == storedStamp_ || TickCount() - storedAt_ < kStoreEveryMs))
     return;
-  if (!now && TickCount() - storedAt_ < kStoreEveryMs)
-    return;
-  if (qw_sync_pending())
-    return; // the next pump stores what changed meanwhile
+  // A store asked for while one is under way runs again after it, so it sees this change.
   storedStamp_ = stamp;
   storedAt_ = TickCount();
   qw_sync();

@@ -17,9 +17,8 @@ void qw_message(const char* text);
 int qw_message_open(void);
 /// Hands the page what it asked for, as JSON: the slots, the backlog, the settings, a note.
 void qw_deliver(const char* kind, const char* json);
-/// Writes the game's storage folder to IndexedDB; qw_sync_pending tells whether it is writing.
+/// Writes the game's storage folder to IndexedDB (again after the write under way, if any).
 void qw_sync(void);
-int qw_sync_pending(void);
 /// Full screen through the Fullscreen API, and the menu strip over it.
 void qw_fullscreen(int on);
 void qw_menu_strip(int shown);

@@ -33,9 +33,6 @@ mergeInto(LibraryManager.library, {
   qw_sync: function () {
     Module.quillet.sync();
   },
-  qw_sync_pending: function () {
-    return Module.quillet.syncing ? 1 : 0;
-  },
   qw_fullscreen: function (on) {
     Module.quillet.fullscreen(!!on);
   },

@@ -296,13 +296,17 @@
     },
     // The saves folder goes to IndexedDB as a whole, the database and any journal beside it in
     // one transaction, so what is stored is always a state the database can open.
+    // Each request gets a number; window.quilletStored is the number of the last request whose
+    // store has finished, so a store asked for while one runs is done by the next run.
     sync() {
+      Q.asked = (Q.asked || 0) + 1;
       if (Q.syncing) { Q.again = true; return; }
       Q.syncing = true;
+      const ticket = Q.asked;
       Module.FS.syncfs(false, (err) => {
         Q.syncing = false;
         if (err) console.error('storing the saves failed', err);
-        else window.quilletStored = (window.quilletStored || 0) + 1;
+        else window.quilletStored = ticket;
         if (Q.again) { Q.again = false; Q.sync(); }
       });
     },
