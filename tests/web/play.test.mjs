@@ -151,6 +151,13 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
   await page.waitForSelector('body[data-note="quicksaved"]', { timeout: SETTLE_TIMEOUT });
   const asked = await page.evaluate(() => Module.quillet.asked);
   await page.waitForFunction((n) => (window.quilletStored || 0) >= n, { timeout: SETTLE_TIMEOUT }, asked);
+  // And the same page into the first of the 24 slots, through the page's menu.
+  await page.click('#menu-button');
+  await page.click('#m-save');
+  await page.waitForSelector('#slot-0');
+  await page.click('#slot-0');
+  await page.waitForSelector('#slot-0 img');
+  await page.click('#slots-close');
   await clickScreen(page, 320, 300);
   const later = await waitAndCompare(page, '5-after-save');
   assert.notEqual(later, taken);
@@ -163,6 +170,13 @@ test('the demo plays in chromium: title, clicks, a choice, a quick save across a
   await page.waitForSelector('body[data-note="quickloaded"]', { timeout: SETTLE_TIMEOUT });
   const loaded = await settledFrame(page);
   assert.equal(await differingPixels(page, loaded, taken), 0, 'the quick load shows the page saved');
+
+  // The slot kept its picture and date across the reload.
+  await page.click('#menu-button');
+  await page.click('#m-load');
+  await page.waitForSelector('#slot-0 img', { timeout: SETTLE_TIMEOUT });
+  assert.match(await page.$eval('#slot-0 .info', (e) => e.textContent), /^\d{4}-\d\d-\d\d \d\d:\d\d/);
+  assert.equal(await page.$$eval('#slots img', (imgs) => imgs.length), 1);
 
   // A second tab of the same game is refused while the first plays: both would write the saves.
   const second = await browser.newPage();

@@ -220,7 +220,7 @@
       };
       grid.append(slot);
     });
-    $('slots').replaceChildren(el('h2', { textContent: data.mode === 'save' ? T.save : T.load }), grid, button(T.close, closePanels));
+    $('slots').replaceChildren(el('h2', { textContent: data.mode === 'save' ? T.save : T.load }), grid, button(T.close, closePanels, 'slots-close'));
     show('slots');
   }
 
