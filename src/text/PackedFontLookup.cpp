@@ -1,3 +1,7 @@
+// The font lookup over packed font files, read with FreeType alone: the web player's, and the
+// desktop's too when it is built without fontconfig.
+#include "text/FontLookup.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -7,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-
-#include "text/FontLookup.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -93,18 +95,33 @@ std::optional<TFontFile> FindPackedFont(const TPackedFonts& fonts, std::string_v
 }
 
 #if !defined(QUILLET_FONTCONFIG)
-// Where the player's data puts the packed fonts; a build may say otherwise.
-#if !defined(QUILLET_PACKED_FONTS_DIR)
-#define QUILLET_PACKED_FONTS_DIR "/fonts"
+// Where the player's data puts the packed fonts (folders separated by ':'); a build may say
+// otherwise, as the headless player under node does, which reads the machine's own fonts.
+#if !defined(QUILLET_PACKED_FONT_DIRS)
+#define QUILLET_PACKED_FONT_DIRS "/fonts"
 #endif
 #if !defined(QUILLET_PACKED_DEFAULT_FONT)
 #define QUILLET_PACKED_DEFAULT_FONT "/fonts/default.ttf"
 #endif
 
+namespace {
+std::vector<std::string> PackedFontDirs() {
+  std::vector<std::string> dirs;
+  const std::string_view all = QUILLET_PACKED_FONT_DIRS;
+  for (size_t from = 0; from <= all.size();) {
+    const size_t to = std::min(all.find(':', from), all.size());
+    if (to > from)
+      dirs.emplace_back(all.substr(from, to - from));
+    from = to + 1;
+  }
+  return dirs;
+}
+} // namespace
+
 std::optional<TFontFile> FindTextWindowFont(const std::vector<std::string>& fontDirs) {
   TPackedFonts fonts{fontDirs, {}};
   if (fonts.dirs.empty())
-    fonts = {{QUILLET_PACKED_FONTS_DIR}, QUILLET_PACKED_DEFAULT_FONT};
+    fonts = {PackedFontDirs(), QUILLET_PACKED_DEFAULT_FONT};
   return FindPackedFont(fonts, kTextWindowFamily);
 }
 #endif
