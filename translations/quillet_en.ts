@@ -667,12 +667,6 @@ is left behind), 2 bad usage.</translation>
         <translation>two folders are needed: SRC_DIR and OUT_DIR</translation>
     </message>
     <message>
-        <source>使い方: quillet-publish --root DIR --out DIST
-</source>
-        <translation>usage: quillet-publish --root DIR --out DIST
-</translation>
-    </message>
-    <message>
         <source>配布用に書き出す書き手のゲームフォルダ</source>
         <translation>the writer&apos;s game folder to publish</translation>
     </message>
@@ -1907,6 +1901,36 @@ read, 2 bad usage.</translation>
     <message>
         <source>セーブを置くフォルダが決まりません: HOME も XDG_DATA_HOME もなく、ユーザーのホームもありません</source>
         <translation>no folder for the saves: neither HOME nor XDG_DATA_HOME is set, and the user has no home</translation>
+        <source>%1 を書けません</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>%1 にウェブのプレイヤーがありません (%2 がない)。./quillet.sh web で作ってください</source>
+        <translation>There is no web player in %1 (%2 is missing). Build it with ./quillet.sh web</translation>
+    </message>
+    <message>
+        <source>テキストウィンドウのフォントが見つかりません (fonts-ipafont-mincho を入れてください)</source>
+        <translation>No font for the text windows was found (install fonts-ipafont-mincho)</translation>
+    </message>
+    <message>
+        <source>使い方: quillet-publish --root DIR --out DIST
+       quillet-publish --root DIR --web DIST [--player DIR]
+</source>
+        <translation>usage: quillet-publish --root DIR --out DIST
+       quillet-publish --root DIR --web DIST [--player DIR]
+</translation>
+    </message>
+    <message>
+        <source>代わりにウェブ用のフォルダ DIST を作る: index.html、プレイヤー、フォント入りのゲームパック game.qpk</source>
+        <translation>make the web folder DIST instead: index.html, the player and the game pack game.qpk with its font</translation>
+    </message>
+    <message>
+        <source>--web が写すウェブのプレイヤーのフォルダ (省略時は %1)</source>
+        <translation>the folder of the web player that --web copies (default: %1)</translation>
+    </message>
+    <message>
+        <source>--out か --web のどちらか一つを指定してください</source>
+        <translation>give one of --out and --web</translation>
     </message>
     <message>
         <source>%1: この版はストーリーマップを描けません (Graphviz なしで作られています)</source>

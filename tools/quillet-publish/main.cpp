@@ -6,6 +6,7 @@
 #include <string>
 
 #include "authoring/Publish.h"
+#include "authoring/PublishWeb.h"
 #include "base/CommandArgs.h"
 #include "base/LocaleText.h"
 #include "base/Saying.h"
@@ -13,12 +14,15 @@
 namespace {
 
 struct TArgs {
-  std::string root, out;
+  std::string root, out, web;
+  std::string player = QUILLET_WEB_PLAYER_DIR;
 };
 
 TCommandArgs Options(TArgs& args) {
   TCommandArgs cli(
-      "quillet-publish", Say("Quillet", "使い方: quillet-publish --root DIR --out DIST\n"),
+      "quillet-publish",
+      Say("Quillet", "使い方: quillet-publish --root DIR --out DIST\n"
+                     "       quillet-publish --root DIR --web DIST [--player DIR]\n"),
       Say("Quillet",
           "書き手のフォルダ DIR からプレイヤー向けのゲームフォルダ DIST を作る: スクリプトの行が"
           "名指す\n画像と音はすべて、その行の label の QDA アーカイブ (label のない行は "
@@ -28,9 +32,16 @@ TCommandArgs Options(TArgs& args) {
   cli.Value(
       "--root", "DIR", Say("Quillet", "配布用に書き出す書き手のゲームフォルダ"),
       [&args](const std::string& v) { args.root = v; }, TCommandArgs::TTimes::ExactlyOnce);
-  cli.Value(
-      "--out", "DIST", Say("Quillet", "作る配布用のフォルダ: まだないか、空であること"),
-      [&args](const std::string& v) { args.out = v; }, TCommandArgs::TTimes::ExactlyOnce);
+  cli.Value("--out", "DIST", Say("Quillet", "作る配布用のフォルダ: まだないか、空であること"),
+            [&args](const std::string& v) { args.out = v; });
+  cli.Value("--web", "DIST",
+            Say("Quillet", "代わりにウェブ用のフォルダ DIST を作る: index.html、プレイヤー、"
+                           "フォント入りのゲームパック game.qpk"),
+            [&args](const std::string& v) { args.web = v; });
+  cli.Value("--player", "DIR",
+            Say("Quillet", "--web が写すウェブのプレイヤーのフォルダ (省略時は %1)")
+                .arg(QUILLET_WEB_PLAYER_DIR),
+            [&args](const std::string& v) { args.player = v; });
   cli.Note(Say("Quillet", "終了ステータス: 0 書き出した、1 書き出さなかった (理由を表示する)、"
                           "2 使い方の誤り。"));
   return cli;
@@ -69,16 +80,29 @@ std::string NotPublished(const TPublishResult& result) {
 
 int main(int argc, char** argv) {
   TArgs args;
-  if (const std::optional<int> status = Options(args).Parse(argc, argv))
+  const TCommandArgs cli = Options(args);
+  if (const std::optional<int> status = cli.Parse(argc, argv))
     return *status;
-  const TPublishResult result = PublishGame(args.root, args.out, [](const TPublishProgress& p) {
+  // One of the two destinations: the player's folder or the web's.
+  if (args.out.empty() && args.web.empty())
+    return cli.Refuse(
+        Say("Quillet", "%1 %2 がありません (%3)")
+            .arg("--out")
+            .arg("DIST")
+            .arg(Say("Quillet", "作る配布用のフォルダ: まだないか、空であること").str()));
+  if (!args.out.empty() && !args.web.empty())
+    return cli.Refuse(Say("Quillet", "--out か --web のどちらか一つを指定してください"));
+  const auto tell = [](const TPublishProgress& p) {
     if (const std::string line = Describe(p); !line.empty())
       std::cout << InLocale(line) << std::endl;
     return true;
-  });
+  };
+  const std::string dist = args.web.empty() ? args.out : args.web;
+  const TPublishResult result = args.web.empty()
+                                    ? PublishGame(args.root, args.out, tell)
+                                    : PublishWeb(args.root, args.web, args.player, tell);
   if (result.Published()) {
-    std::cout << InLocale(
-                     Say("Quillet", "%1 を %2 として書き出しました").arg(args.root).arg(args.out))
+    std::cout << InLocale(Say("Quillet", "%1 を %2 として書き出しました").arg(args.root).arg(dist))
               << "\n";
     return 0;
   }

@@ -1,0 +1,130 @@
+#include "authoring/GamePack.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+
+#include "base/Saying.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr char kMagic[4] = {'Q', 'P', 'K', '1'};
+
+std::string JsonText(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\')
+      out += '\\';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", c);
+      out += esc;
+      continue;
+    }
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string Header(const std::string& game, const std::vector<TPackEntry>& entries,
+                   std::vector<uint64_t>& sizes) {
+  std::string json = "{\"game\":" + JsonText(game) + ",\"files\":[";
+  uint64_t offset = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::error_code ec;
+    const uint64_t size = fs::file_size(entries[i].file, ec);
+    if (ec)
+      throw std::runtime_error(
+          Say("Quillet", "%1 を読めません: %2").arg(entries[i].file.string()).arg(ec.message()));
+    sizes.push_back(size);
+    // The player tells a new version of the game by its database's size and time, so the
+    // unpacked files keep the times they had.
+    const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(entries[i].file, ec));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
+    json += (i ? "," : "") + std::string("{\"path\":") + JsonText(entries[i].path) +
+            ",\"offset\":" + std::to_string(offset) + ",\"size\":" + std::to_string(size) +
+            ",\"mtime\":" + std::to_string(ms.count()) + "}";
+    offset += size;
+  }
+  return json + "]}";
+}
+
+void PutLength(std::ostream& out, uint32_t n) {
+  const char bytes[4] = {char(n & 0xFF), char(n >> 8 & 0xFF), char(n >> 16 & 0xFF),
+                         char(n >> 24 & 0xFF)};
+  out.write(bytes, 4);
+}
+} // namespace
+
+std::vector<TPackEntry> FolderEntries(const fs::path& folder) {
+  std::vector<TPackEntry> entries;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file())
+      entries.push_back({e.path().lexically_relative(folder).generic_string(), e.path()});
+  std::sort(entries.begin(), entries.end(),
+            [](const TPackEntry& a, const TPackEntry& b) { return a.path < b.path; });
+  return entries;
+}
+
+void WriteGamePack(const fs::path& pack, const std::string& game,
+                   const std::vector<TPackEntry>& entries) {
+  std::vector<uint64_t> sizes;
+  const std::string header = Header(game, entries, sizes);
+  std::ofstream out(pack, std::ios::binary | std::ios::trunc);
+  out.write(kMagic, sizeof kMagic);
+  PutLength(out, static_cast<uint32_t>(header.size()));
+  out << header;
+  std::vector<char> buffer(1 << 16);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::ifstream in(entries[i].file, std::ios::binary);
+    uint64_t left = sizes[i];
+    while (in && left > 0) {
+      in.read(buffer.data(), static_cast<std::streamsize>(std::min<uint64_t>(left, buffer.size())));
+      out.write(buffer.data(), in.gcount());
+      left -= static_cast<uint64_t>(in.gcount());
+    }
+    if (left > 0) // the file shrank while it was packed
+      throw std::runtime_error(
+          Say("Quillet", "%1 を読めません: %2").arg(entries[i].file.string()).arg("short read"));
+  }
+  out.flush();
+  if (!out)
+    throw std::runtime_error(Say("Quillet", "%1 を書けません").arg(pack.string()));
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> ReadGamePack(const fs::path& pack,
+                                                                       std::string* game) {
+  std::ifstream in(pack, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  const auto bad = [&pack] {
+    return std::runtime_error(pack.string() + ": not a complete game pack");
+  };
+  if (bytes.size() < 8 || !std::equal(kMagic, kMagic + 4, bytes.begin()))
+    throw bad();
+  const uint32_t length = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | uint32_t{bytes[7]} << 24;
+  if (bytes.size() - 8 < length)
+    throw bad();
+  const std::string header(bytes.begin() + 8, bytes.begin() + 8 + length);
+  const size_t base = 8 + size_t{length};
+  if (game) {
+    std::smatch m;
+    if (std::regex_search(header, m, std::regex(R"re("game":"((?:[^"\\]|\\.)*)")re")))
+      *game = m[1];
+  }
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  const std::regex entry(
+      R"re(\{"path":"((?:[^"\\]|\\.)*)","offset":(\d+),"size":(\d+),"mtime":-?\d+\})re");
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), entry);
+       it != std::sregex_iterator(); ++it) {
+    const uint64_t offset = std::stoull((*it)[2]), size = std::stoull((*it)[3]);
+    if (offset > bytes.size() - base || size > bytes.size() - base - offset)
+      throw bad();
+    files.emplace_back((*it)[1], std::vector<uint8_t>(bytes.begin() + base + offset,
+                                                      bytes.begin() + base + offset + size));
+  }
+  return files;
+}
