@@ -1899,12 +1899,6 @@ read, 2 bad usage.</translation>
         <translation>report: %1/index.html</translation>
     </message>
     <message>
-        <source>セーブを置くフォルダが決まりません: HOME も XDG_DATA_HOME もなく、ユーザーのホームもありません</source>
-        <translation>no folder for the saves: neither HOME nor XDG_DATA_HOME is set, and the user has no home</translation>
-        <source>%1 を書けません</source>
-        <translation>%1 cannot be written</translation>
-    </message>
-    <message>
         <source>%1 にウェブのプレイヤーがありません (%2 がない)。./quillet.sh web で作ってください</source>
         <translation>There is no web player in %1 (%2 is missing). Build it with ./quillet.sh web</translation>
     </message>
@@ -1939,6 +1933,10 @@ read, 2 bad usage.</translation>
     <message>
         <source>この版は古い形式 (Jet) のデータベースを読めません。デスクトップ版の quillet-import で変換してください</source>
         <translation>This build cannot read old (Jet) databases. Convert the file with quillet-import on the desktop</translation>
+    </message>
+    <message>
+        <source>セーブを置くフォルダが決まりません: HOME も XDG_DATA_HOME もなく、ユーザーのホームもありません</source>
+        <translation>no folder for the saves: neither HOME nor XDG_DATA_HOME is set, and the user has no home</translation>
     </message>
 </context>
 <context>
