@@ -520,7 +520,8 @@ void TMainWindow::MI_HistoryClick() {
   TBacklogView::TReturnable returnable;
   if (history_)
     returnable = [this](uint64_t page) { return history_ && history_->CanGoTo(page); };
-  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_, voices, returnable);
+  backlogView_ = new TBacklogView(screen_, screen_->FrameRect(), backlog_, voices, returnable,
+                                  form_->Scene.LineBreak);
   // Going back to a page asks as a load does; the backlog closes and the page shows.
   connect(backlogView_, &TBacklogView::returnRequested, this, [this](uint64_t page) {
     if (Ask(TConfirm::ReturnHere))

@@ -202,3 +202,29 @@ TEST(BacklogVoice, TheWindowReplaysAVoiceUnlessTheSettingsTurnItOff) {
     EXPECT_TRUE(game.soundMessages.empty()) << c.what;
   }
 }
+
+// The backlog breaks its lines as the game's text window does: under the Japanese rule no line
+// begins with a closing mark or small kana, at any width; the plain rule lets one through.
+TEST(BacklogLines, TheGamesLineBreakRuleKeepsClosingMarksOffALinesStart) {
+  QWidget screen;
+  screen.resize(640, 480);
+  TBacklog log;
+  log.Row(Row(10, 22,
+              "「ねえ、ソウ。森の奥に“灯りの泉”があるって、知ってる？」「うん、ちょっとだけ。」"));
+  int plainStarts = 0;
+  for (TLineBreakRule rule : {TLineBreakRule::Japanese, TLineBreakRule::Plain})
+    for (int width = 180; width <= 640; width += 9) {
+      TBacklogView view(&screen, QRect(0, 0, width, 480), log, false, {}, rule);
+      ASSERT_EQ(view.Items().size(), 1u);
+      const TBacklogView::TItem& item = view.Items()[0];
+      for (const QString& line : item.text.split(QLatin1Char('\n'))) {
+        ASSERT_FALSE(line.isEmpty()) << width;
+        const bool badStart = NoLineStart(line.front().unicode());
+        if (rule == TLineBreakRule::Japanese) {
+          EXPECT_FALSE(badStart) << width << ": " << line.toStdString();
+        }
+        plainStarts += rule == TLineBreakRule::Plain && badStart;
+      }
+    }
+  EXPECT_GT(plainStarts, 0); // the widths do reach the marks
+}

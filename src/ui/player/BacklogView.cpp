@@ -45,11 +45,42 @@ QColor Dimmed(const QColor& c) {
                                  uint8_t(kBackground.blue())});
   return QColor(r.r, r.g, r.b);
 }
+// The text with a line break wherever the game's text window would break it in `width` pixels:
+// where the next character does not fit, and before what the rule keeps off a line's start.
+QString BrokenLines(const QString& text, const QFontMetrics& metrics, int width,
+                    TLineBreakRule rule) {
+  const std::u16string u = text.toStdU16String();
+  const auto advance = [&metrics](std::u16string_view c) {
+    return int64_t(metrics.horizontalAdvance(QString::fromStdU16String(std::u16string(c))));
+  };
+  QString out;
+  int64_t at = 0;
+  char16_t before = 0;
+  for (size_t i = 0; i < u.size();) {
+    if (u[i] == u'\n') {
+      out += QLatin1Char('\n');
+      at = 0, before = 0, ++i;
+      continue;
+    }
+    const size_t n = QChar::isHighSurrogate(u[i]) && i + 1 < u.size() ? 2 : 1;
+    const std::u16string_view c(u.data() + i, n);
+    const int64_t w = advance(c);
+    if (before != 0 && (at + w > width || BreakBefore(rule, std::u16string_view(u).substr(i), at,
+                                                      width, before, advance))) {
+      out += QLatin1Char('\n');
+      at = 0;
+    }
+    out += QString::fromStdU16String(std::u16string(c));
+    at += w, before = u[i + n - 1], i += n;
+  }
+  return out;
+}
 } // namespace
 
 TBacklogView::TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log,
-                           bool replayVoices, TReturnable returnable)
-    : QWidget(screen), replayVoices_(replayVoices), returnable_(std::move(returnable)) {
+                           bool replayVoices, TReturnable returnable, TLineBreakRule rule)
+    : QWidget(screen), replayVoices_(replayVoices), returnable_(std::move(returnable)),
+      rule_(rule) {
   setObjectName(QStringLiteral("BacklogView"));
   setAccessibleName(tr("履歴"));
   setGeometry(area);
@@ -83,8 +114,9 @@ void TBacklogView::Layout(const TBacklog& log) {
     for (const TBacklogLine& line : page->lines) {
       QFont font = base_;
       font.setPixelSize(PixelSize(line.FontSize));
-      const QString text = QString::fromStdString(line.text);
       const int indent = line.choice ? 22 : 0;
+      const QString text =
+          BrokenLines(QString::fromStdString(line.text), QFontMetrics(font), width - indent, rule_);
       const QRect bound = QFontMetrics(font).boundingRect(QRect(0, 0, width - indent, 10000),
                                                           Qt::TextWrapAnywhere, text);
       items_.push_back({QRect(kMargin + indent, y, width - indent, bound.height()), text,

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "shell/Backlog.h"
+#include "text/LineBreaking.h"
 
 class TBacklogView : public QWidget {
   Q_OBJECT
@@ -23,9 +24,10 @@ public:
   using TReturnable = std::function<bool(uint64_t page)>;
 
   /// Covers `area` of `screen` with the pages of `log` (copied), scrolled to the newest;
-  /// `replayVoices` offers the voices of voiced lines, `returnable` a return to a page.
+  /// `replayVoices` offers the voices of voiced lines, `returnable` a return to a page; lines
+  /// break by `rule`, as the game's text window breaks them.
   TBacklogView(QWidget* screen, const QRect& area, const TBacklog& log, bool replayVoices,
-               TReturnable returnable = {});
+               TReturnable returnable = {}, TLineBreakRule rule = TLineBreakRule::Plain);
 
   /// Closes the view as Esc does.
   void Dismiss() { Close(); }
@@ -81,6 +83,7 @@ private:
   std::vector<TReturn> returns_;
   TReturnable returnable_;
   std::vector<int> pageRules_; // y of the rule above each page but the first
+  TLineBreakRule rule_;
   int contentHeight_ = 0;
   int scrollUp_ = 0;
   int maxScrollUp_ = 0;
