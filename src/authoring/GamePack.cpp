@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <stdexcept>
 
 #include "base/Saying.h"
@@ -27,6 +28,26 @@ std::string JsonText(const std::string& text) {
     out += c;
   }
   return out + "\"";
+}
+
+// The JSON text starting at `at` (just past its opening quote), its escapes undone, `at` moved
+// past its closing quote; nothing when it does not end.
+std::optional<std::string> JsonTextAt(const std::string& json, size_t& at) {
+  std::string out;
+  while (at < json.size()) {
+    const char c = json[at++];
+    if (c == '"')
+      return out;
+    if (c != '\\') {
+      out += c;
+    } else if (at < json.size() && json[at] == 'u' && at + 5 <= json.size()) {
+      out += static_cast<char>(std::strtol(json.substr(at + 1, 4).c_str(), nullptr, 16));
+      at += 5;
+    } else if (at < json.size()) {
+      out += json[at++];
+    }
+  }
+  return std::nullopt;
 }
 
 std::string Header(const std::string& game, const std::vector<TPackEntry>& entries,
@@ -110,21 +131,47 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ReadGamePack(const fs:
     throw bad();
   const std::string header(bytes.begin() + 8, bytes.begin() + 8 + length);
   const size_t base = 8 + size_t{length};
-  if (game) {
-    std::smatch m;
-    if (std::regex_search(header, m, std::regex(R"re("game":"((?:[^"\\]|\\.)*)")re")))
-      *game = m[1];
-  }
+  // The header as Header writes it: the game's name, then each file's path, offset, size and
+  // time, in that order.
+  size_t at = 0;
+  const auto text = [&](const std::string& key) {
+    const std::string lead = "\"" + key + "\":\"";
+    at = header.find(lead, at);
+    if (at == std::string::npos)
+      throw bad();
+    return JsonTextAt(header, at += lead.size());
+  };
+  const auto number = [&](const std::string& key) {
+    const std::string lead = "\"" + key + "\":";
+    at = header.find(lead, at);
+    if (at == std::string::npos)
+      throw bad();
+    at += lead.size();
+    size_t used = 0;
+    const uint64_t n = std::stoull(header.substr(at, 20), &used);
+    at += used;
+    return n;
+  };
+  const std::optional<std::string> name = text("game");
+  if (!name)
+    throw bad();
+  if (game)
+    *game = *name;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
-  const std::regex entry(
-      R"re(\{"path":"((?:[^"\\]|\\.)*)","offset":(\d+),"size":(\d+),"mtime":-?\d+\})re");
-  for (auto it = std::sregex_iterator(header.begin(), header.end(), entry);
-       it != std::sregex_iterator(); ++it) {
-    const uint64_t offset = std::stoull((*it)[2]), size = std::stoull((*it)[3]);
+  while (header.find("{\"path\":", at) != std::string::npos) {
+    const std::optional<std::string> path = text("path");
+    if (!path)
+      throw bad();
+    uint64_t offset = 0, size = 0;
+    try {
+      offset = number("offset"), size = number("size");
+    } catch (const std::logic_error&) { // not a number where one belongs
+      throw bad();
+    }
     if (offset > bytes.size() - base || size > bytes.size() - base - offset)
       throw bad();
-    files.emplace_back((*it)[1], std::vector<uint8_t>(bytes.begin() + base + offset,
-                                                      bytes.begin() + base + offset + size));
+    files.emplace_back(*path, std::vector<uint8_t>(bytes.begin() + base + offset,
+                                                   bytes.begin() + base + offset + size));
   }
   return files;
 }
