@@ -5,40 +5,27 @@
 #include <QWindow>
 
 #include "ui/GameScreen.h"
+#include "ui/LeafAccessible.h"
 #include "ui/player/BacklogAccessible.h"
 #include "ui/player/BacklogView.h"
 
 namespace {
 
 // One thing the screen shows: the page, or a choice that can be taken.
-class TScreenItem : public QAccessibleInterface, public QAccessibleActionInterface {
+class TScreenItem : public TLeafAccessible<TGameScreen>, public QAccessibleActionInterface {
 public:
   TScreenItem(TGameScreen* screen, int choice, QString text, QRect gameRect)
-      : screen_(screen), choice_(choice), text_(std::move(text)), gameRect_(gameRect) {}
+      : TLeafAccessible(screen, std::move(text)), choice_(choice), gameRect_(gameRect) {}
 
-  bool isValid() const override { return screen_; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return screen_ ? screen_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(screen_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? text_ : QString();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!screen_)
+    if (!owner_)
       return {};
-    const QRect frame = screen_->FrameRect();
+    const QRect frame = owner_->FrameRect();
     const QRect game =
         gameRect_.isEmpty() ? QRect(0, 0, TGameScreen::kWidth, TGameScreen::kHeight) : gameRect_;
     const double sx = double(frame.width()) / TGameScreen::kWidth;
     const double sy = double(frame.height()) / TGameScreen::kHeight;
-    const QPoint corner = screen_->mapToGlobal(frame.topLeft());
+    const QPoint corner = owner_->mapToGlobal(frame.topLeft());
     return QRect(corner.x() + int(game.x() * sx), corner.y() + int(game.y() * sy),
                  int(game.width() * sx), int(game.height() * sy));
   }
@@ -48,7 +35,7 @@ public:
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = focused_ && screen_ && TGameScreenAccessible::HasKeys(screen_);
+    s.focused = focused_ && owner_ && TGameScreenAccessible::HasKeys(owner_);
     return s;
   }
   // A choice's press takes it; the page's goes on, as a click does.
@@ -58,21 +45,19 @@ public:
   }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {
-    if (name != pressAction() || !screen_)
+    if (name != pressAction() || !owner_)
       return;
     if (choice_ >= 0)
-      emit screen_->choiceActivated(choice_);
+      emit owner_->choiceActivated(choice_);
     else
-      emit screen_->pageActivated();
+      emit owner_->pageActivated();
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   void SetFocused(bool on) { focused_ = on; }
 
 private:
-  QPointer<TGameScreen> screen_;
   int choice_; // -1: the page
-  QString text_;
   QRect gameRect_;
   bool focused_ = false;
 };

@@ -217,7 +217,8 @@ TEST(BacklogLines, TheGamesLineBreakRuleKeepsClosingMarksOffALinesStart) {
       TBacklogView view(&screen, QRect(0, 0, width, 480), log, false, {}, rule);
       ASSERT_EQ(view.Items().size(), 1u);
       const TBacklogView::TItem& item = view.Items()[0];
-      for (const QString& line : item.text.split(QLatin1Char('\n'))) {
+      EXPECT_EQ(QString(item.lines).remove(QLatin1Char('\n')), item.text) << width;
+      for (const QString& line : item.lines.split(QLatin1Char('\n'))) {
         ASSERT_FALSE(line.isEmpty()) << width;
         const bool badStart = NoLineStart(line.front().unicode());
         if (rule == TLineBreakRule::Japanese) {

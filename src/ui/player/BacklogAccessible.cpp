@@ -3,46 +3,32 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "ui/LeafAccessible.h"
 #include "ui/player/BacklogView.h"
 
 namespace {
-class TBacklogLineAccessible : public QAccessibleInterface {
+class TBacklogLineAccessible : public TLeafAccessible<TBacklogView> {
 public:
   TBacklogLineAccessible(TBacklogView* view, int index, QString text)
-      : view_(view), index_(index), text_(std::move(text)) {}
-  bool isValid() const override { return view_; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(view_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? text_ : QString();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
+      : TLeafAccessible(view, std::move(text)), index_(index) {}
   QRect rect() const override {
-    if (!view_ || size_t(index_) >= view_->Items().size())
+    if (!owner_ || size_t(index_) >= owner_->Items().size())
       return {};
-    const QRect shown = view_->Shown(view_->Items()[size_t(index_)].rect);
-    return QRect(view_->mapToGlobal(shown.topLeft()), shown.size());
+    const QRect shown = owner_->Shown(owner_->Items()[size_t(index_)].rect);
+    return QRect(owner_->mapToGlobal(shown.topLeft()), shown.size());
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.readOnly = true;
     const QRect shown = rect();
-    s.offscreen = !view_ || !QRect(view_->mapToGlobal(QPoint()), view_->size()).intersects(shown);
+    s.offscreen =
+        !owner_ || !QRect(owner_->mapToGlobal(QPoint()), owner_->size()).intersects(shown);
     return s;
   }
 
 private:
-  QPointer<TBacklogView> view_;
   int index_;
-  QString text_;
 };
 } // namespace
 

@@ -115,11 +115,11 @@ void TBacklogView::Layout(const TBacklog& log) {
       QFont font = base_;
       font.setPixelSize(PixelSize(line.FontSize));
       const int indent = line.choice ? 22 : 0;
-      const QString text =
-          BrokenLines(QString::fromStdString(line.text), QFontMetrics(font), width - indent, rule_);
+      const QString text = QString::fromStdString(line.text);
+      const QString lines = BrokenLines(text, QFontMetrics(font), width - indent, rule_);
       const QRect bound = QFontMetrics(font).boundingRect(QRect(0, 0, width - indent, 10000),
-                                                          Qt::TextWrapAnywhere, text);
-      items_.push_back({QRect(kMargin + indent, y, width - indent, bound.height()), text,
+                                                          Qt::TextWrapAnywhere, lines);
+      items_.push_back({QRect(kMargin + indent, y, width - indent, bound.height()), text, lines,
                         ReadableColour(FontColorToColor(line.FontColor)), font.pixelSize(),
                         line.choice, line.taken, replayVoices_ ? line.voice : std::nullopt});
       y += bound.height() + kLineGap;
@@ -162,7 +162,7 @@ void TBacklogView::paintEvent(QPaintEvent*) {
     } else {
       painter.setPen(item.colour);
     }
-    painter.drawText(r, Qt::TextWrapAnywhere, item.text);
+    painter.drawText(r, Qt::TextWrapAnywhere, item.lines);
   }
   painter.setFont(ReturnFont());
   for (const TReturn& r : returns_) {

@@ -37,7 +37,8 @@ public:
   /// The laid-out lines, top to bottom: what a test can check without reading pixels.
   struct TItem {
     QRect rect;
-    QString text;
+    QString text;  // as written
+    QString lines; // as shown: broken into the lines that fit
     QColor colour;
     int pixelSize;
     bool choice, taken;
