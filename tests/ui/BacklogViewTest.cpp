@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "BacklogRow.h"
 #include "SoundTestFiles.h"
 #include "WindowGame.h"
 #include "archive/QDAPack.h"
@@ -19,15 +20,7 @@
 
 namespace {
 TScriptRow Row(int seq, int command, const std::string& text = {}, int colour = 0, int c3 = 0) {
-  TScriptRow r;
-  r.seq_no = seq;
-  r.command = command;
-  r.ID1 = 1;
-  r.text_file = text;
-  r.c4 = colour;
-  r.c5 = 16;
-  r.c3 = c3;
-  return r;
+  return BacklogRow(seq, command, text, colour, c3);
 }
 
 void Wheel(QWidget* w, int delta) {

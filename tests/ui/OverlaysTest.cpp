@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BacklogRow.h"
 #include "WindowGame.h"
 #include "database/ScriptRow.h"
 #include "graphics/Contrast.h"
@@ -94,22 +95,12 @@ struct Overlays : ::testing::Test {
 
 TEST_F(Overlays, TheBacklogHidesThePageBeneathAndEveryLineReads) {
   Start();
-  auto row = [](int seq, int command, const std::string& text, int colour, int label = 0) {
-    TScriptRow r;
-    r.seq_no = seq;
-    r.command = command;
-    r.ID1 = 1;
-    r.text_file = text;
-    r.c4 = colour;
-    r.c5 = 16;
-    r.c3 = label;
-    return r;
-  };
   // Black text of a light panel, a name in its colour, a choice not taken and the one taken.
   for (const TScriptRow& r :
-       {row(40, 29, "", 0), row(50, 22, "黒い字の行", 1), row(60, 22, "【アカリ】", 12495615),
-        row(70, 22, "どうする？", 0), row(80, 23, "光を追う", 0, 300),
-        row(90, 23, "引き返す", 0, 350), row(350, 84, "", 0)})
+       {BacklogRow(40, 29, "", 0), BacklogRow(50, 22, "黒い字の行", 1),
+        BacklogRow(60, 22, "【アカリ】", 12495615), BacklogRow(70, 22, "どうする？", 0),
+        BacklogRow(80, 23, "光を追う", 0, 300), BacklogRow(90, 23, "引き返す", 0, 350),
+        BacklogRow(350, 84, "", 0)})
     game.form->TraceRow(r);
   const QImage before = Screen()->grab().toImage();
   QTest::keyClick(game.window.get(), Qt::Key_F5);
