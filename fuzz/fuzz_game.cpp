@@ -21,8 +21,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/Host.h"
 #include "app/MainForm.h"
+#include "app/VirtualClockHost.h"
 #include "archive/QDAPack.h"
 #include "database/DataModule.h"
 #include "database/Database.h"
@@ -42,18 +42,13 @@ constexpr uint64_t kPictureMemory = uint64_t{64} << 20;
 
 // The test host's virtual clock: a pass begins d_time + 1 ms after the previous one, waits
 // advance it by what they wait. Past the bounds the run is stopped from the message pump.
-class TFuzzHost : public THost {
+class TFuzzHost : public TVirtualClockHost {
 public:
+  TFuzzHost() : TVirtualClockHost(1000) {}
   TMainForm* form = nullptr;
-  uint32_t clock = 1000;
-  int passes = 0;
-  bool timerEnabled = false;
-  bool idleHook = false;
 
   bool OutOfBounds() const { return clock - 1000 > kVirtualTimeMs || passes > kMaxPasses; }
   void Present(const TWImage&) override {}
-  void FillScreen(TColor) override {}
-  void DrawDirect(const TWImage&, int, int) override {}
   bool trace = false; // QUILLET_FUZZ_TRACE set: rows and messages go to standard error
   void Message(std::string_view text) override {
     if (trace)
@@ -63,18 +58,6 @@ public:
     if (form && OutOfBounds())
       form->SequenceStop();
   }
-  void RemoveQueuedMouseMessages() override {}
-  void SetTimer(bool enabled, int) override { timerEnabled = enabled; }
-  void SetIdleHook(bool installed) override { idleHook = installed; }
-  uint32_t TickCount() override { return clock; }
-  void Wait(uint32_t ms) override { clock += ms; }
-  void WaitForEvents(uint32_t max_ms) override { clock += max_ms; }
-  void LoopPassBegins(int32_t d_time) override {
-    ++passes;
-    clock += static_cast<uint32_t>(std::max<int64_t>(1, int64_t{d_time} + 1));
-  }
-  void SetFullScreen(bool) override {}
-  void ShowSubForm(bool) override {}
   void Close() override {}
 };
 
