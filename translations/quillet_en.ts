@@ -1585,7 +1585,7 @@ standard error with what is wrong.</translation>
         <translation>(no choice)</translation>
     </message>
     <message>
-        <source>終わり: %1</source>
+        <source>結末: %1</source>
         <translation>end: %1</translation>
     </message>
     <message>

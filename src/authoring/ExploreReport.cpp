@@ -196,7 +196,7 @@ void PrintReport(const TExploreReport& report, std::ostream& out) {
       out << " " << InLocale(Say("Quillet", "(選択肢なし)"));
     const bool placed = r.end != TSegmentEnd::Choice && !r.at.table.empty();
     out << "\n  "
-        << InLocale(Say("Quillet", "終わり: %1")
+        << InLocale(Say("Quillet", "結末: %1")
                         .arg(RouteEnd(r, placed ? r.at.Text() : std::string(), r.joins)))
         << "\n  " << InLocale(RouteLength(r)) << "\n";
     for (const std::string& f : r.findings)
