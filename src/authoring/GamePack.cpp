@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 
+#include "base/JsonText.h"
 #include "base/Saying.h"
 
 namespace fs = std::filesystem;
@@ -14,45 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr char kMagic[4] = {'Q', 'P', 'K', '1'};
 
-std::string JsonText(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\')
-      out += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", c);
-      out += esc;
-      continue;
-    }
-    out += c;
-  }
-  return out + "\"";
-}
-
-// The JSON text starting at `at` (just past its opening quote), its escapes undone, `at` moved
-// past its closing quote; nothing when it does not end.
-std::optional<std::string> JsonTextAt(const std::string& json, size_t& at) {
-  std::string out;
-  while (at < json.size()) {
-    const char c = json[at++];
-    if (c == '"')
-      return out;
-    if (c != '\\') {
-      out += c;
-    } else if (at < json.size() && json[at] == 'u' && at + 5 <= json.size()) {
-      out += static_cast<char>(std::strtol(json.substr(at + 1, 4).c_str(), nullptr, 16));
-      at += 5;
-    } else if (at < json.size()) {
-      out += json[at++];
-    }
-  }
-  return std::nullopt;
-}
-
 std::string Header(const std::string& game, const std::vector<TPackEntry>& entries,
                    std::vector<uint64_t>& sizes) {
-  std::string json = "{\"game\":" + JsonText(game) + ",\"files\":[";
+  std::string json = "{\"game\":" + JsonString(game) + ",\"files\":[";
   uint64_t offset = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
     std::error_code ec;
@@ -65,7 +29,7 @@ std::string Header(const std::string& game, const std::vector<TPackEntry>& entri
     // unpacked files keep the times they had.
     const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(entries[i].file, ec));
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
-    json += (i ? "," : "") + std::string("{\"path\":") + JsonText(entries[i].path) +
+    json += (i ? "," : "") + std::string("{\"path\":") + JsonString(entries[i].path) +
             ",\"offset\":" + std::to_string(offset) + ",\"size\":" + std::to_string(size) +
             ",\"mtime\":" + std::to_string(ms.count()) + "}";
     offset += size;
@@ -139,7 +103,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ReadGamePack(const fs:
     at = header.find(lead, at);
     if (at == std::string::npos)
       throw bad();
-    return JsonTextAt(header, at += lead.size());
+    return JsonStringAt(header, at += lead.size());
   };
   const auto number = [&](const std::string& key) {
     const std::string lead = "\"" + key + "\":";

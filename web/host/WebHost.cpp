@@ -11,6 +11,7 @@
 #include "WebPage.h"
 #include "app/GameState.h"
 #include "app/MainForm.h"
+#include "base/JsonText.h"
 #include "scene/Choices.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "WebHost.h"
 #include "WebPage.h"
 #include "app/MainForm.h"
+#include "base/JsonText.h"
 #include "graphics/Bmp.h"
 #include "scene/Choices.h"
 #include "shell/SaveLoad.h"
@@ -40,24 +41,6 @@ TButtonAction WheelAction(int delta, const TPlayerSettings& s) {
   return static_cast<TButtonAction>(item);
 }
 } // namespace
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", u);
-      out += esc;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 TMainForm& TWebMenu::Form() { return *host_.Form(); }
 

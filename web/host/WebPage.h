@@ -25,6 +25,3 @@ void qw_menu_strip(int shown);
 /// What the game now waits for: 0 nothing, 1 a click on a typed page, 2 a choice.
 void qw_waiting(int waiting);
 }
-
-/// Text as a JSON string literal, quotes included.
-std::string JsonString(const std::string& text);
