@@ -99,12 +99,6 @@ QString TrCore(const std::string& text) {
   return QCoreApplication::translate(kSayingContext, text.c_str());
 }
 
-std::string CoreTextInEnglish(const std::string& text) {
-  return TMessageCatalog::FromTs(ShippedEnglishSource(), kSayingContext)
-      .Translated(text)
-      .value_or(text);
-}
-
 bool EnglishShown() {
   // The shipped translation turns this marker into the English interface's language code.
   return QCoreApplication::translate("TTranslation", "ja") == QLatin1String("en");

@@ -62,9 +62,5 @@ private:
 /// A text the core made (a message, a caption), in the interface's language.
 QString TrCore(const std::string& text);
 
-/// A text the core made, in English whatever the interface shows, for what the program prints
-/// on the command line; the text itself when it is no known message.
-std::string CoreTextInEnglish(const std::string& text);
-
 /// True while the interface shows English, for texts that carry both languages themselves.
 bool EnglishShown();
