@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -109,8 +111,14 @@ TEST_F(SelfVoicing, ItSpeaksEachPageOnceTypedStopsAsThePlayerGoesOnAndReadsTheCh
   // come from inside it, as they would.
   size_t atChoices = 0;
   QTimer player;
+  // The player acts once the voice has taken both choices: the screen is read at the pump
+  // after the one that showed the second choice, which may come after this timer's tick.
+  const auto heardBoth = [&] {
+    return std::any_of(said->begin(), said->end(),
+                       [](const TSpoken& s) { return s.text == "引き返す"; });
+  };
   QObject::connect(&player, &QTimer::timeout, [&] {
-    if (F().Scene.SelectIDList.size() != 2 || F().Typing())
+    if (F().Scene.SelectIDList.size() != 2 || F().Typing() || !heardBoth())
       return;
     player.stop();
     atChoices = said->size();
